@@ -1,0 +1,56 @@
+#pragma once
+// The command-line companion: `tolarius-cli [--program-folder DIR] COMMAND …`.
+// Each command drives the same page logic as the window and prints grid rows
+// and messages as UTF-8 text. A refused input or a failed read prints the
+// program's message alone on stderr and ends with status 2; wrong usage prints
+// a usage line and ends with status 1.
+//
+// Commands register themselves from their own file:
+//   static const CliRegistrar reg{{"rate", "rate DATE", &runRate}};
+
+#include "shell/messages.h"
+
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+
+struct CliContext {
+    QString programFolder; // with a trailing separator
+    QStringList args;      // the command's arguments, the command name excluded
+    QTextStream& out;
+    QTextStream& err;
+};
+
+struct CliCommand {
+    QString name;
+    QString usage;                           // e.g. "rate DATE"
+    std::function<int(CliContext&)> run;     // returns the exit status
+};
+
+class CliRegistrar {
+public:
+    explicit CliRegistrar(CliCommand command);
+    static const QList<CliCommand>& all();
+};
+
+namespace cli {
+
+enum Status { Ok = 0, Usage = 1, Refused = 2 };
+
+// Prints "usage: tolarius-cli USAGE" on stderr and returns Usage.
+int usageError(CliContext& ctx, const QString& usage);
+
+// Messages that print each shown text alone on stderr, as the program's
+// message, and remember that one was shown.
+class PrintingMessages : public RecordingMessages {
+public:
+    explicit PrintingMessages(QTextStream& err);
+};
+
+// Splits "--name value" options from positional arguments. Known options are
+// listed without dashes; an unknown option or one without a value returns
+// false.
+bool parseOptions(const QStringList& args, const QStringList& known, QStringList& positional,
+                  QMap<QString, QString>& options);
+
+} // namespace cli

@@ -1,0 +1,67 @@
+#include "cli/cli.h"
+#include "shell/versioninfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+QString withSeparator(QString folder)
+{
+    folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+void printUsage(QTextStream& err)
+{
+    err << "usage: tolarius-cli [--program-folder DIR] COMMAND ..." << Qt::endl;
+    err << "       tolarius-cli --version" << Qt::endl;
+    for (const CliCommand& c : CliRegistrar::all())
+        err << "       tolarius-cli " << c.usage << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+
+    QStringList args = app.arguments().mid(1);
+    QString programFolder = withSeparator(QCoreApplication::applicationDirPath());
+    if (!args.isEmpty() && args.first() == QLatin1String("--program-folder")) {
+        if (args.size() < 2) {
+            printUsage(err);
+            return cli::Usage;
+        }
+        programFolder = withSeparator(args.at(1));
+        args = args.mid(2);
+    }
+    if (args.isEmpty()) {
+        printUsage(err);
+        return cli::Usage;
+    }
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--version")) {
+        out << programVersionText() << Qt::endl;
+        return cli::Ok;
+    }
+    for (const CliCommand& c : CliRegistrar::all()) {
+        if (c.name == name) {
+            CliContext ctx{programFolder, args, out, err};
+            const int status = c.run(ctx);
+            out.flush();
+            err.flush();
+            return status;
+        }
+    }
+    printUsage(err);
+    return cli::Usage;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// A calculation grid: the rows that one page adds to the calculation.
+//
+// Rows are numbered as the user sees them: data rows are 1 … dataRowCount();
+// column 0 holds the row numbers, columns 1 … are the page's cells (the column
+// numbers the document and the reports read by). Every cell is text: amounts
+// as the page formatted them, dates as typed. The sum row is not a stored row;
+// sum(col) and sumText(col) give what it shows.
+//
+// To views the model exposes the data rows only (Qt row r = grid row r + 1);
+// the header texts come through headerData and the sums through sumText().
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class CalcGrid : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum class RowHeights { Fixed, FitAlways, FitAtReset };
+
+    struct Layout {
+        QString name;             // e.g. "grdUrokZProdleni1"
+        QStringList headers;      // headers of columns 1 … n
+        QList<int> summed;        // columns shown summed after a reset
+        int hiddenColumns = 0;    // data columns beyond the headed ones (not shown)
+        RowHeights rowHeights = RowHeights::Fixed;
+    };
+
+    explicit CalcGrid(Layout layout, QObject* parent = nullptr);
+
+    const QString& name() const { return m_layout.name; }
+    QString header(int col) const;            // "" for column 0 and hidden columns
+    int columnTotal() const { return m_columns; }           // including column 0
+    int visibleColumnCount() const { return m_columns - m_layout.hiddenColumns; }
+    RowHeights rowHeights() const { return m_layout.rowHeights; }
+
+    int dataRowCount() const { return int(m_rows.size()); }
+    QString cell(int row, int col) const;     // empty outside the data rows
+    void setCell(int row, int col, const QString& text);
+    QStringList rowCells(int row) const;      // columns 0 … columnTotal()-1
+
+    // Index of the row the next "Přidat" writes: data rows + 1 while the grid is
+    // kept by the conventions below.
+    int rowCounter() const { return m_rowCounter; }
+    void setRowCounter(int value) { m_rowCounter = value; }
+
+    // The add-row convention after validation: reuse the only data row when its
+    // column 1 is empty, else insert a row above the sum row; write `cells`
+    // (columns 1 …) into row rowCounter(); renumber, refresh the sums and
+    // raise the counter. Returns the row written.
+    int addRow(const QStringList& cells);
+
+    // The first half of addRow, for pages that must write the row themselves:
+    // places the row and returns the index to write (rowCounter()). Call
+    // finishAdd() afterwards.
+    int placeRow();
+    void finishAdd();
+
+    // The delete-row convention: removes data row `row`, renumbers, refreshes
+    // the sums and lowers the counter while it is above 1. Returns false (and
+    // changes nothing) when there is no such data row. Setting the modified
+    // flag is the caller's.
+    bool deleteRow(int row);
+
+    // Stable sort of the data rows; each row keeps its tag. Renumbers.
+    void sortRows(const std::function<bool(const QStringList&, const QStringList&)>& less);
+
+    // Back to the state after a page reset: no data rows, counter 1, the
+    // summed columns of the layout.
+    void clear();
+
+    void setSummedColumns(const QList<int>& columns);
+    const QList<int>& summedColumns() const { return m_summed; }
+    bool isSummed(int col) const { return m_summed.contains(col); }
+    double sum(int col) const;                // of the values shown, groups ignored
+    QString sumText(int col) const;           // "%.2f" form; empty when not summed
+
+    // Per-row state that travels with its row (the payments' settlement state).
+    QVariant rowTag(int row) const;
+    void setRowTag(int row, const QVariant& tag);
+
+    // QAbstractTableModel: data rows only.
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void sumsChanged();
+
+private:
+    void renumber();
+    void refresh();
+
+    Layout m_layout;
+    int m_columns;
+    struct Row {
+        QStringList cells;
+        QVariant tag;
+    };
+    QList<Row> m_rows;
+    QList<int> m_summed;
+    int m_rowCounter = 1;
+};

@@ -1,0 +1,63 @@
+#include "shell/calculation.h"
+
+namespace {
+
+CalcGrid::Layout layoutOf(Calculation::GridId id)
+{
+    using RH = CalcGrid::RowHeights;
+    switch (id) {
+    case Calculation::Claims:
+        return {"grdUrokZProdleni1",
+                {"částka", "od", "do", "dnů", "sazba", "úrok", "dlužná částka", "poznámka"},
+                {6, 7}, 1, RH::Fixed};
+    case Calculation::Payments:
+        return {"grdUrokZProdleni2", {"částka", "datum úhrady", "pohledávka č."}, {1}, 0, RH::Fixed};
+    case Calculation::CourtProceedings:
+        return {"grdSoudniPoplatkyRizeni", {"datum", "řízení", "částka", "poznámka"}, {3}, 0, RH::FitAlways};
+    case Calculation::CourtActs:
+        return {"grdSoudniPoplatkyUkony", {"datum", "úkon", "částka", "poznámka"}, {3}, 0, RH::FitAlways};
+    case Calculation::TariffFees:
+        return {"grdOdmenaAdvokataTarif",
+                {"datum", "úkon", "tarifní hodnota", "odměna", "výdaje", "celkem", "DPH", "celkem s DPH", "poznámka"},
+                {6, 8}, 0, RH::FitAlways};
+    case Calculation::FlatFees:
+        return {"grdOdmenaAdvokataPausal", {"datum", "úkon", "paušál", "DPH", "celkem s DPH", "poznámka"},
+                {3, 5}, 0, RH::FitAlways};
+    case Calculation::LostTime:
+        return {"grdNPC", {"datum", "náhrada", "částka bez", "DPH", "částka s", "poznámka"}, {3, 5}, 0, RH::FitAlways};
+    case Calculation::Travel:
+        return {"grdCestovniNahrady",
+                {"datum", "vozidlo", "km", "cena za palivo", "amortizace", "cest.náhrada bez DPH", "DPH", "CELKEM",
+                 "poznámka"},
+                {6, 8}, 0, RH::FitAtReset};
+    case Calculation::ProvenFares:
+        return {"grdProkazaneJizdne", {"datum", "částka bez", "DPH", "částka s DPH", "poznámka"}, {2, 4}, 0,
+                RH::FitAtReset};
+    case Calculation::GridCount:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+Calculation::Calculation(QObject* parent)
+    : QObject(parent)
+{
+    for (int i = 0; i < GridCount; ++i)
+        m_grids[i] = std::make_unique<CalcGrid>(layoutOf(GridId(i)));
+}
+
+void Calculation::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void Calculation::clearGrids()
+{
+    for (auto& g : m_grids)
+        g->clear();
+}

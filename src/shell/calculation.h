@@ -1,0 +1,58 @@
+#pragma once
+// One calculation: what a document saves and a report prints. The client and
+// the subject, the free notes of the pages and the nine calculation grids.
+// The main window owns one; the page logic writes its grids and sets the
+// modified flag through it.
+
+#include "shell/calcgrid.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <memory>
+
+class Calculation : public QObject {
+    Q_OBJECT
+public:
+    // The grids, by the page that fills them.
+    enum GridId {
+        Claims,            // grdUrokZProdleni1
+        Payments,          // grdUrokZProdleni2
+        CourtProceedings,  // grdSoudniPoplatkyRizeni
+        CourtActs,         // grdSoudniPoplatkyUkony
+        TariffFees,        // grdOdmenaAdvokataTarif
+        FlatFees,          // grdOdmenaAdvokataPausal
+        LostTime,          // grdNPC
+        Travel,            // grdCestovniNahrady
+        ProvenFares,       // grdProkazaneJizdne
+        GridCount
+    };
+
+    explicit Calculation(QObject* parent = nullptr);
+
+    CalcGrid& grid(GridId id) { return *m_grids[id]; }
+    const CalcGrid& grid(GridId id) const { return *m_grids[id]; }
+    CalcGrid& claims() { return grid(Claims); }
+    CalcGrid& payments() { return grid(Payments); }
+
+    // The unsaved-changes flag ("Modified").
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified = true);
+
+    // Clears every grid to header and sum row, counters 1.
+    void clearGrids();
+
+    QString client;
+    QString subject;
+    QString noteInterest;     // mUrok
+    QString noteFees;         // mOdmenaAdvokata
+    QString noteCourtFees;    // mSoudniPoplatky
+    QString noteTravel;       // mCestovniNahrady
+
+signals:
+    void modifiedChanged(bool modified);
+
+private:
+    std::array<std::unique_ptr<CalcGrid>, GridCount> m_grids;
+    bool m_modified = false;
+};

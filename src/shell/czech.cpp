@@ -1,0 +1,270 @@
+#include "shell/czech.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace cz {
+
+ConversionError::ConversionError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+QString ConversionError::message() const
+{
+    return QString::fromStdString(what());
+}
+
+namespace {
+
+const QChar kNoBreakSpace(0x00A0);
+
+struct Decimal {
+    bool negative = false;
+    QString integerDigits; // at least "0"
+    QString fractionDigits; // exactly the requested count
+};
+
+// Rounds |value| to `decimals` places, halves away from zero, working on the
+// 15-significant-digit decimal form so that 58,435 (stored as 58,4349999…)
+// rounds as the user reads it.
+Decimal roundDecimal(double value, int decimals)
+{
+    Decimal d;
+    if (!std::isfinite(value) || value == 0.0) {
+        d.integerDigits = QStringLiteral("0");
+        d.fractionDigits = QString(decimals, QLatin1Char('0'));
+        return d;
+    }
+    d.negative = value < 0;
+    const QString e = QString::number(std::fabs(value), 'e', 14); // d.dddddddddddddde±XX
+    const int ePos = e.indexOf(QLatin1Char('e'));
+    QString digits = e.left(ePos);
+    digits.remove(QLatin1Char('.'));
+    const int exponent = e.mid(ePos + 1).toInt();
+    // value = 0.digits × 10^(exponent + 1)
+    int pointPos = exponent + 1; // digits before the decimal point
+    if (pointPos < 0) {
+        digits.prepend(QString(-pointPos, QLatin1Char('0')));
+        pointPos = 0;
+    }
+    const int keep = pointPos + decimals;
+    while (digits.size() < keep + 1)
+        digits.append(QLatin1Char('0'));
+    bool roundUp = digits.at(keep) >= QLatin1Char('5');
+    QString kept = digits.left(keep);
+    if (roundUp) {
+        int i = kept.size() - 1;
+        for (; i >= 0; --i) {
+            if (kept[i] == QLatin1Char('9')) {
+                kept[i] = QLatin1Char('0');
+            } else {
+                kept[i] = QChar(kept[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0) {
+            kept.prepend(QLatin1Char('1'));
+            ++pointPos;
+        }
+    }
+    d.integerDigits = kept.left(pointPos);
+    d.fractionDigits = kept.mid(pointPos);
+    // strip leading zeros of the integer part
+    int nz = 0;
+    while (nz < d.integerDigits.size() - 1 && d.integerDigits[nz] == QLatin1Char('0'))
+        ++nz;
+    d.integerDigits = d.integerDigits.mid(nz);
+    if (d.integerDigits.isEmpty())
+        d.integerDigits = QStringLiteral("0");
+    const bool allZero = !d.integerDigits.contains(QRegularExpression(QStringLiteral("[1-9]")))
+        && !d.fractionDigits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    if (allZero)
+        d.negative = false;
+    return d;
+}
+
+QString groupThousands(const QString& digits)
+{
+    QString out;
+    const int n = digits.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out.append(kNoBreakSpace);
+        out.append(digits[i]);
+    }
+    return out;
+}
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == kNoBreakSpace || c == QChar(0x202F);
+}
+
+} // namespace
+
+QString formatFixed(double value, int decimals, bool grouping)
+{
+    const Decimal d = roundDecimal(value, decimals);
+    QString s = d.negative ? QStringLiteral("-") : QString();
+    s += grouping ? groupThousands(d.integerDigits) : d.integerDigits;
+    if (decimals > 0)
+        s += QLatin1Char(',') + d.fractionDigits;
+    return s;
+}
+
+QString formatAmount(double value)
+{
+    return formatFixed(value, 2, true);
+}
+
+QString formatSum(double value)
+{
+    return formatFixed(value, 2, false);
+}
+
+QString formatGeneral(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    // %.15g, then the regional decimal separator
+    QString s = QString::number(value, 'g', 15);
+    if (s.contains(QLatin1Char('e'))) {
+        // keep the exponent form as the platform's general format does ("1E-5")
+        QString mant = s.left(s.indexOf(QLatin1Char('e')));
+        int exp = s.mid(s.indexOf(QLatin1Char('e')) + 1).toInt();
+        mant.replace(QLatin1Char('.'), QLatin1Char(','));
+        return mant + QStringLiteral("E") + (exp < 0 ? QStringLiteral("-") : QString())
+            + QString::number(std::abs(exp)).rightJustified(2, QLatin1Char('0'));
+    }
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (s == QStringLiteral("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+QString formatDate(const QDate& date)
+{
+    if (!date.isValid())
+        return QString();
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString weekdayName(int dayOfWeek)
+{
+    static const char* const names[] = {"pondělí", "úterý", "středa", "čtvrtek", "pátek", "sobota", "neděle"};
+    if (dayOfWeek < 1 || dayOfWeek > 7)
+        return QString();
+    return QString::fromUtf8(names[dayOfWeek - 1]);
+}
+
+QString weekdayName(const QDate& date)
+{
+    return date.isValid() ? weekdayName(date.dayOfWeek()) : QString();
+}
+
+std::optional<double> tryParseNumber(const QString& text)
+{
+    QString t = text.trimmed();
+    while (!t.isEmpty() && isBlank(t.front()))
+        t.remove(0, 1);
+    while (!t.isEmpty() && isBlank(t.back()))
+        t.chop(1);
+    if (t.isEmpty())
+        return std::nullopt;
+    // blanks are allowed only between digits (digit groups)
+    QString compact;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (isBlank(c)) {
+            if (i == 0 || i + 1 >= t.size() || !t[i - 1].isDigit() || !t[i + 1].isDigit())
+                return std::nullopt;
+            continue;
+        }
+        compact.append(c);
+    }
+    static const QRegularExpression re(
+        QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?$"));
+    if (!re.match(compact).hasMatch())
+        return std::nullopt;
+    compact.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = compact.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<long long> tryParseInteger(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?\\d+)\\s*$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const long long v = m.captured(1).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<QDate> tryParseDate(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(\\d{1,2})\\.\\s*(\\d{1,2})\\.\\s*(\\d{2}|\\d{4})\\s*$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int day = m.captured(1).toInt();
+    const int month = m.captured(2).toInt();
+    int year = m.captured(3).toInt();
+    if (m.captured(3).size() == 2)
+        year += year < 50 ? 2000 : 1900;
+    const QDate d(year, month, day);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+QString notAFloatMessage(const QString& text)
+{
+    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+}
+
+QString notAnIntegerMessage(const QString& text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+QString notADateMessage(const QString& text)
+{
+    return QStringLiteral("'%1' is not a valid date").arg(text);
+}
+
+double toNumber(const QString& text)
+{
+    if (auto v = tryParseNumber(text))
+        return *v;
+    throw ConversionError(notAFloatMessage(text));
+}
+
+long long toInteger(const QString& text)
+{
+    if (auto v = tryParseInteger(text))
+        return *v;
+    throw ConversionError(notAnIntegerMessage(text));
+}
+
+QDate toDate(const QString& text)
+{
+    if (auto v = tryParseDate(text))
+        return *v;
+    throw ConversionError(notADateMessage(text));
+}
+
+double numberOrZero(const QString& text)
+{
+    return tryParseNumber(text).value_or(0.0);
+}
+
+} // namespace cz

@@ -1,0 +1,82 @@
+#pragma once
+// Every conversion between numbers or dates and the texts a Czech user sees or
+// types happens here, and nowhere else: the amount format "#,##0.00", the
+// general number format, the sum format, "dd.MM.yyyy" dates and full weekday
+// names. The readers accept what a Czech user types: a decimal comma, blanks
+// between digit groups, "1.2.2010" as well as "01.02.2010".
+//
+// Two flavours of reader exist, as the program needs both:
+//   - try*  return std::nullopt for a text that does not convert;
+//   - to*   throw ConversionError carrying the message the user is shown.
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace cz {
+
+// A text that was read as a number or a date and did not convert. what() and
+// message() carry the user-facing text, e.g. "'abc' is not a valid floating
+// point value".
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const QString& message);
+    QString message() const;
+};
+
+// ---- formatting -----------------------------------------------------------
+
+// "#,##0.00": groups of three separated by a no-break space, decimal comma,
+// halves rounded away from zero on the value's 15-significant-digit decimal
+// form (58,435 -> "58,44"; 642,785 -> "642,79"; -1234,5 -> "-1 234,50").
+QString formatAmount(double value);
+
+// The same with a chosen number of decimals (travel keeps four).
+QString formatFixed(double value, int decimals, bool grouping);
+
+// General number format: up to 15 significant digits, no grouping, no trailing
+// zeros, decimal comma (1500, 1234,5, 7,05, 0,0025).
+QString formatGeneral(double value);
+
+// Sum-row format: two decimals, decimal comma, no grouping ("1234,50").
+QString formatSum(double value);
+
+// "dd.MM.yyyy"; an invalid date gives an empty text.
+QString formatDate(const QDate& date);
+
+// Full Czech weekday name: "pondělí" … "neděle".
+QString weekdayName(const QDate& date);
+QString weekdayName(int dayOfWeek); // 1 = Monday … 7 = Sunday
+
+// ---- reading --------------------------------------------------------------
+
+// A number as a Czech user types it: optional sign, digits with blanks
+// (ordinary or no-break) between groups, a decimal comma, an optional exponent.
+// Surrounding blanks are ignored. A decimal point is not a decimal separator.
+std::optional<double> tryParseNumber(const QString& text);
+
+// Whole number, optional sign, surrounding blanks ignored.
+std::optional<long long> tryParseInteger(const QString& text);
+
+// "d.M.yyyy" with one- or two-digit day and month ("1.2.2010", "01.02.2010"),
+// blanks after the dots allowed ("1. 2. 2010"), a two-digit year meaning
+// 2000-2049 or 1950-1999. Anything else, or a day that does not exist, gives
+// nullopt.
+std::optional<QDate> tryParseDate(const QString& text);
+
+// Throwing forms: the message is the platform's conversion message.
+double toNumber(const QString& text);    // "'%s' is not a valid floating point value"
+long long toInteger(const QString& text); // "'%s' is not a valid integer value"
+QDate toDate(const QString& text);       // "'%s' is not a valid date"
+
+// The conversion messages themselves, for callers that report without throwing.
+QString notAFloatMessage(const QString& text);
+QString notAnIntegerMessage(const QString& text);
+QString notADateMessage(const QString& text);
+
+// A number read the way the grids and tables do: blanks between groups ignored,
+// a text that does not convert counts as 0.
+double numberOrZero(const QString& text);
+
+} // namespace cz

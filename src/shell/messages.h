@@ -1,0 +1,86 @@
+#pragma once
+// Every message the program shows goes through one Messages interface. The
+// window implements it with the program's own dialog; the tests and the
+// command-line companion use RecordingMessages, which answers as told, so no
+// page logic and no test ever blocks on a modal dialog.
+//
+// Kinds are message-box flags: an icon group (0x30 warning, 0x10 error, 0x20
+// question, 0x40 information) and a button group (0x3 Yes/No/Cancel,
+// 0x2 Abort/Retry/Ignore, 0x1 OK/Cancel, 0x4 Yes/No, else OK). Results are the
+// message-box button codes.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace msg {
+
+enum Kind : int {
+    WarningKind = 48,       // warning icon, OK
+    SaveQuestionKind = 35,  // question icon, Yes / No / Cancel
+    ErrorKind = 0x10,       // error icon, OK: the conversion errors
+};
+
+enum Result : int {
+    IdOk = 1,
+    IdCancel = 2,
+    IdAbort = 3,
+    IdRetry = 4,
+    IdIgnore = 5,
+    IdYes = 6,
+    IdNo = 7,
+};
+
+inline const char* const kWarningCaption = "Upozornění";
+inline const char* const kQuestionCaption = "Dotaz";
+inline const char* const kErrorCaption = "Tolarius";
+
+} // namespace msg
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+
+    // Shows a text with a caption and a kind; returns the code of the button
+    // pressed (2 when the dialog is closed by its frame).
+    virtual int show(const QString& text, const QString& caption, int kind) = 0;
+
+    // A warning of the pages: caption "Upozornění", warning icon, OK.
+    int warning(const QString& text);
+
+    // A text that did not convert to a number or a date: the platform's error
+    // box with its English message, shown through the same dialog.
+    void conversionError(const QString& message);
+};
+
+// Records every message; answers with the queued answers in turn, then with the
+// default answer of the kind (OK for one-button kinds, Cancel otherwise).
+class RecordingMessages : public Messages {
+public:
+    struct Entry {
+        QString text;
+        QString caption;
+        int kind = 0;
+    };
+
+    int show(const QString& text, const QString& caption, int kind) override;
+
+    void queueAnswer(int result) { m_answers.append(result); }
+    // Called for every message as it is shown (the command-line companion
+    // prints them).
+    void setEcho(std::function<void(const Entry&)> echo) { m_echo = std::move(echo); }
+
+    const QList<Entry>& entries() const { return m_entries; }
+    QStringList texts() const;
+    QString lastText() const { return m_entries.isEmpty() ? QString() : m_entries.last().text; }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    void clear() { m_entries.clear(); }
+
+private:
+    QList<Entry> m_entries;
+    QList<int> m_answers;
+    std::function<void(const Entry&)> m_echo;
+};
+
+// Answer of a kind when nobody answers (the right-most button, as Esc would).
+int defaultAnswerForKind(int kind);

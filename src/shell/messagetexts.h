@@ -1,0 +1,14 @@
+#pragma once
+// The captions of the message dialog's buttons come from the language file
+// "czech.ini" beside the program (section "Messages"), loaded once into one
+// process-wide list of KEY=text lines.
+
+#include <QString>
+
+// Reads "czech.ini" in `folder`. When the file has the section "Messages" the
+// list is replaced by that section's key=value lines; otherwise it is kept.
+void LoadMessageTexts(const QString& folder);
+
+// The value of the first line whose key equals `key`, letter case ignored;
+// empty when there is none.
+QString MessageText(const QString& key);

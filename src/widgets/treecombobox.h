@@ -1,0 +1,49 @@
+#pragma once
+// A drop-down tree for the choice trees: the list shows the whole tree with
+// the bold markup of the texts rendered; the box shows the chosen node's text
+// without markup. A single click on a node chooses it (categories too: the
+// page decides what a category means). Not editable.
+
+#include <QWidget>
+
+class ChoiceTree;
+class QLineEdit;
+class QToolButton;
+
+class TreeComboBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TreeComboBox(QWidget* parent = nullptr);
+
+    void setTree(const ChoiceTree* tree);
+    const ChoiceTree* tree() const { return m_tree; }
+
+    int currentPosition() const { return m_position; } // -1: nothing chosen
+    // Chooses a node as the user would (emits positionChosen); -1 clears
+    // without a signal.
+    void choose(int position);
+    void setCurrentPosition(int position); // without a signal
+    void clear();
+    QString text() const;                   // plain text of the chosen node
+
+    void setDropDownSize(const QSize& size); // default 700 × 300
+    void showDropDown();
+    void hideDropDown();
+
+signals:
+    void positionChosen(int position);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    const ChoiceTree* m_tree = nullptr;
+    int m_position = -1;
+    QLineEdit* m_box = nullptr;
+    QToolButton* m_button = nullptr;
+    class QFrame* m_popup = nullptr;
+    class QTreeView* m_view = nullptr;
+    class QStandardItemModel* m_model = nullptr;
+    QSize m_dropDownSize{700, 300};
+};

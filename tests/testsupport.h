@@ -1,0 +1,10 @@
+#pragma once
+// Small helpers shared by the tests.
+#include <QString>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
