@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/calculatorpage.h"
+#include "widgets/calculatorpage.h"
 
 class FeesPage : public CalculatorPage {
     Q_OBJECT
