@@ -39,6 +39,12 @@ public:
     // values (the grids are cleared by the main window).
     virtual void resetInputs() = 0;
 
+    // The main window tells the page whether it is the main pager's current
+    // page: a sub-pager moves the focus only while its page is current.
+    virtual void setActiveInMainPager(bool active) { m_activeInMainPager = active; }
+    bool isActiveInMainPager() const { return m_activeInMainPager; }
+
 protected:
     PageContext& m_context;
+    bool m_activeInMainPager = false;
 };
