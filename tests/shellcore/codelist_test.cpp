@@ -1,0 +1,194 @@
+// The code-list file format: decoding, line ends, delimiter detection, the
+// reading rules and the writer's quoting, through text and through real files.
+#include "shell/codelist.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using codelist::Rows;
+
+namespace {
+
+struct ParseCase {
+    const char* name;
+    const char* text; // UTF-8 here; the files themselves are Windows-1250
+    Rows rows;
+};
+
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString cellBreak()
+{
+    return QString(QChar(11));
+}
+
+} // namespace
+
+TEST(CodeListParse, ReadsTheRowsAsTheRulesSay)
+{
+    const QList<ParseCase> cases = {
+        {"dates and decimal commas split at commas when both candidates tie",
+         "01.01.2020;0,5;0,25\r\n02.01.2020;1,00;0,25\r\n",
+         {{"01.01.2020;0", "5;0", "25"}, {"02.01.2020;1", "00;0", "25"}}},
+        {"three semicolons a line and uneven decimal commas split at semicolons",
+         "Octavia;1AB 2345;6,5;Nafta\r\nFabia;2AB 3456;7;Natural 95\r\n",
+         {{"Octavia", "1AB 2345", "6,5", "Nafta"}, {"Fabia", "2AB 3456", "7", "Natural 95"}}},
+        {"quoted fields protect their decimal commas",
+         "\"01.01.2020\",\"0,5\",\"0,25\"\r\n\"02.01.2020\",\"1,00\",\"0,25\"\r\n",
+         {{"01.01.2020", "0,5", "0,25"}, {"02.01.2020", "1,00", "0,25"}}},
+        {"a one-line file splits at the candidate it holds most often",
+         "a;b;c,d\r\n", {{"a", "b", "c,d"}}},
+        {"a one-line file without any candidate is one field", "abc", {{"abc"}}},
+        {"LF, CR and CR LF all end lines; no line after the final break",
+         "a,b\nc,d\re,f\r\n", {{"a", "b"}, {"c", "d"}, {"e", "f"}}},
+        {"an empty line is a row of one empty field", "a,b\r\n\r\nc,d\r\n",
+         {{"a", "b"}, {""}, {"c", "d"}}},
+        {"lines may hold different numbers of fields", "a,b,c\r\nd,e,f\r\ng\r\n,\r\n",
+         {{"a", "b", "c"}, {"d", "e", "f"}, {"g"}, {"", ""}}},
+        {"doubled quotes inside a quoted field", "x,\"say \"\"hi\"\", ok\",y\r\n",
+         {{"x", "say \"hi\", ok", "y"}}},
+        {"a quoted last field loses its quotes", "x,\"a \"\"b\"\"\"\r\n", {{"x", "a \"b\""}}},
+        {"a quote at one end only of the last field is dropped", "x,ab\"\r\n", {{"x", "ab"}}},
+        {"character 11 stands for a line break, in every field",
+         "a\x0b" "b,\"c\x0b" "d,e\",f\x0bg\r\n",
+         {{"a\r\nb", "c\r\nd,e", "f\r\ng"}}},
+        {"a quoted field ending the line adds no empty field", "x,\"6,5\"\r\ny,\"7,0\"\r\n",
+         {{"x", "6,5"}, {"y", "7,0"}}},
+        {"text between a closing quote and the delimiter is dropped", "\"a,b\"zz,c\r\n",
+         {{"a,b", "c"}}},
+        {"an unclosed quote loses the field up to the next delimiter", "\"abc,def\r\n",
+         {{"", "def"}}},
+        {"an empty quoted field", "\"\",b\r\n", {{"", "b"}}},
+        {"a trailing delimiter gives an empty last field", "a,\r\nb,\r\n", {{"a", ""}, {"b", ""}}},
+        {"tabs", "a\tb\tc\r\nd\te\tf", {{"a", "b", "c"}, {"d", "e", "f"}}},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rows expected;
+        for (const QStringList& row : c.rows) {
+            QStringList r;
+            for (const QString& f : row)
+                r << f;
+            expected << r;
+        }
+        EXPECT_EQ(codelist::parse(u(c.text)), expected);
+    }
+}
+
+TEST(CodeListParse, DetectsTheDelimiterInThreePasses)
+{
+    struct Case {
+        const char* line1;
+        const char* line2;
+        char expected;
+    };
+    const QList<Case> cases = {
+        // even runs do not count in the first pass: "--" is no delimiter...
+        {"a--b;c", "d--e;f", ';'},
+        // ...but a run that ends the line does
+        {"x;y--", "x;;y-", '-'}, // else the semicolon would win the third pass
+        {"a#b##", "c#d##", '#'}, // # counts 2 on each line, more than the 0 of the others
+        // nothing equal in the first pass, equal plain counts in the second
+        {"a**b", "c*d*e", '*'},
+        // third pass: the most frequent in either line, earlier wins ties
+        {"a;b;c", "d", ';'},
+        {"a;b", "c|d", ';'},
+        {"", "", ','},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line1) + " / " + c.line2);
+        EXPECT_EQ(codelist::detectDelimiter(u(c.line1), u(c.line2)), QChar(c.expected));
+    }
+}
+
+TEST(CodeListParse, EmptyTextIsRefused)
+{
+    try {
+        codelist::parse(QString());
+        FAIL() << "no error";
+    } catch (const codelist::Error& e) {
+        EXPECT_EQ(e.message(), "File is empty");
+    }
+}
+
+TEST(CodeListWrite, QuotesWhereTheRulesSay)
+{
+    EXPECT_EQ(codelist::formatLine({u("Služební"), "1AB 2345", "6,5", "Nafta"}),
+              u("Služební,1AB 2345,\"6,5\",Nafta"));
+    EXPECT_EQ(codelist::formatLine({"Auto \"Bílá\"", "x"}), u("\"Auto \"\"Bílá\"\"\",x"));
+    EXPECT_EQ(codelist::formatLine({"", "a", ""}), ",a,");
+    EXPECT_EQ(codelist::formatLine({"a\r\nb", "c,\nd"}), "a" + cellBreak() + "b,\"c," + cellBreak() + "d\"");
+    EXPECT_EQ(codelist::format({{"a", "b"}, {"c"}}), "a,b\r\nc\r\n");
+    EXPECT_EQ(codelist::format({}), "");
+}
+
+TEST(CodeListWrite, RoundTripsThroughAFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("cars.csv");
+    const Rows rows = {
+        {u("Služební"), "1AB 2345", "6,5", "Nafta"},
+        {u("Škoda \"Žlutá\""), "2AB 3456", "7", u("95 Super")},
+        {"Multi\r\nline", "with, comma\r\nand break", "", u("ěščřžýáíéúůďťň ĚŠČŘŽÝÁÍÉÚŮĎŤŇ")},
+        {"\"", "\"\"", "a\"", "\"b"},
+    };
+    codelist::save(path, rows);
+    EXPECT_EQ(codelist::load(path), rows);
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    // Windows-1250 on disk: "Služební" has ž = 0x9E and í = 0xED; CR LF line ends.
+    EXPECT_TRUE(bytes.startsWith("Slu\x9e" "ebn\xed,1AB 2345,\"6,5\",Nafta\r\n"));
+}
+
+TEST(CodeListWrite, OneRowWithACommaFieldRoundTrips)
+{
+    // The one-line file has no second line to compare with: the third pass
+    // must still choose the comma.
+    const Rows rows = {{u("Služební"), "1AB 2345", "6,5", "Nafta"}};
+    EXPECT_EQ(codelist::parse(codelist::format(rows)), rows);
+}
+
+TEST(CodeListEncoding, Windows1250BothWays)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(codelist::encode1250(codelist::decode1250(all)), all);
+    EXPECT_EQ(codelist::decode1250("\x8a\x8d\x8e\x9a\x9d\x9e\xc8\xcc\xd8\xd9\xe8\xec\xf8\xf9\x80"),
+              u("ŠŤŽšťžČĚŘŮčěřů€"));
+    EXPECT_EQ(codelist::encode1250(u("a€ж")), QByteArray("a\x80?"));
+}
+
+TEST(CodeListFile, ErrorsCarryTheUsersMessage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath("missing.csv");
+    try {
+        codelist::load(missing);
+        FAIL() << "no error";
+    } catch (const codelist::Error& e) {
+        EXPECT_EQ(e.message(), "Cannot open file \"" + missing + "\". No such file or directory");
+    }
+
+    const QString empty = dir.filePath("empty.csv");
+    QFile f(empty);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    try {
+        codelist::load(empty);
+        FAIL() << "no error";
+    } catch (const codelist::Error& e) {
+        EXPECT_EQ(e.message(), "File is empty");
+    }
+
+    EXPECT_THROW(codelist::save(dir.filePath("no/such/folder/x.csv"), {{"a"}}), codelist::Error);
+}
