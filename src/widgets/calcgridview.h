@@ -5,6 +5,8 @@
 // asks the page to delete it (deleteRequested); the page runs its own
 // deletion, which follows the grid's conventions.
 
+#include <QHash>
+#include <QSet>
 #include <QWidget>
 
 class CalcGrid;
@@ -24,6 +26,7 @@ public:
     void setColumnWidth(int column, int width);
     // Width 0 hides a column (the VAT and amortisation columns).
     void setColumnHidden(int column, bool hidden);
+    bool isColumnHidden(int column) const;
 
     // The grid row (1 …) of the current cell; 0 when none.
     int currentRow() const;
@@ -31,6 +34,12 @@ public:
 
     // Fits every row's height to its text plus 2 pixels.
     void fitRowHeights();
+    // The height fitRowHeights() gives grid row `row`.
+    int fittedRowHeight(int row) const;
+
+    // What the sum row shows under `column` ("" when not summed).
+    QString sumRowText(int column) const;
+    QWidget* sumRowWidget() const;
 
 signals:
     void deleteRequested(int row);
@@ -39,7 +48,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyHiddenColumns();
+    void fitRows(int first, int last); // Qt rows
+
     CalcGrid* m_grid = nullptr;
     QTableView* m_table = nullptr;
     class SumRow* m_sumRow = nullptr;
+    QHash<int, int> m_widths;  // design widths set by the page
+    QSet<int> m_userHidden;    // hidden by the page (beyond the grid's own hidden ones)
+    QSet<int> m_zeroWidth;     // given width 0 by the page
 };

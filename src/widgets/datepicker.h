@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QWidget>
 
+class QCalendarWidget;
 class QLineEdit;
 class QToolButton;
 
@@ -22,12 +23,21 @@ public:
     void clear();
     QLineEdit* lineEdit() const { return m_edit; }
 
+    // The drop-down calendar (Alt+Down or F4 in the edit, or the button).
+    void showCalendar();
+    bool isCalendarVisible() const;
+    QCalendarWidget* calendar() const; // nullptr until first shown
+
 signals:
     void textChanged(const QString& text);  // every change, typed or picked
     void datePicked(const QDate& date);     // chosen in the calendar
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void showCalendar();
+    void pick(const QDate& date);
     QLineEdit* m_edit = nullptr;
     QToolButton* m_button = nullptr;
+    QCalendarWidget* m_calendar = nullptr;
 };

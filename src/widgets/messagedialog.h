@@ -29,12 +29,19 @@ public:
 
     // Shows modally and returns the result code.
     int run();
+    // The code of the button pressed so far (2 before any, or after the
+    // frame closed the dialog).
+    int resultCode() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void finish(int code);
+    void centreOnParent();
+    void beep();
+
     QLabel* m_icon = nullptr;
     QLabel* m_label = nullptr;
     QList<QPushButton*> m_buttons;
@@ -42,6 +49,7 @@ private:
     int m_defaultIndex = 0;
     QString m_iconName;
     int m_result = 2;
+    bool m_finished = false;
 };
 
 // `ShowMessageDialog` for the window: centred on `parent`.

@@ -4,10 +4,13 @@
 // without markup. A single click on a node chooses it (categories too: the
 // page decides what a category means). Not editable.
 
+#include <QList>
 #include <QWidget>
 
 class ChoiceTree;
+class QKeyEvent;
 class QLineEdit;
+class QStandardItem;
 class QToolButton;
 
 class TreeComboBox : public QWidget {
@@ -29,6 +32,14 @@ public:
     void setDropDownSize(const QSize& size); // default 700 × 300
     void showDropDown();
     void hideDropDown();
+    bool isDropDownVisible() const;
+    class QTreeView* dropDownView() const;
+    QWidget* dropDown() const;
+
+    // A node's text as the drop-down renders it: the bold (and italic,
+    // underline) tags kept, other tags dropped, everything else escaped; a
+    // tag cut off at the end shows as plain text.
+    static QString markupToHtml(const QString& text);
 
 signals:
     void positionChosen(int position);
@@ -38,6 +49,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void updateBox();
+    static bool opensDropDown(const QKeyEvent* key);
+
     const ChoiceTree* m_tree = nullptr;
     int m_position = -1;
     QLineEdit* m_box = nullptr;
@@ -45,5 +59,6 @@ private:
     class QFrame* m_popup = nullptr;
     class QTreeView* m_view = nullptr;
     class QStandardItemModel* m_model = nullptr;
+    QList<QStandardItem*> m_items; // by position
     QSize m_dropDownSize{700, 300};
 };

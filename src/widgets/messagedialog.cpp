@@ -1,0 +1,251 @@
+#include "widgets/messagedialog.h"
+
+#include "shell/messagetexts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// The dialog's geometry at 96 pixels per inch.
+constexpr int kIconLeft = 8;
+constexpr int kIconTop = 8;
+constexpr int kIconSize = 38;
+constexpr int kLabelLeft = 64;
+constexpr int kLabelLeftWithoutIcon = 16;
+constexpr int kLabelTop = 16;
+constexpr int kRightRoom = 32;      // beside the text
+constexpr int kHeightExtra = 105;   // the text's height plus this
+constexpr int kButtonRowFromBottom = 40;
+constexpr int kNarrowerWithoutIcon = 40;
+constexpr int kButtonWidth = 81;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonGap = 7;
+constexpr int kRowRoom = 16;        // beside the button row
+
+struct ButtonSpec {
+    const char* key;
+    const char* fallback; // shown when the language file has no caption
+    int code;
+};
+
+constexpr ButtonSpec kYes{"STR_ANO", "Ano", msg::IdYes};
+constexpr ButtonSpec kNo{"STR_NE", "Ne", msg::IdNo};
+constexpr ButtonSpec kCancel{"STR_CANCEL", "Storno", msg::IdCancel};
+constexpr ButtonSpec kAbort{"STR_ABORT", "Přerušit", msg::IdAbort};
+constexpr ButtonSpec kRetry{"STR_OPAKOVAT", "Opakovat", msg::IdRetry};
+constexpr ButtonSpec kIgnore{"STR_IGNORE", "Ignorovat", msg::IdIgnore};
+constexpr ButtonSpec kOk{"STR_OK", "OK", msg::IdOk};
+
+// The buttons of the kind's button group, left to right; the first is the
+// default one. The groups are tested in this order, so 5 gives OK/Cancel.
+QList<ButtonSpec> buttonsOfKind(int kind)
+{
+    if ((kind & 0x3) == 0x3)
+        return {kYes, kNo, kCancel};
+    if (kind & 0x2)
+        return {kAbort, kRetry, kIgnore};
+    if (kind & 0x1)
+        return {kOk, kCancel};
+    if (kind & 0x4)
+        return {kYes, kNo};
+    return {kOk};
+}
+
+QString iconOfKind(int kind)
+{
+    if ((kind & 0x30) == 0x30)
+        return QStringLiteral("warning");
+    if (kind & 0x10)
+        return QStringLiteral("error");
+    if (kind & 0x20)
+        return QStringLiteral("question");
+    if (kind & 0x40)
+        return QStringLiteral("information");
+    return QString();
+}
+
+QStyle::StandardPixmap pixmapOfIcon(const QString& name)
+{
+    if (name == QLatin1String("warning"))
+        return QStyle::SP_MessageBoxWarning;
+    if (name == QLatin1String("error"))
+        return QStyle::SP_MessageBoxCritical;
+    if (name == QLatin1String("question"))
+        return QStyle::SP_MessageBoxQuestion;
+    return QStyle::SP_MessageBoxInformation;
+}
+
+// The dialog is laid out in 96-dpi pixels; a screen of another logical
+// resolution scales the layout by its ratio.
+double screenScale(const QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    const double dpi = screen->logicalDotsPerInch();
+    return dpi > 0 && std::abs(dpi - 96.0) > 0.5 ? dpi / 96.0 : 1.0;
+}
+
+} // namespace
+
+MessageDialog::MessageDialog(const QString& text, const QString& caption, int kind, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    const double scale = screenScale(parent);
+    auto px = [scale](int v) { return int(std::lround(v * scale)); };
+
+    setWindowTitle(caption);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(236, 233, 216));
+    setPalette(pal);
+
+    m_iconName = iconOfKind(kind);
+    m_icon = new QLabel(this);
+    m_icon->setGeometry(px(kIconLeft), px(kIconTop), px(kIconSize), px(kIconSize));
+    m_icon->setAlignment(Qt::AlignCenter);
+    if (!m_iconName.isEmpty()) {
+        const int side = px(32);
+        m_icon->setPixmap(style()->standardIcon(pixmapOfIcon(m_iconName), nullptr, this).pixmap(side, side));
+    } else {
+        m_icon->hide();
+    }
+
+    m_label = new QLabel(this);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setWordWrap(false);
+    m_label->setText(text);
+    m_label->setTextInteractionFlags(Qt::NoTextInteraction);
+    const QSize textSize = m_label->sizeHint();
+    m_label->setGeometry(px(kLabelLeft), px(kLabelTop), textSize.width(), textSize.height());
+
+    int width = px(kLabelLeft) + textSize.width() + px(kRightRoom);
+    const int height = textSize.height() + px(kHeightExtra);
+    if (m_iconName.isEmpty()) {
+        m_label->move(px(kLabelLeftWithoutIcon), px(kLabelTop));
+        width -= px(kNarrowerWithoutIcon);
+    }
+
+    const QList<ButtonSpec> specs = buttonsOfKind(kind);
+    const int count = int(specs.size());
+    const int rowWidth = count * px(kButtonWidth) + (count - 1) * px(kButtonGap);
+    width = std::max(width, rowWidth + px(kRowRoom));
+    const int rowLeft = width / 2 - rowWidth / 2;
+    const int rowTop = height - px(kButtonRowFromBottom);
+    for (int i = 0; i < count; ++i) {
+        const ButtonSpec& spec = specs.at(i);
+        QString captionText = MessageText(QString::fromLatin1(spec.key));
+        if (captionText.isEmpty())
+            captionText = QString::fromUtf8(spec.fallback);
+        auto* button = new QPushButton(captionText, this);
+        button->setGeometry(rowLeft + i * (px(kButtonWidth) + px(kButtonGap)), rowTop, px(kButtonWidth),
+                            px(kButtonHeight));
+        button->setAutoDefault(true);
+        const int code = spec.code;
+        connect(button, &QPushButton::clicked, this, [this, code] { finish(code); });
+        m_buttons.append(button);
+        m_codes.append(code);
+    }
+    m_defaultIndex = 0;
+    m_buttons.at(m_defaultIndex)->setDefault(true);
+    m_buttons.at(m_defaultIndex)->setFocus(Qt::OtherFocusReason);
+
+    setFixedSize(width, height);
+}
+
+QPushButton* MessageDialog::defaultButton() const
+{
+    return m_buttons.value(m_defaultIndex);
+}
+
+QPushButton* MessageDialog::escapeButton() const
+{
+    return m_buttons.isEmpty() ? nullptr : m_buttons.last();
+}
+
+int MessageDialog::resultCode() const
+{
+    return m_result;
+}
+
+void MessageDialog::finish(int code)
+{
+    m_result = code;
+    m_finished = true;
+    done(code);
+}
+
+void MessageDialog::centreOnParent()
+{
+    QRect area;
+    if (QWidget* p = parentWidget())
+        area = p->window()->frameGeometry();
+    else if (const QScreen* s = screen())
+        area = s->availableGeometry();
+    if (area.isValid())
+        move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void MessageDialog::beep()
+{
+    // One system sound serves every icon; a kind without an icon is silent.
+    if (!m_iconName.isEmpty())
+        QApplication::beep();
+}
+
+int MessageDialog::run()
+{
+    m_result = msg::IdCancel;
+    m_finished = false;
+    centreOnParent();
+    beep();
+    exec();
+    return m_result;
+}
+
+void MessageDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Enter presses the button that has the focus, else the default one.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        const int index = focused ? int(m_buttons.indexOf(focused)) : -1;
+        finish(m_codes.at(index >= 0 ? index : m_defaultIndex));
+        event->accept();
+        return;
+    }
+    case Qt::Key_Escape:
+        finish(m_codes.last());
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void MessageDialog::closeEvent(QCloseEvent* event)
+{
+    // Closed by the frame's close box (or Alt+F4): the cancel code.
+    if (!m_finished)
+        m_result = msg::IdCancel;
+    m_finished = true;
+    QDialog::closeEvent(event);
+}
+
+int DialogMessages::show(const QString& text, const QString& caption, int kind)
+{
+    MessageDialog dialog(text, caption, kind, m_parent);
+    return dialog.run();
+}
