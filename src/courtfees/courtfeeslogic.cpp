@@ -1,0 +1,197 @@
+#include "courtfees/courtfeeslogic.h"
+
+#include "courtfees/feerules.h"
+#include "courtfees/schedules.h"
+#include "shell/calculation.h"
+#include "shell/czech.h"
+#include "shell/messages.h"
+
+namespace courtfees {
+
+namespace {
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Places the row by the add-row convention and writes its four cells.
+int writeRow(CalcGrid& grid, const QString& date, const QString& description, double fee,
+             const QString& note)
+{
+    const int row = grid.placeRow();
+    grid.setCell(row, 1, date);
+    grid.setCell(row, 2, description);
+    grid.setCell(row, 3, cz::formatAmount(fee));
+    grid.setCell(row, 4, note);
+    grid.finishAdd();
+    return row;
+}
+
+bool deleteRow(Calculation& calc, Calculation::GridId id, int row)
+{
+    if (!calc.grid(id).deleteRow(row))
+        return false;
+    calc.setModified();
+    return true;
+}
+
+} // namespace
+
+void cbtreeSPRizeniChange(ProceedingsForm& form, int position)
+{
+    const ChoiceTree& tree = proceedingsSchedule();
+    form.position = position;
+    form.enabled = !tree.isValidPosition(position) || !tree.isCategory(position);
+    form.amountLabel = text(kAmountLabel);
+    form.countLabel = text(kCountLabel);
+    switch (proceedingsInput(position)) {
+    case ProceedingsInput::Amount:
+        form.amountShown = true;
+        form.countShown = false;
+        break;
+    case ProceedingsInput::Count:
+        form.amountShown = false;
+        form.countShown = true;
+        break;
+    case ProceedingsInput::RealEstatesAndEnterprises:
+        form.amountShown = true;
+        form.countShown = true;
+        form.amountLabel = text(kRealEstatesLabel);
+        form.countLabel = text(kEnterprisesLabel);
+        break;
+    case ProceedingsInput::None:
+        form.amountShown = false;
+        form.countShown = false;
+        break;
+    }
+}
+
+void cbtreeSPUkonyChange(ActsForm& form, int position)
+{
+    const ChoiceTree& tree = actsSchedule();
+    form.position = position;
+    form.enabled = !tree.isValidPosition(position) || !tree.isCategory(position);
+    form.countShown = actTakesCount(position);
+}
+
+void initCountFields(ProceedingsForm& proceedings, ActsForm& acts)
+{
+    proceedings.countShown = false;
+    proceedings.count = QStringLiteral("1");
+    acts.countShown = false;
+    acts.count = QStringLiteral("1");
+}
+
+void resetProceedingsForm(ProceedingsForm& form)
+{
+    form.position = -1;
+    form.date.clear();
+    form.amount.clear();
+    form.count.clear();
+    form.note.clear();
+    form.amountShown = false;
+}
+
+void resetActsForm(ActsForm& form)
+{
+    form.position = -1;
+    form.date.clear();
+    form.note.clear();
+}
+
+ProceedingsForm startProceedingsForm()
+{
+    ProceedingsForm proceedings;
+    ActsForm acts;
+    initCountFields(proceedings, acts);
+    resetProceedingsForm(proceedings);
+    return proceedings;
+}
+
+ActsForm startActsForm()
+{
+    ProceedingsForm proceedings;
+    ActsForm acts;
+    initCountFields(proceedings, acts);
+    resetActsForm(acts);
+    return acts;
+}
+
+AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, Messages& messages)
+{
+    if (!form.enabled)
+        return {};
+    calc.setModified();
+    const ChoiceTree& tree = proceedingsSchedule();
+    if (!tree.isValidPosition(form.position)) {
+        messages.warning(text("Zadejte typ řízení."));
+        return {};
+    }
+    if (form.date.isEmpty()) {
+        messages.warning(text("Zadejte datum."));
+        return {};
+    }
+    if (form.amountShown && form.amount.isEmpty()) {
+        messages.warning(text("Zadejte částku."));
+        return {};
+    }
+
+    AddOutcome outcome;
+    ProceedingsNumbers numbers;
+    numbers.amount = cz::numberOrZero(form.amount);
+    numbers.count = cz::numberOrZero(form.count);
+    if (form.amountShown && !form.countShown) {
+        numbers.amountHundreds = cutToHundreds(numbers.amount);
+        // The field shows the amount the fee was computed from.
+        outcome.amountText = cz::formatGeneral(numbers.amountHundreds);
+    }
+    const double fee = proceedingsFee(form.position, numbers);
+    outcome.row = writeRow(calc.grid(Calculation::CourtProceedings), form.date,
+                           tree.description(form.position), fee, form.note);
+    outcome.added = true;
+    return outcome;
+}
+
+AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages& messages)
+{
+    if (!form.enabled)
+        return {};
+    calc.setModified();
+    const ChoiceTree& tree = actsSchedule();
+    if (!tree.isValidPosition(form.position)) {
+        messages.warning(text("Zadejte úkon."));
+        return {};
+    }
+    if (form.date.isEmpty()) {
+        messages.warning(text("Zadejte datum."));
+        return {};
+    }
+    double count = 0;
+    if (actTakesCount(form.position)) {
+        try {
+            count = cz::toNumber(form.count);
+        } catch (const cz::ConversionError& e) {
+            messages.conversionError(e.message());
+            return {};
+        }
+    }
+
+    AddOutcome outcome;
+    outcome.row = writeRow(calc.grid(Calculation::CourtActs), form.date, tree.description(form.position),
+                           actFee(form.position, count), form.note);
+    outcome.added = true;
+    return outcome;
+}
+
+bool grdSoudniPoplatkyRizeniAutoDeleteRow(Calculation& calc, int row)
+{
+    return deleteRow(calc, Calculation::CourtProceedings, row);
+}
+
+bool grdSoudniPoplatkyUkonyAutoDeleteRow(Calculation& calc, int row)
+{
+    return deleteRow(calc, Calculation::CourtActs, row);
+}
+
+} // namespace courtfees

@@ -1,0 +1,95 @@
+#pragma once
+// What the controls of the page "Soudní poplatky" do, on plain forms: the
+// choice handlers that show, hide, enable and label the inputs, the two
+// "Přidat" handlers and the deletion of rows. The window reads a form from its
+// controls, calls a handler and applies the result; the command-line companion
+// and the tests drive the same functions.
+
+#include <QString>
+#include <optional>
+
+class Calculation;
+class Messages;
+
+namespace courtfees {
+
+// Labels of the proceedings inputs, which change with the chosen item.
+inline const char* const kAmountLabel = "Částka:";
+inline const char* const kRealEstatesLabel = "Počet nemovitostí:";
+inline const char* const kCountLabel = "Počet:";
+inline const char* const kEnterprisesLabel = "Počet podniků:";
+
+// The sub-page "Poplatky za řízení" as the user left it.
+struct ProceedingsForm {
+    int position = -1;      // chosen node of `cbtreeSPRizeni`; -1 nothing chosen
+    bool enabled = true;    // `btnRizeniPridat`, `dtpSP1` and `edSPPoznamka1`
+    QString date;           // `dtpSP1`, as typed
+    QString amount;         // `edRizeniCastka`
+    bool amountShown = false;
+    QString amountLabel = QString::fromUtf8(kAmountLabel);
+    QString count;          // `edRizeniPocet`
+    bool countShown = false;
+    QString countLabel = QString::fromUtf8(kCountLabel);
+    QString note;           // `edSPPoznamka1`
+};
+
+// The sub-page "Poplatky za úkony".
+struct ActsForm {
+    int position = -1;      // chosen node of `cbtreeSPUkony`; -1 nothing chosen
+    bool enabled = true;    // `btnUkonyPridat`, `dtpSP2` and `edSPPoznamka2`
+    QString date;           // `dtpSP2`
+    QString count;          // `edUkonyPocet`
+    bool countShown = false;
+    QString note;           // `edSPPoznamka2`
+};
+
+// `cbtreeSPRizeniChange`: `position` was chosen; the inputs follow it
+// (enabled for an item, disabled for a category; the amount, the count, both
+// as real estates and enterprises, or neither shown, with their labels).
+// The texts typed stay.
+void cbtreeSPRizeniChange(ProceedingsForm& form, int position);
+
+// `cbtreeSPUkonyChange`: enabled for an item, disabled for a category; the
+// count shown for the items charged per page or document.
+void cbtreeSPUkonyChange(ActsForm& form, int position);
+
+// The first activation of the window: both counts hidden and "1".
+void initCountFields(ProceedingsForm& proceedings, ActsForm& acts);
+
+// The page's share of the reset of all pages: no choice, the date, amount,
+// count and note of "Poplatky za řízení" and the date and note of "Poplatky
+// za úkony" emptied, the amount hidden. The acts count keeps its text;
+// visibility, labels and enabling otherwise stay as the last choice left them.
+void resetProceedingsForm(ProceedingsForm& form);
+void resetActsForm(ActsForm& form);
+
+// The forms as the window shows them after its first activation.
+ProceedingsForm startProceedingsForm();
+ActsForm startActsForm();
+
+// What the screen must do after "Přidat".
+struct AddOutcome {
+    bool added = false;
+    int row = 0;                     // the grid row written
+    std::optional<QString> amountText; // the cut amount, written back into `edRizeniCastka`
+};
+
+// `btnRizeniPridatClick`: checks the form in order, stopping at the first
+// warning ("Zadejte typ řízení.", "Zadejte datum.", "Zadejte částku."); then
+// computes the fee and adds a row to the grid CourtProceedings. Marks the
+// calculation as changed first, also when it refuses. A disabled button (a
+// category chosen) does nothing.
+AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, Messages& messages);
+
+// `btnUkonyPridatClick`: the same for CourtActs ("Zadejte úkon.",
+// "Zadejte datum."); a count that cannot be read shows the conversion error
+// and adds nothing.
+AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages& messages);
+
+// The Delete key on data row `row`: the row goes, the grid is renumbered and
+// re-summed, its counter lowered, the calculation marked as changed. False
+// (and nothing changed) when there is no such row.
+bool grdSoudniPoplatkyRizeniAutoDeleteRow(Calculation& calc, int row);
+bool grdSoudniPoplatkyUkonyAutoDeleteRow(Calculation& calc, int row);
+
+} // namespace courtfees

@@ -1,0 +1,142 @@
+#include "courtfees/feerules.h"
+
+#include "courtfees/schedules.h"
+#include "fees/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace courtfees {
+
+namespace {
+
+// Beyond this A every percentage rule already stands at its maximum or at
+// kFeeLimit (1 % of it is far above 1 000 000), so a larger amount is taken
+// as this one; it keeps A × 4 well inside 64 bits.
+constexpr double kLargestAmount = 1e15;
+
+qint64 atLeast(qint64 fee, qint64 minimum)
+{
+    return std::max(fee, minimum);
+}
+
+qint64 atMost(qint64 fee, qint64 maximum)
+{
+    return std::min(fee, maximum);
+}
+
+qint64 wholeHundreds(double amountHundreds)
+{
+    return qint64(std::clamp(amountHundreds, -kLargestAmount, kLargestAmount));
+}
+
+// The rules that take the amount A.
+qint64 amountFee(int position, qint64 a)
+{
+    switch (position) {
+    case 2:
+        return atMost(atLeast(percentOfAmount(a, 1), 300), 10'000);
+    case 13:
+        return atLeast(percentOfAmount(a, 1), 200);
+    case 19:
+        // Limited before it is halved, raised after: A = 10 000 gives 200,
+        // halved to 100, raised to 300. The limited value is a multiple of
+        // ten, so the half is whole.
+        return atLeast(atMost(percentOfAmount(a, 2), 50'000) / 2, 300);
+    case 26:
+        return atMost(atLeast(percentOfAmount(a, 2), 300), 50'000);
+    case 32:
+    case 58:
+        return atLeast(percentOfAmount(a, 4), 600);
+    case 39:
+        return atMost(atLeast(percentOfAmount(a, 2), 300), 20'000);
+    case 54:
+        if (a <= 30'000)
+            return 300;
+        return atMost(percentOfAmount(a, 1), 20'000);
+    default:
+        return 0;
+    }
+}
+
+double limited(double fee)
+{
+    return std::min(fee, kFeeLimit);
+}
+
+} // namespace
+
+ProceedingsInput proceedingsInput(int position)
+{
+    switch (position) {
+    case 2: case 13: case 19: case 26: case 32: case 39: case 54: case 58:
+        return ProceedingsInput::Amount;
+    case 14: case 15: case 59: case 60:
+        return ProceedingsInput::Count;
+    case 11: case 34:
+        return ProceedingsInput::RealEstatesAndEnterprises;
+    default:
+        return ProceedingsInput::None;
+    }
+}
+
+bool actTakesCount(int position)
+{
+    return (position >= 6 && position <= 13) || position == 15 || position == 16;
+}
+
+double cutToHundreds(double amount)
+{
+    if (!std::isfinite(amount))
+        return amount;
+    const double magnitude = std::fabs(amount);
+    double hundreds = std::trunc(magnitude / 100);
+    // The division rounds; for a magnitude a hair below a multiple of 100 the
+    // quotient can come out whole one too high.
+    if (hundreds * 100 > magnitude)
+        hundreds -= 1;
+    const double cut = hundreds * 100;
+    return amount < 0 ? -cut : cut;
+}
+
+qint64 percentOfAmount(qint64 amountHundreds, int percent)
+{
+    return fees::RoundUpToTens(amountHundreds * percent, 100);
+}
+
+double proceedingsFee(int position, const ProceedingsNumbers& n)
+{
+    switch (position) {
+    case 14:
+        return limited(n.count * 500);
+    case 15:
+        return limited(n.count * 100);
+    case 59:
+        return limited(n.count * 3'000);
+    case 60:
+        return limited(n.count * 10'000);
+    case 11:
+        return limited(1'000 + 3'000 * n.amount + 10'000 * n.count);
+    case 34:
+        return limited(3'000 * n.amount + 10'000 * n.count);
+    default:
+        break;
+    }
+    if (proceedingsInput(position) == ProceedingsInput::Amount)
+        return limited(double(amountFee(position, wholeHundreds(n.amountHundreds))));
+    const ChoiceTree& tree = proceedingsSchedule();
+    if (!tree.isValidPosition(position) || tree.isCategory(position))
+        return 0;
+    return limited(tree.node(position).value);
+}
+
+double actFee(int position, double count)
+{
+    const ChoiceTree& tree = actsSchedule();
+    if (!tree.isValidPosition(position) || tree.isCategory(position))
+        return 0;
+    const int value = tree.node(position).value;
+    return limited(actTakesCount(position) ? count * value : value);
+}
+
+} // namespace courtfees

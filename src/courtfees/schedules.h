@@ -1,0 +1,20 @@
+#pragma once
+// The two built-in court-fee schedules of the page "Soudní poplatky".
+//
+// Both are choice trees: a node's position is its pre-order index, and the fee
+// rules select the computed items by that position. A node value of -1 is a
+// category (nothing can be added for it), 0 an item whose fee is computed or
+// that has no fee, a positive value a fixed fee in crowns; in the acts schedule
+// the value of an item charged per page or document is the fee per unit.
+
+#include "shell/choicetree.h"
+
+namespace courtfees {
+
+// `cbtreeSPRizeni`: fees for proceedings (72 nodes).
+const ChoiceTree& proceedingsSchedule();
+
+// `cbtreeSPUkony`: fees for individual acts of the court (27 nodes).
+const ChoiceTree& actsSchedule();
+
+} // namespace courtfees
