@@ -1,0 +1,134 @@
+#include "fees/flatform.h"
+
+#include "fees/feedates.h"
+#include "fees/feetrees.h"
+#include "fees/scales.h"
+#include "shell/calculation.h"
+#include "shell/czech.h"
+#include "shell/messages.h"
+
+namespace fees {
+
+namespace {
+
+constexpr double kMaxCorrection = 260;
+
+bool takesScaleAmount(int position)
+{
+    return position == pos::Coownership || position == pos::MoneyClaim || position == pos::AppealOther
+        || position == pos::EnforceMoney;
+}
+
+} // namespace
+
+void resetFlatForm(FlatForm& form)
+{
+    form.item = -1;
+    form.date.clear();
+    form.value.clear();
+    form.note.clear();
+    form.acts.clear();
+    form.correction = QStringLiteral("100");
+    form.other = QStringLiteral("0");
+}
+
+void cbTreeOA2Change(FlatForm& form, int position)
+{
+    if (!flatTree().isValidPosition(position))
+        return;
+    form.item = position;
+    form.expensesShown = false;
+    const bool category = flatTree().isCategory(position);
+    form.dateEnabled = !category;
+    form.noteEnabled = !category;
+    form.correctionEnabled = !category;
+    form.addEnabled = !category;
+    if (takesScaleAmount(position)) {
+        form.valueEnabled = true;
+    } else if (position == pos::CashExpenses) {
+        form.valueEnabled = false;
+        form.expensesShown = true;
+    } else {
+        form.valueEnabled = false;
+    }
+}
+
+AddResult btnOdmenaAdvokataTarifPridat2Click(FlatForm& form, Calculation& calc, Messages& messages)
+{
+    AddResult result;
+    if (!form.addEnabled) {
+        result.disabled = true;
+        return result;
+    }
+    calc.setModified();
+
+    const double correction = numberOr(form.correction, 100);
+    if (correction > kMaxCorrection) {
+        messages.warning(QStringLiteral("Nesprávná hodnota korekce."));
+        return result;
+    }
+    if (form.date.isEmpty()) {
+        messages.warning(QStringLiteral("Nebylo zadáno datum."));
+        return result;
+    }
+    if (form.item < 0) {
+        messages.warning(QStringLiteral("Vyberte paušál."));
+        return result;
+    }
+    if (form.valueEnabled && form.value.isEmpty()) {
+        messages.warning(QStringLiteral("Zadejte částku."));
+        return result;
+    }
+    const auto date = cz::tryParseDate(form.date);
+    if (!date) {
+        messages.warning(QStringLiteral("Chybně zadané datum."));
+        form.date.clear();
+        result.focusDate = true;
+        return result;
+    }
+
+    double flat = 0;
+    QString description = flatTree().description(form.item);
+    if (takesScaleAmount(form.item)) {
+        double amount = 0;
+        try {
+            amount = cz::toNumber(form.value);
+        } catch (const cz::ConversionError& e) {
+            messages.conversionError(e.message());
+            return result;
+        }
+        flat = FlatScale(amount, *date);
+        if (form.item == pos::EnforceMoney)
+            flat /= 2;
+    } else if (form.item == pos::CashExpenses) {
+        const qint64 acts = wholeNumberOr(form.acts, 1);
+        flat = double(acts) * cashExpensesPerActAt(*date) + numberOr(form.other, 0);
+        description = QStringLiteral("Hotové výdaje");
+    } else {
+        flat = TariffValueFor(FeeTree::Flat, form.item, *date);
+    }
+    flat = flat * correction / 100;
+    const double vat = vatOf(flat, *date);
+
+    result.row = calc.grid(Calculation::FlatFees)
+                     .addRow({
+                         form.date,
+                         description,
+                         cz::formatAmount(flat),
+                         cz::formatAmount(vat),
+                         cz::formatAmount(flat + vat),
+                         form.note,
+                     });
+    result.added = true;
+    return result;
+}
+
+bool deleteFlatRow(Calculation& calc, int row)
+{
+    if (!calc.grid(Calculation::FlatFees).deleteRow(row))
+        return false;
+    calc.setModified();
+    return true;
+}
+
+} // namespace fees
