@@ -123,16 +123,14 @@ protected:
         if (!grid)
             return;
         const QHeaderView* header = m_table->horizontalHeader();
-        // The table's viewport starts right of the (hidden) vertical header
-        // and the frame; the columns' viewport positions follow scrolling.
-        const int origin = m_table->viewport()->mapTo(m_view, QPoint(0, 0)).x() - mapTo(m_view, QPoint(0, 0)).x();
+        const QPoint offset = mapTo(m_view, QPoint(0, 0));
         p.setFont(font());
         for (int visual = 0; visual < header->count(); ++visual) {
             const int col = header->logicalIndex(visual);
-            if (header->isSectionHidden(col))
+            const QRect inView = m_view->sumCellRect(col);
+            if (inView.isNull())
                 continue;
-            const int x = origin + header->sectionViewportPosition(col);
-            const QRect cell(x, 1, header->sectionSize(col), height() - 1);
+            const QRect cell(inView.left() - offset.x(), 1, inView.width(), height() - 1);
             p.setPen(gridLineColour(pal));
             p.drawLine(cell.right(), 0, cell.right(), height());
             const QString text = grid->sumText(col);
@@ -342,6 +340,18 @@ void CalcGridView::setCurrentRow(int row)
 QString CalcGridView::sumRowText(int column) const
 {
     return m_sumRow->textAt(column);
+}
+
+QRect CalcGridView::sumCellRect(int column) const
+{
+    const QHeaderView* header = m_table->horizontalHeader();
+    if (!m_grid || column < 0 || column >= header->count() || header->isSectionHidden(column))
+        return {};
+    // The columns' viewport positions follow scrolling and moved sections;
+    // the viewport itself starts right of the table's frame.
+    const int left = m_table->viewport()->mapTo(this, QPoint(header->sectionViewportPosition(column), 0)).x();
+    const QRect row = m_sumRow->geometry();
+    return {left, row.top(), header->sectionSize(column), row.height()};
 }
 
 QWidget* CalcGridView::sumRowWidget() const

@@ -40,6 +40,9 @@ public:
     // What the sum row shows under `column` ("" when not summed).
     QString sumRowText(int column) const;
     QWidget* sumRowWidget() const;
+    // Where the sum row shows `column`, in this widget's coordinates; null
+    // when the column is hidden.
+    QRect sumCellRect(int column) const;
 
 signals:
     void deleteRequested(int row);

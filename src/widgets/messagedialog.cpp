@@ -189,8 +189,12 @@ void MessageDialog::centreOnParent()
         area = p->window()->frameGeometry();
     else if (const QScreen* s = screen())
         area = s->availableGeometry();
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    if (!area.isValid())
+        return;
+    // The frame counts: its size is known once the window exists.
+    create();
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
 void MessageDialog::beep()

@@ -1,0 +1,181 @@
+#include "shell/calcgrid.h"
+#include "testsupport.h"
+#include "widgets/calcgridview.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTableView>
+
+namespace {
+
+CalcGrid::Layout layout(CalcGrid::RowHeights heights = CalcGrid::RowHeights::Fixed, int hidden = 0)
+{
+    return {"grdTest", {"Datum", "Popis", "Částka", "DPH"}, {3, 4}, hidden, heights};
+}
+
+struct Fixture {
+    explicit Fixture(CalcGrid::Layout l = layout())
+        : grid(std::move(l))
+    {
+        view.resize(500, 300);
+        view.setGrid(&grid);
+        view.setColumnWidths({30, 80, 150, 90, 90});
+        view.show();
+        QObject::connect(&view, &CalcGridView::deleteRequested, [this](int row) { deleted << row; });
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, k, mods);
+        QApplication::sendEvent(view.table(), &press);
+    }
+    // Left edge of a column in the view's coordinates, as the table draws it.
+    int tableColumnX(int col) const
+    {
+        QTableView* t = view.table();
+        return t->viewport()->mapTo(&view, QPoint(t->columnViewportPosition(col), 0)).x();
+    }
+
+    CalcGrid grid;
+    CalcGridView view;
+    QList<int> deleted;
+};
+
+TEST(CalcGridView, SumRowShowsTheGridsSumsAndFollowsItsChanges)
+{
+    Fixture f;
+    f.grid.addRow({"01.01.2020", "a", "100", "21"});
+    f.grid.addRow({"02.01.2020", "b", "1 234,5", ""});
+    EXPECT_EQ(f.view.sumRowText(3), "1334,50");
+    EXPECT_EQ(f.view.sumRowText(4), "21,00");
+    EXPECT_EQ(f.view.sumRowText(2), "");
+    f.grid.deleteRow(1);
+    EXPECT_EQ(f.view.sumRowText(3), "1234,50");
+    f.grid.setSummedColumns({2});
+    EXPECT_EQ(f.view.sumRowText(3), "");
+}
+
+TEST(CalcGridView, SumRowStaysBelowTheRowsWhateverTheirNumber)
+{
+    Fixture f;
+    for (int i = 0; i < 60; ++i)
+        f.grid.addRow({"01.01.2020", "x", "1", ""});
+    QApplication::processEvents();
+    const QRect sums = f.view.sumRowWidget()->geometry();
+    EXPECT_TRUE(f.view.sumRowWidget()->isVisible());
+    EXPECT_GE(sums.top(), f.view.table()->geometry().bottom());
+    EXPECT_LE(sums.bottom(), f.view.rect().bottom());
+    EXPECT_GT(sums.height(), 0);
+}
+
+TEST(CalcGridView, SumCellsStayUnderTheirColumns)
+{
+    Fixture f;
+    f.grid.addRow({"01.01.2020", "a", "100", "21"});
+    QApplication::processEvents();
+    auto expectAligned = [&f](const char* when) {
+        for (int col : {3, 4}) {
+            const QRect cell = f.view.sumCellRect(col);
+            EXPECT_EQ(cell.left(), f.tableColumnX(col)) << when << " column " << col;
+            EXPECT_EQ(cell.width(), f.view.table()->columnWidth(col)) << when << " column " << col;
+        }
+    };
+    expectAligned("at first");
+    f.view.table()->horizontalHeader()->resizeSection(2, 220);
+    expectAligned("after a resize");
+    f.view.table()->horizontalHeader()->moveSection(4, 1);
+    expectAligned("after a move");
+    f.view.setColumnHidden(1, true);
+    expectAligned("after hiding a column");
+    f.view.table()->horizontalHeader()->resizeSection(2, 600);
+    QApplication::processEvents();
+    f.view.table()->horizontalScrollBar()->setValue(f.view.table()->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_GT(f.view.table()->horizontalScrollBar()->maximum(), 0);
+    expectAligned("after scrolling");
+    f.view.setColumnHidden(4, true);
+    EXPECT_TRUE(f.view.sumCellRect(4).isNull());
+}
+
+TEST(CalcGridView, DeleteKeyAsksToDeleteTheCurrentRow)
+{
+    Fixture f;
+    f.key(Qt::Key_Delete); // no data rows: nothing to delete
+    EXPECT_TRUE(f.deleted.isEmpty());
+
+    f.grid.addRow({"01.01.2020", "a", "1", ""});
+    f.grid.addRow({"02.01.2020", "b", "2", ""});
+    f.grid.addRow({"03.01.2020", "c", "3", ""});
+    f.view.setCurrentRow(2);
+    EXPECT_EQ(f.view.currentRow(), 2);
+    f.key(Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_TRUE(f.deleted.isEmpty());
+    f.key(Qt::Key_Delete);
+    EXPECT_EQ(f.deleted, QList<int>({2}));
+    EXPECT_EQ(f.grid.dataRowCount(), 3); // the page deletes, not the view
+
+    f.view.setCurrentRow(3);
+    f.key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(f.deleted, QList<int>({2, 3}));
+}
+
+TEST(CalcGridView, ColumnsBeyondTheHeadedOnesAndZeroWidthsAreHidden)
+{
+    Fixture f(layout(CalcGrid::RowHeights::Fixed, 2));
+    ASSERT_EQ(f.grid.columnCount(), 7);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_FALSE(f.view.isColumnHidden(c)) << c;
+    EXPECT_TRUE(f.view.isColumnHidden(5));
+    EXPECT_TRUE(f.view.isColumnHidden(6));
+
+    f.view.setColumnWidth(4, 0);
+    EXPECT_TRUE(f.view.isColumnHidden(4));
+    f.view.setColumnWidth(4, 70);
+    EXPECT_FALSE(f.view.isColumnHidden(4));
+    EXPECT_EQ(f.view.table()->columnWidth(4), 70);
+
+    f.view.setColumnHidden(2, true);
+    f.view.setColumnWidths({30, 80, 150, 90, 70}); // a width does not show a hidden column
+    EXPECT_TRUE(f.view.isColumnHidden(2));
+    f.view.setColumnHidden(2, false);
+    EXPECT_FALSE(f.view.isColumnHidden(2));
+    EXPECT_EQ(f.view.table()->columnWidth(2), 150);
+
+    f.view.setColumnHidden(6, false); // the grid's own hidden columns stay hidden
+    EXPECT_TRUE(f.view.isColumnHidden(6));
+}
+
+TEST(CalcGridView, RowsFitTheirWrappedTextWhenTheGridAsks)
+{
+    const QString longText = "Úkon právní služby převzetí a příprava zastoupení včetně první porady s klientem";
+    {
+        Fixture f(layout(CalcGrid::RowHeights::FitAlways));
+        f.grid.addRow({"01.01.2020", "krátký", "1", ""});
+        const int oneLine = f.view.table()->rowHeight(0);
+        const QFontMetrics fm = f.view.table()->fontMetrics();
+        EXPECT_GE(oneLine, fm.height() + 2);
+        EXPECT_LE(oneLine, fm.lineSpacing() + 3);
+        f.grid.addRow({"01.01.2020", longText, "1", ""});
+        EXPECT_GT(f.view.table()->rowHeight(1), 2 * oneLine - 4);
+        EXPECT_EQ(f.view.table()->rowHeight(1), f.view.fittedRowHeight(2));
+        f.view.table()->horizontalHeader()->resizeSection(2, 1000); // room for one line
+        EXPECT_EQ(f.view.table()->rowHeight(1), oneLine);
+    }
+    {
+        Fixture f(layout(CalcGrid::RowHeights::Fixed));
+        const int standard = f.view.table()->verticalHeader()->defaultSectionSize();
+        f.grid.addRow({"01.01.2020", longText, "1", ""});
+        EXPECT_EQ(f.view.table()->rowHeight(0), standard);
+        f.view.fitRowHeights();
+        EXPECT_GT(f.view.table()->rowHeight(0), standard);
+    }
+    {
+        Fixture f(layout(CalcGrid::RowHeights::FitAtReset));
+        const int standard = f.view.table()->verticalHeader()->defaultSectionSize();
+        f.grid.addRow({"01.01.2020", longText, "1", ""});
+        EXPECT_EQ(f.view.table()->rowHeight(0), standard);
+    }
+}
+
+} // namespace
