@@ -3,6 +3,11 @@
 // "userPath.dat") and the keys of the section "SetUp" of "Product.ini". Each
 // setting is written to the file the moment it changes; nothing is cached from
 // the file except the values held here.
+//
+// The information system password is the exception: it never goes to the
+// file. It is kept by a PasswordStore (the desktop keychain, or memory only
+// when no keychain answers); a "Password" key left in the file by an older
+// installation is moved into the store and removed from the file.
 
 #include <QObject>
 #include <QString>
@@ -24,6 +29,7 @@ public:
     QString settingsFile() const { return m_settingsFile; }
     QString vehicleFile() const { return m_vehicleFile; }
     QString documentsFolder() const; // UserFolder/Data, or ProgramFolder/Data
+    QString defaultSettingsFile() const; // ProgramFolder + "Product.ini"
 
     bool vatPayer() const { return m_vatPayer; }
     bool useAmortisation() const { return m_useAmortisation; }
@@ -39,14 +45,18 @@ public:
     void setInfoSystemUser(const QString& user);
     void setInfoSystemPassword(const QString& password);
 
-    // First activation: detect "juravix.EXE" beside or above the program, then
-    // read folder, user and password.
+    // First activation: detect "juravix.EXE" beside or above the program
+    // (writing "Juravix" when found), then read folder, user and password.
+    // Set the password store before reading.
     void detectInfoSystemFolder();
     void readInfoSystemSettings();
 
-    // Where the password is kept (the keychain, or only in memory).
+    // Where the password is kept (the keychain, or only in memory). Not owned;
+    // without a store the password lives in memory only.
     void setPasswordStore(PasswordStore* store);
     PasswordStore* passwordStore() const { return m_passwordStore; }
+    // Whether the password outlives the program (a keychain keeps it).
+    bool passwordPersistent() const;
 
 signals:
     void vatPayerChanged(bool on);

@@ -1,0 +1,268 @@
+// Finding the folders, preparing the user folder, the settings keys and the
+// password that never stays in the settings file.
+#include "shell/appsettings.h"
+#include "shell/inifile.h"
+#include "shell/passwordstore.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+// <root>/program/ holds the program's files; <root>/home/ stands in for a
+// user's home folder named by an environment variable.
+class SettingsFolders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        QDir(root.path()).mkpath("program");
+        QDir(root.path()).mkpath("home");
+        program = root.filePath("program") + "/";
+        home = root.filePath("home");
+        writeFile(program + "Product.ini", "[SetUp]\nDPH=1\nAmortizace=1\nSnizenaSazba=1\nJuravix=\nUser=\n");
+        writeFile(program + "cars.csv", "Octavia,1AB 2345,\"6,5\",Nafta\r\n");
+        writeFile(program + "data.dtd", "<!ELEMENT v1 ANY>");
+        qputenv("TOLARIUS_TEST_HOME", home.toUtf8());
+    }
+
+    QTemporaryDir root;
+    QString program;
+    QString home;
+};
+
+} // namespace
+
+TEST_F(SettingsFolders, WithoutAPointerFileTheProgramFolderServes)
+{
+    AppSettings s;
+    s.locate(program);
+    EXPECT_EQ(s.userFolder(), "");
+    EXPECT_EQ(s.settingsFile(), program + "Product.ini");
+    EXPECT_EQ(s.vehicleFile(), program + "cars.csv");
+    EXPECT_EQ(s.documentsFolder(), program + "Data");
+    EXPECT_FALSE(QFile::exists(program + "Data")) << "nothing is created without a user folder";
+    EXPECT_TRUE(s.vatPayer());
+
+    // a blank first line is no pointer either
+    writeFile(program + "userPath.dat", "   \r\n/elsewhere\r\n");
+    s.locate(program);
+    EXPECT_EQ(s.userFolder(), "");
+}
+
+TEST_F(SettingsFolders, FirstStartPreparesTheUserFolder)
+{
+    writeFile(program + "userPath.dat", "  %TOLARIUS_TEST_HOME%/tolarius/novak/  \r\nignored\r\n");
+    AppSettings s;
+    s.locate(program);
+    const QString user = home + "/tolarius/novak";
+    EXPECT_EQ(s.userFolder(), user);
+    EXPECT_EQ(s.settingsFile(), user + "/Product.ini");
+    EXPECT_EQ(s.vehicleFile(), user + "/cars.csv");
+    EXPECT_EQ(s.documentsFolder(), user + "/Data");
+    EXPECT_EQ(readBytes(user + "/Product.ini"), readBytes(program + "Product.ini"));
+    EXPECT_EQ(readBytes(user + "/cars.csv"), readBytes(program + "cars.csv"));
+    EXPECT_EQ(readBytes(user + "/Data/Data.dtd"), "<!ELEMENT v1 ANY>");
+
+    // Second start: the user's own settings stay, the document type is renewed.
+    writeFile(user + "/Product.ini", "[SetUp]\nDPH=0\nSnizenaSazba=0\n");
+    writeFile(user + "/cars.csv", "");
+    writeFile(program + "data.dtd", "<!ELEMENT v2 ANY>");
+    AppSettings again;
+    again.locate(program);
+    EXPECT_FALSE(again.vatPayer());
+    EXPECT_TRUE(again.useAmortisation());
+    EXPECT_FALSE(again.reducedTravelRate());
+    EXPECT_EQ(readBytes(user + "/cars.csv"), "");
+    EXPECT_EQ(readBytes(user + "/Data/Data.dtd"), "<!ELEMENT v2 ANY>");
+}
+
+TEST_F(SettingsFolders, BlanksAndATrailingSeparatorDoNotMatter)
+{
+    writeFile(program + "userPath.dat", (home + "/u").toUtf8());
+    AppSettings bare;
+    bare.locate(program);
+    writeFile(program + "userPath.dat", ("\t " + home + "/u/ \n").toUtf8());
+    AppSettings padded;
+    padded.locate(program);
+    EXPECT_EQ(bare.userFolder(), home + "/u");
+    EXPECT_EQ(padded.userFolder(), bare.userFolder());
+    EXPECT_EQ(padded.settingsFile(), bare.settingsFile());
+}
+
+TEST_F(SettingsFolders, ThePointerAboveTheProgramWins)
+{
+    writeFile(program + "userPath.dat", (home + "/beside").toUtf8());
+    writeFile(root.filePath("userPath.dat"), (home + "/above").toUtf8());
+    AppSettings s;
+    s.locate(program);
+    EXPECT_EQ(s.userFolder(), home + "/above");
+    EXPECT_FALSE(QFile::exists(home + "/beside"));
+}
+
+TEST_F(SettingsFolders, FailedCopiesAreIgnored)
+{
+    QFile::remove(program + "Product.ini");
+    QFile::remove(program + "data.dtd");
+    writeFile(program + "userPath.dat", (home + "/u").toUtf8());
+    AppSettings s;
+    s.locate(program);
+    EXPECT_FALSE(QFile::exists(home + "/u/Product.ini"));
+    EXPECT_TRUE(QFile::exists(home + "/u/cars.csv"));
+    EXPECT_TRUE(QDir(home + "/u/Data").exists());
+    EXPECT_TRUE(s.vatPayer());
+}
+
+TEST_F(SettingsFolders, AFileWithoutSetUpGivesTheDefaults)
+{
+    writeFile(program + "Product.ini", "[Jiné]\nDPH=0\nJuravix=/x/\n");
+    AppSettings s;
+    s.locate(program);
+    s.readInfoSystemSettings();
+    EXPECT_TRUE(s.vatPayer());
+    EXPECT_TRUE(s.useAmortisation());
+    EXPECT_TRUE(s.reducedTravelRate());
+    EXPECT_EQ(s.infoSystemFolder(), "");
+    EXPECT_EQ(s.infoSystemUser(), "");
+    EXPECT_EQ(s.infoSystemPassword(), "");
+}
+
+TEST_F(SettingsFolders, SettersWriteTheirKeyAtOnce)
+{
+    AppSettings s;
+    s.locate(program);
+    QList<QString> signalled;
+    QObject::connect(&s, &AppSettings::vatPayerChanged, [&](bool on) { signalled << QString("DPH %1").arg(on); });
+    QObject::connect(&s, &AppSettings::useAmortisationChanged,
+                     [&](bool on) { signalled << QString("Amortizace %1").arg(on); });
+    QObject::connect(&s, &AppSettings::reducedTravelRateChanged,
+                     [&](bool on) { signalled << QString("SnizenaSazba %1").arg(on); });
+    const QString ini = s.settingsFile();
+
+    s.setVatPayer(false);
+    s.setUseAmortisation(false);
+    s.setReducedTravelRate(false);
+    s.setInfoSystemFolder("C:\\Juravix\\");
+    s.setInfoSystemUser(QString::fromUtf8("Novák, \"advokát\""));
+    EXPECT_EQ(signalled, QStringList({"DPH 0", "Amortizace 0", "SnizenaSazba 0"}));
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "DPH"), "0");
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "Amortizace"), "0");
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "SnizenaSazba"), "0");
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "Juravix"), "C:\\Juravix\\");
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), QString::fromUtf8("Novák, \"advokát\""));
+
+    s.setVatPayer(true);
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "DPH"), "1");
+    AppSettings reread;
+    reread.locate(program);
+    EXPECT_TRUE(reread.vatPayer());
+    EXPECT_FALSE(reread.useAmortisation());
+}
+
+TEST_F(SettingsFolders, ThePasswordNeverReachesTheFile)
+{
+    MemoryPasswordStore keychain(true);
+    AppSettings s;
+    s.setPasswordStore(&keychain);
+    s.locate(program);
+    EXPECT_TRUE(s.passwordPersistent());
+    s.setInfoSystemPassword("tajné,heslo");
+    EXPECT_EQ(keychain.read(), QString("tajné,heslo"));
+    EXPECT_FALSE(IniKeyExists(s.settingsFile(), "SetUp", "Password"));
+    EXPECT_FALSE(readBytes(s.settingsFile()).contains("heslo"));
+
+    AppSettings next;
+    next.setPasswordStore(&keychain);
+    next.locate(program);
+    next.readInfoSystemSettings();
+    EXPECT_EQ(next.infoSystemPassword(), "tajné,heslo");
+
+    AppSettings without; // no store: memory only
+    without.locate(program);
+    EXPECT_FALSE(without.passwordPersistent());
+    without.setInfoSystemPassword("x");
+    EXPECT_EQ(without.infoSystemPassword(), "x");
+    EXPECT_FALSE(IniKeyExists(without.settingsFile(), "SetUp", "Password"));
+}
+
+TEST_F(SettingsFolders, APasswordInTheFileMovesToTheStore)
+{
+    for (bool persistent : {true, false}) {
+        SCOPED_TRACE(persistent ? "keychain" : "memory only");
+        writeFile(program + "Product.ini", "[SetUp]\nJuravix=/opt/juravix/\nUser=novak\nPassword=\"s3cret\"\nDPH=0\n");
+        MemoryPasswordStore store(persistent);
+        AppSettings s;
+        s.setPasswordStore(&store);
+        s.locate(program);
+        s.readInfoSystemSettings();
+        EXPECT_EQ(s.passwordPersistent(), persistent);
+        EXPECT_EQ(s.infoSystemFolder(), "/opt/juravix/");
+        EXPECT_EQ(s.infoSystemUser(), "novak");
+        EXPECT_EQ(s.infoSystemPassword(), "s3cret");
+        EXPECT_EQ(store.read(), QString("s3cret"));
+        EXPECT_EQ(readBytes(program + "Product.ini"), "[SetUp]\nJuravix=/opt/juravix/\nUser=novak\nDPH=0\n");
+    }
+
+    // An empty leftover key is removed without wiping the stored password.
+    writeFile(program + "Product.ini", "[SetUp]\nPassword=\n");
+    MemoryPasswordStore store(true);
+    store.write("kept");
+    AppSettings s;
+    s.setPasswordStore(&store);
+    s.locate(program);
+    s.readInfoSystemSettings();
+    EXPECT_EQ(s.infoSystemPassword(), "kept");
+    EXPECT_FALSE(IniKeyExists(program + "Product.ini", "SetUp", "Password"));
+}
+
+TEST_F(SettingsFolders, TheInfoSystemBesideOrAboveTheProgramIsFound)
+{
+    AppSettings s;
+    s.locate(program);
+    s.setInfoSystemFolder("/user/choice/");
+
+    s.detectInfoSystemFolder(); // nothing found: the user's folder stays
+    s.readInfoSystemSettings();
+    EXPECT_EQ(s.infoSystemFolder(), "/user/choice/");
+
+    writeFile(program + "juravix.EXE", "");
+    s.detectInfoSystemFolder();
+    EXPECT_EQ(ReadIniString(s.settingsFile(), "SetUp", "Juravix"), program);
+    s.readInfoSystemSettings();
+    EXPECT_EQ(s.infoSystemFolder(), program);
+
+    // the lower-case name of a copied installation, above the program, wins
+    writeFile(root.filePath("juravix.exe"), "");
+    s.detectInfoSystemFolder();
+    EXPECT_EQ(s.infoSystemFolder(), root.path() + "/");
+    EXPECT_EQ(ReadIniString(s.settingsFile(), "SetUp", "Juravix"), root.path() + "/");
+}
+
+TEST(ShippedSettings, ProductIniStartsWithTheDefaultsAndNoPassword)
+{
+    const QString ini = QString(TOLARIUS_BIN_DIR) + "Product.ini";
+    ASSERT_TRUE(QFile::exists(ini));
+    EXPECT_TRUE(ReadIniBool(ini, "SetUp", "DPH", false));
+    EXPECT_TRUE(ReadIniBool(ini, "SetUp", "Amortizace", false));
+    EXPECT_TRUE(ReadIniBool(ini, "SetUp", "SnizenaSazba", false));
+    EXPECT_TRUE(IniKeyExists(ini, "SetUp", "Juravix"));
+    EXPECT_TRUE(IniKeyExists(ini, "SetUp", "User"));
+    EXPECT_FALSE(IniKeyExists(ini, "SetUp", "Password"));
+    EXPECT_EQ(readBytes(QString(TOLARIUS_BIN_DIR) + "cars.csv"), "");
+}
