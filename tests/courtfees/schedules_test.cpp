@@ -1,0 +1,120 @@
+// The two court-fee schedules: their shape, the texts as held, the values and
+// the descriptions the grid rows carry.
+#include "courtfees/schedules.h"
+
+#include "testsupport.h"
+
+#include <QList>
+
+using namespace courtfees;
+
+namespace {
+
+QList<int> categoriesOf(const ChoiceTree& tree)
+{
+    QList<int> out;
+    for (int p = 0; p < tree.size(); ++p)
+        if (tree.isCategory(p))
+            out << p;
+    return out;
+}
+
+} // namespace
+
+TEST(CourtFeeSchedules, ProceedingsHaveTheirPositionsAndCategories)
+{
+    const ChoiceTree& t = proceedingsSchedule();
+    ASSERT_EQ(t.size(), 72);
+    EXPECT_EQ(categoriesOf(t), (QList<int>{0, 1, 4, 5, 12, 17, 18, 22, 25, 28, 31, 33, 36, 38, 41, 42, 45,
+                                           51, 52, 57, 62, 66}));
+    struct Spot {
+        int pos;
+        const char* outline;
+        int value;
+        const char* text;
+    };
+    const Spot spots[] = {
+        {0, "1", -1, "návrh na zahájení občanského soudního řízení v prvním stupni"},
+        {6, "1.2.1.1", 5000, "první zápis podnikatele do obchodního rejstříku"},
+        {9, "1.2.2", 50000, "návrh na vyhlášení moratoria"},
+        {11, "1.3", 0, "o vypořádání společného jmění manželů (bezpodílového spoluvlastnictví manželů) nebo "
+                       "o zrušení a vypořádání podílového spoluvlastnictví"},
+        {16, "1.5", 350, "o umoření listiny nebo listin"},
+        {19, "1.6.1.1", 0, "je-li vymáháno peněžité plnění"},
+        {21, "1.6.2", 0, "odklad výkonu rozhodnutí"},
+        {34, "1.8.2.1", 0, "nemovitost,podnik nebo jeho každá org.složka"},
+        {44, "3.1.2", 2500, "v ostatních případech"},
+        {48, "3.2.3", 10000, "na znovuobnovení politické strany nebo politického hnutí"},
+        {60, "4.1.5.3", 0, "je-li předmětem řízení podnik"},
+        {69, "4.3", 3000, "za kasační stížnost"},
+        {71, "4.5", 1000, "za žalobu pro zmatečnost"},
+    };
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(s.pos);
+        EXPECT_EQ(t.node(s.pos).outline, QString::fromUtf8(s.outline));
+        EXPECT_EQ(t.node(s.pos).value, s.value);
+        EXPECT_EQ(t.node(s.pos).text, QString::fromUtf8(s.text));
+    }
+    // The duplicated phrase of the maintenance item is part of its text.
+    EXPECT_TRUE(t.node(2).text.startsWith(QString::fromUtf8(
+        "návrh na zahájení řízení o určení výživného, včetně jeho zvýšení, jakož i o snížení nebo zrušení "
+        "včetně jeho zvýšení,")));
+}
+
+TEST(CourtFeeSchedules, ThreeProceedingsTextsAreHeldCutAt255)
+{
+    const ChoiceTree& t = proceedingsSchedule();
+    for (int p = 0; p < t.size(); ++p) {
+        SCOPED_TRACE(p);
+        const bool cut = p == 55 || p == 64 || p == 65;
+        EXPECT_EQ(t.node(p).text.size() == 255, cut);
+    }
+    EXPECT_TRUE(t.node(55).text.endsWith(QString::fromUtf8("o žalobě proti rozhodnutí orgánu veřejné sp")));
+    EXPECT_EQ(t.node(55).text, t.node(64).text);
+    EXPECT_TRUE(t.node(65).text.endsWith(QString::fromUtf8("odmítnutí odvolání nebo proti rozhodnutí..")));
+}
+
+TEST(CourtFeeSchedules, ActsHaveTheirPositionsAndValues)
+{
+    const ChoiceTree& t = actsSchedule();
+    ASSERT_EQ(t.size(), 27);
+    EXPECT_EQ(categoriesOf(t), (QList<int>{5, 14}));
+    // Items with children that are still items with a fee of their own.
+    for (int p : {6, 8, 10, 12}) {
+        EXPECT_FALSE(t.children(p).isEmpty()) << p;
+        EXPECT_GT(t.node(p).value, 0) << p;
+    }
+    const QList<int> values{300, 200, 1000, 1000, 100, -1, 50, 15, 70, 35, 60, 15, 100, 35,
+                            -1, 20, 50, 30, 200, 300, 100, 50, 500, 1000, 200, 200, 200};
+    for (int p = 0; p < t.size(); ++p)
+        EXPECT_EQ(t.node(p).value, values.at(p)) << p;
+    EXPECT_EQ(t.node(13).outline, QStringLiteral("6.4.1"));
+    EXPECT_EQ(t.node(26).outline, QStringLiteral("17"));
+    // The double blank is part of the text as held.
+    EXPECT_EQ(t.node(10).text, QString::fromUtf8("v cizím jazyce  - bez ověření za každou i započatou stránku"));
+}
+
+TEST(CourtFeeSchedules, NoTextCarriesSurroundingBlanks)
+{
+    for (const ChoiceTree* t : {&proceedingsSchedule(), &actsSchedule()})
+        for (int p = 0; p < t->size(); ++p)
+            EXPECT_EQ(t->node(p).text, t->node(p).text.trimmed()) << p;
+}
+
+TEST(CourtFeeSchedules, DescriptionsJoinTheAncestors)
+{
+    EXPECT_EQ(proceedingsSchedule().description(19),
+              QString::fromUtf8("návrh na zahájení občanského soudního řízení v prvním stupni - ve věci výkonu "
+                                "rozhodnutí - druhé a další nařízení výkonu rozhodnutí na základě téhož "
+                                "vykonatelného rozhodnutí proti témuž účastníku - je-li vymáháno peněžité plnění"));
+    EXPECT_EQ(proceedingsSchedule().description(69),
+              QString::fromUtf8("opravné prostředky - za kasační stížnost"));
+    EXPECT_EQ(actsSchedule().description(7),
+              QString::fromUtf8("Za vyhotovení stejnopisu, opisu, kopie nebo fotokopie listin, protokolů, příloh, "
+                                "záznamů, rejstříků, evidencí, knih a jiných částí spisů vedených soudem včetně "
+                                "pořízených výpisů z nich - v jazyce českém nebo slovenském - bez ověření za "
+                                "každou i započatou stránku - kopie pořízené na kopírovacích strojích nebo "
+                                "prostřednictvím počítače"));
+    EXPECT_EQ(actsSchedule().description(17),
+              QString::fromUtf8("Za ověření podpisu na listině nebo jejím stejnopisu za každý podpis"));
+}
