@@ -1,0 +1,126 @@
+// tolarius-cli court-fee proceedings|acts: "Přidat" of the page "Soudní
+// poplatky" from the command line, and the two schedules for "tree".
+//
+// The command fills the sub-page as a user would: it chooses the position, so
+// that the fields follow the choice, types the date, and types the amount and
+// the count only into the fields that the choice shows; then it presses
+// "Přidat" and prints cells 1-4 of the row written, tab-separated.
+
+#include "cli/cli.h"
+#include "cli/trees.h"
+#include "courtfees/courtfeeslogic.h"
+#include "courtfees/schedules.h"
+#include "shell/calculation.h"
+#include "shell/czech.h"
+
+#include <QMap>
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "court-fee proceedings POS DATE [--amount T] [--count T] [--note T]\n"
+    "       tolarius-cli court-fee acts POS DATE [--count T] [--note T]");
+
+// POS as the chosen position: an empty text chooses nothing (-1).
+bool readPosition(const QString& text, const ChoiceTree& tree, int& position)
+{
+    if (text.isEmpty()) {
+        position = -1;
+        return true;
+    }
+    const auto value = cz::tryParseInteger(text);
+    if (!value || !tree.isValidPosition(int(*value)))
+        return false;
+    position = int(*value);
+    return true;
+}
+
+int printRow(CliContext& ctx, const CalcGrid& grid, int row)
+{
+    QStringList cells;
+    for (int col = 1; col <= 4; ++col)
+        cells << grid.cell(row, col);
+    ctx.out << cells.join(QLatin1Char('\t')) << '\n';
+    return cli::Ok;
+}
+
+// The buttons are disabled while a category is chosen: nothing to press.
+int categoryChosen(CliContext& ctx, int position)
+{
+    ctx.err << QStringLiteral("position %1 is a category: \"Přidat\" is disabled").arg(position) << Qt::endl;
+    return cli::Refused;
+}
+
+int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QString, QString>& options)
+{
+    using namespace courtfees;
+    int position = -1;
+    if (!readPosition(positional.at(0), proceedingsSchedule(), position))
+        return cli::usageError(ctx, kUsage);
+    ProceedingsForm form = startProceedingsForm();
+    if (position >= 0)
+        cbtreeSPRizeniChange(form, position);
+    if (!form.enabled)
+        return categoryChosen(ctx, position);
+    form.date = positional.at(1);
+    if (form.amountShown)
+        form.amount = options.value(QStringLiteral("amount"), form.amount);
+    if (form.countShown)
+        form.count = options.value(QStringLiteral("count"), form.count);
+    form.note = options.value(QStringLiteral("note"));
+
+    Calculation calc;
+    cli::PrintingMessages messages(ctx.err);
+    const AddOutcome out = btnRizeniPridatClick(form, calc, messages);
+    if (!out.added)
+        return cli::Refused;
+    return printRow(ctx, calc.grid(Calculation::CourtProceedings), out.row);
+}
+
+int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, QString>& options)
+{
+    using namespace courtfees;
+    int position = -1;
+    if (options.contains(QStringLiteral("amount"))
+        || !readPosition(positional.at(0), actsSchedule(), position))
+        return cli::usageError(ctx, kUsage);
+    ActsForm form = startActsForm();
+    if (position >= 0)
+        cbtreeSPUkonyChange(form, position);
+    if (!form.enabled)
+        return categoryChosen(ctx, position);
+    form.date = positional.at(1);
+    // The count field keeps its text while hidden; it is read only for the
+    // items charged per page or document.
+    form.count = options.value(QStringLiteral("count"), form.count);
+    form.note = options.value(QStringLiteral("note"));
+
+    Calculation calc;
+    cli::PrintingMessages messages(ctx.err);
+    const AddOutcome out = btnUkonyPridatClick(form, calc, messages);
+    if (!out.added)
+        return cli::Refused;
+    return printRow(ctx, calc.grid(Calculation::CourtActs), out.row);
+}
+
+int runCourtFee(CliContext& ctx)
+{
+    QStringList positional;
+    QMap<QString, QString> options;
+    if (!cli::parseOptions(ctx.args, {QStringLiteral("amount"), QStringLiteral("count"), QStringLiteral("note")},
+                           positional, options)
+        || positional.size() != 3)
+        return cli::usageError(ctx, kUsage);
+    const QString which = positional.takeFirst();
+    if (which == QLatin1String("proceedings"))
+        return runProceedings(ctx, positional, options);
+    if (which == QLatin1String("acts"))
+        return runActs(ctx, positional, options);
+    return cli::usageError(ctx, kUsage);
+}
+
+const CliRegistrar reg{{QStringLiteral("court-fee"), kUsage, &runCourtFee}};
+const CliTreeRegistrar regProceedings{QStringLiteral("proceedings"), &courtfees::proceedingsSchedule};
+const CliTreeRegistrar regActs{QStringLiteral("acts"), &courtfees::actsSchedule};
+
+} // namespace

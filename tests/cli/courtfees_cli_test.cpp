@@ -1,0 +1,140 @@
+// tolarius-cli court-fee and tree proceedings|acts, run as the real program.
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QStringList>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(TOLARIUS_BIN_DIR "tolarius-cli"), args);
+    CliRun r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.status = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString line(const QStringList& cells)
+{
+    return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
+
+const QString kNbsp(QChar(0x00A0));
+
+} // namespace
+
+TEST(CourtFeeCli, ProceedingsRowWithTheCutAmount)
+{
+    const CliRun r = runCli({"court-fee", "proceedings", "2", "1.2.2010", "--amount", "1234567", "--note", "pozn"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, line({"1.2.2010",
+                           QString::fromUtf8("návrh na zahájení občanského soudního řízení v prvním stupni - rodinné "
+                                             "věci - návrh na zahájení řízení o určení výživného, včetně jeho "
+                                             "zvýšení, jakož i o snížení nebo zrušení včetně jeho zvýšení, jakož i o "
+                                             "snížení nebo zrušení výživného, jehož předmětem je peněžité plnění"),
+                           "10" + kNbsp + "000,00", "pozn"}));
+    EXPECT_TRUE(r.err.isEmpty());
+}
+
+TEST(CourtFeeCli, FieldsFollowTheChoice)
+{
+    struct Case {
+        QStringList args;
+        QString fee;
+    };
+    const Case cases[] = {
+        {{"11", "d", "--amount", "2", "--count", "1"}, "17" + kNbsp + "000,00"},
+        {{"34", "d", "--amount", "2", "--count", "1"}, "16" + kNbsp + "000,00"},
+        {{"59", "d"}, "0,00"},                                   // the count field starts empty
+        {{"14", "d", "--count", "3", "--amount", "9"}, "1" + kNbsp + "500,00"},
+        {{"3", "d", "--amount", "99999999"}, "1" + kNbsp + "000,00"}, // amount not shown: not typed
+        {{"32", "d", "--amount", "12345", "--count", "9"}, "600,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = runCli(QStringList{"court-fee", "proceedings"} + c.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out.split('\t').value(2), c.fee);
+    }
+}
+
+TEST(CourtFeeCli, RefusedInputsPrintTheMessageAlone)
+{
+    struct Case {
+        QStringList args;
+        QString err;
+    };
+    const Case cases[] = {
+        {{"proceedings", "", "1.1.2010"}, QString::fromUtf8("Zadejte typ řízení.\n")},
+        {{"proceedings", "2", ""}, QString::fromUtf8("Zadejte datum.\n")},
+        {{"proceedings", "11", "1.1.2010"}, QString::fromUtf8("Zadejte částku.\n")},
+        {{"acts", "", "1.1.2010"}, QString::fromUtf8("Zadejte úkon.\n")},
+        {{"acts", "6", ""}, QString::fromUtf8("Zadejte datum.\n")},
+        {{"acts", "6", "1.1.2010", "--count", "abc"}, "'abc' is not a valid floating point value\n"},
+        {{"acts", "6", "1.1.2010", "--count", ""}, "'' is not a valid floating point value\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = runCli(QStringList{"court-fee"} + c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+TEST(CourtFeeCli, ActsWithAndWithoutCount)
+{
+    CliRun r = runCli({"court-fee", "acts", "7", "5.5.2010", "--count", "3"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.split('\t').value(2), QStringLiteral("45,00"));
+    r = runCli({"court-fee", "acts", "6", "5.5.2010"}); // the count field holds "1"
+    EXPECT_EQ(r.out.split('\t').value(2), QStringLiteral("50,00"));
+    r = runCli({"court-fee", "acts", "17", "5.5.2010", "--count", "x", "--note", "podpis"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, line({"5.5.2010",
+                           QString::fromUtf8("Za ověření podpisu na listině nebo jejím stejnopisu za každý podpis"),
+                           "30,00", QString::fromUtf8("podpis")}));
+}
+
+TEST(CourtFeeCli, CategoriesAndBadPositions)
+{
+    CliRun r = runCli({"court-fee", "proceedings", "51", "1.1.2010"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    r = runCli({"court-fee", "acts", "5", "1.1.2010"});
+    EXPECT_EQ(r.status, 2);
+    for (const QStringList& args : {QStringList{"proceedings", "72", "d"}, QStringList{"acts", "x", "d"},
+                                    QStringList{"proceedings", "2"}, QStringList{"fees", "2", "d"}}) {
+        r = runCli(QStringList{"court-fee"} + args);
+        EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
+    }
+}
+
+TEST(CourtFeeCli, TreesPrintOneNodeALine)
+{
+    CliRun r = runCli({"tree", "proceedings"});
+    EXPECT_EQ(r.status, 0);
+    QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 72);
+    EXPECT_EQ(lines.at(0), QString::fromUtf8("0\t1\t-1\tnávrh na zahájení občanského soudního řízení v prvním stupni"));
+    EXPECT_EQ(lines.at(69), QString::fromUtf8("69\t4.3\t3000\tza kasační stížnost"));
+    EXPECT_EQ(lines.at(65).split('\t').value(3).size(), 255);
+
+    r = runCli({"tree", "acts"});
+    EXPECT_EQ(r.status, 0);
+    lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 27);
+    EXPECT_EQ(lines.at(7), QString::fromUtf8("7\t6.1.1\t15\tkopie pořízené na kopírovacích strojích nebo "
+                                             "prostřednictvím počítače"));
+}
