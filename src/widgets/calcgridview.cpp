@@ -3,6 +3,7 @@
 #include "shell/calcgrid.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -149,11 +150,19 @@ private:
 CalcGridView::CalcGridView(QWidget* parent)
     : QWidget(parent)
 {
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    // One frame around the rows, the sum row and the scroll bar, so that
+    // they look like one grid.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* box = new QFrame(this);
+    box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    outer->addWidget(box);
+    auto* frame = new QVBoxLayout(box);
+    frame->setContentsMargins(box->frameWidth(), box->frameWidth(), box->frameWidth(), box->frameWidth());
     frame->setSpacing(0);
 
-    m_table = new QTableView(this);
+    m_table = new QTableView(box);
+    m_table->setFrameShape(QFrame::NoFrame);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -176,8 +185,9 @@ CalcGridView::CalcGridView(QWidget* parent)
     setFocusProxy(m_table);
 
     m_sumRow = new SumRow(this, m_table);
+    m_sumRow->setParent(box);
 
-    auto* hbar = new QScrollBar(Qt::Horizontal, this);
+    auto* hbar = new QScrollBar(Qt::Horizontal, box);
     hbar->hide();
     QScrollBar* inner = m_table->horizontalScrollBar();
     auto syncBar = [hbar, inner] {
@@ -195,6 +205,7 @@ CalcGridView::CalcGridView(QWidget* parent)
     QHeaderView* header = m_table->horizontalHeader();
     connect(header, &QHeaderView::sectionResized, this, [this](int, int, int) {
         m_sumRow->update();
+        fitHeaderHeight();
         if (m_grid && m_grid->rowHeights() == CalcGrid::RowHeights::FitAlways)
             fitRowHeights();
     });
@@ -229,18 +240,19 @@ void CalcGridView::setGrid(CalcGrid* grid)
         m_sumRow->update();
     });
     connect(grid, &QAbstractItemModel::columnsInserted, this, [this] { applyHiddenColumns(); });
+    connect(grid, &QAbstractItemModel::headerDataChanged, this, [this] { fitHeaderHeight(); });
     connect(grid, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         if (m_grid->rowHeights() == CalcGrid::RowHeights::FitAlways)
             fitRows(first, last);
     });
-    connect(grid, &QAbstractItemModel::rowsRemoved, this, [this] {
-        if (m_grid->rowHeights() == CalcGrid::RowHeights::FitAlways)
-            fitRowHeights();
-        m_sumRow->update();
-    });
+    // Removing a row leaves the others' texts, and so their heights, alone.
+    connect(grid, &QAbstractItemModel::rowsRemoved, m_sumRow, qOverload<>(&QWidget::update));
     connect(grid, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to) {
-                if (m_grid->rowHeights() == CalcGrid::RowHeights::FitAlways)
+                // Renumbering touches column 0 of every row on each added
+                // row; a row number never wraps, so only other cells refit.
+                const bool numbersOnly = to.column() == 0;
+                if (m_grid->rowHeights() == CalcGrid::RowHeights::FitAlways && !numbersOnly)
                     fitRows(from.row(), to.row());
                 m_sumRow->update();
             });
@@ -315,7 +327,28 @@ void CalcGridView::applyHiddenColumns()
             }
         }
     }
+    fitHeaderHeight();
     m_sumRow->update();
+}
+
+void CalcGridView::fitHeaderHeight()
+{
+    // Long headers wrap in narrow columns; the header grows to show them.
+    QHeaderView* header = m_table->horizontalHeader();
+    if (!m_grid)
+        return;
+    const QFontMetrics fm(header->font());
+    int height = fm.height();
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const QString text = m_grid->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const QRect room(0, 0, std::max(1, header->sectionSize(c) - 2 * kTextMargin - 2), 100000);
+        height = std::max(height, fm.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text).height());
+    }
+    header->setFixedHeight(height + 8);
 }
 
 int CalcGridView::currentRow() const
@@ -397,6 +430,15 @@ void CalcGridView::fitRowHeights()
 
 bool CalcGridView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_table && event->type() == QEvent::ShortcutOverride) {
+        // The Delete key belongs to the grid even where a menu has it as a
+        // shortcut.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && !(key->modifiers() & Qt::AltModifier)) {
+            event->accept();
+            return true;
+        }
+    }
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && !(key->modifiers() & Qt::AltModifier)) {

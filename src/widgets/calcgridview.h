@@ -52,6 +52,7 @@ protected:
 
 private:
     void applyHiddenColumns();
+    void fitHeaderHeight();
     void fitRows(int first, int last); // Qt rows
 
     CalcGrid* m_grid = nullptr;

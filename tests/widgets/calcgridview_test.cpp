@@ -115,6 +115,11 @@ TEST(CalcGridView, DeleteKeyAsksToDeleteTheCurrentRow)
     EXPECT_EQ(f.deleted, QList<int>({2}));
     EXPECT_EQ(f.grid.dataRowCount(), 3); // the page deletes, not the view
 
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Delete, Qt::NoModifier);
+    override.ignore();
+    QApplication::sendEvent(f.view.table(), &override);
+    EXPECT_TRUE(override.isAccepted()); // a menu's Delete shortcut does not take it
+
     f.view.setCurrentRow(3);
     f.key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(f.deleted, QList<int>({2, 3}));
