@@ -83,6 +83,7 @@ void DatePicker::showCalendar()
         // A popup of its own: it closes on a click outside, as a drop-down does.
         m_calendar = new QCalendarWidget(this);
         m_calendar->setWindowFlags(Qt::Popup);
+        m_calendar->setAttribute(Qt::WA_NoMouseReplay);
         m_calendar->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
         m_calendar->setFirstDayOfWeek(Qt::Monday);
         m_calendar->setGridVisible(true);

@@ -144,6 +144,8 @@ TreeComboBox::TreeComboBox(QWidget* parent)
     m_popup = new QFrame(this, Qt::Popup);
     m_popup->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_popup->setLineWidth(1);
+    // A click on the box or its button while the list is open only closes it.
+    m_popup->setAttribute(Qt::WA_NoMouseReplay);
     auto* popupLayout = new QVBoxLayout(m_popup);
     popupLayout->setContentsMargins(1, 1, 1, 1);
     m_view = new QTreeView(m_popup);
@@ -161,6 +163,12 @@ TreeComboBox::TreeComboBox(QWidget* parent)
     m_view->header()->setStretchLastSection(true);
     m_view->installEventFilter(this);
     m_view->viewport()->installEventFilter(this);
+    // The node under the mouse is the one Enter would choose, as in a list.
+    m_view->setMouseTracking(true);
+    connect(m_view, &QTreeView::entered, m_view, [this](const QModelIndex& index) {
+        if (index.isValid())
+            m_view->setCurrentIndex(index);
+    });
     popupLayout->addWidget(m_view);
     connect(m_view, &QTreeView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
