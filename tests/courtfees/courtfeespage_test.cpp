@@ -1,0 +1,186 @@
+// The page "Soudní poplatky" offscreen: the controls follow the choices, the
+// buttons add rows and write the cut amount back, the reset, the memo, the
+// Delete key and the link.
+#include "courtfees/ui/courtfeespage.h"
+
+#include "shell/appsettings.h"
+#include "shell/calculation.h"
+#include "shell/messages.h"
+#include "testsupport.h"
+#include "widgets/calcgridview.h"
+#include "widgets/datepicker.h"
+#include "widgets/linklabel.h"
+#include "widgets/treecombobox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+struct PageFixture {
+    PageFixture()
+        : context{calc, messages, settings, QString()}
+        , page(context)
+    {
+        page.resize(1000, 600);
+        page.initCountFields();
+        page.resetInputs();
+        page.show();
+    }
+    template <typename T>
+    T* get(const char* name)
+    {
+        T* w = page.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Shown as the page would show it (not hidden explicitly).
+    bool shown(const char* name) { return !get<QWidget>(name)->isHidden(); }
+
+    Calculation calc;
+    RecordingMessages messages;
+    AppSettings settings;
+    PageContext context;
+    CourtFeesPage page;
+};
+
+} // namespace
+
+TEST(CourtFeesPage, SubPagesControlsAndFocusTargets)
+{
+    PageFixture f;
+    QTabWidget* pager = f.page.subPager();
+    ASSERT_EQ(pager->count(), 3);
+    EXPECT_EQ(pager->tabText(0), QString::fromUtf8("Poplatky za řízení"));
+    EXPECT_EQ(pager->tabText(1), QString::fromUtf8("Poplatky za úkony"));
+    EXPECT_EQ(pager->tabText(2), QString::fromUtf8("Související předpisy"));
+    EXPECT_EQ(f.page.focusTarget(0, false), f.get<TreeComboBox>("cbtreeSPRizeni"));
+    EXPECT_EQ(f.page.focusTarget(1, true), f.get<TreeComboBox>("cbtreeSPUkony"));
+    EXPECT_EQ(f.page.focusTarget(1, false), nullptr);
+    EXPECT_EQ(f.page.focusTarget(2, true), nullptr);
+
+    // After the first activation and the reset: no amount, no counts shown;
+    // the acts count holds "1", the proceedings count is empty.
+    EXPECT_FALSE(f.shown("edRizeniCastka"));
+    EXPECT_FALSE(f.shown("edRizeniPocet"));
+    EXPECT_FALSE(f.shown("edUkonyPocet"));
+    EXPECT_EQ(f.get<QLineEdit>("edUkonyPocet")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f.get<QLineEdit>("edRizeniPocet")->text().isEmpty());
+}
+
+TEST(CourtFeesPage, ProceedingsFollowTheChoiceAndAddRows)
+{
+    PageFixture f;
+    auto* tree = f.get<TreeComboBox>("cbtreeSPRizeni");
+    auto* button = f.get<QPushButton>("btnRizeniPridat");
+
+    tree->choose(51); // a category
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(f.get<DatePicker>("dtpSP1")->isEnabled());
+    EXPECT_FALSE(f.get<QLineEdit>("edSPPoznamka1")->isEnabled());
+
+    tree->choose(11);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(f.shown("edRizeniCastka"));
+    EXPECT_TRUE(f.shown("edRizeniPocet"));
+    const QList<QLabel*> labels = f.page.findChildren<QLabel*>();
+    auto hasLabel = [&](const char* text) {
+        for (QLabel* l : labels)
+            if (l->text() == QString::fromUtf8(text) && !l->isHidden())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(hasLabel("Počet nemovitostí:"));
+    EXPECT_TRUE(hasLabel("Počet podniků:"));
+
+    tree->choose(2);
+    EXPECT_TRUE(f.shown("edRizeniCastka"));
+    EXPECT_FALSE(f.shown("edRizeniPocet"));
+    EXPECT_TRUE(hasLabel("Částka:"));
+    EXPECT_FALSE(hasLabel("Počet nemovitostí:"));
+
+    f.get<DatePicker>("dtpSP1")->setText(QStringLiteral("1.2.2010"));
+    f.get<QLineEdit>("edRizeniCastka")->setText(QStringLiteral("1234567"));
+    f.get<QLineEdit>("edSPPoznamka1")->setText(QStringLiteral("pozn"));
+    button->click();
+    EXPECT_TRUE(f.messages.isEmpty());
+    const CalcGrid& grid = f.calc.grid(Calculation::CourtProceedings);
+    ASSERT_EQ(grid.dataRowCount(), 1);
+    EXPECT_EQ(grid.cell(1, 3), QString::fromUtf8("10\u00A0000,00"));
+    EXPECT_EQ(f.get<QLineEdit>("edRizeniCastka")->text(), QStringLiteral("1234500"));
+    EXPECT_TRUE(f.calc.isModified());
+
+    f.get<QLineEdit>("edRizeniCastka")->clear();
+    button->click();
+    EXPECT_EQ(f.messages.texts(), QStringList{QString::fromUtf8("Zadejte částku.")});
+
+    // The Delete key on the grid deletes the row.
+    auto* view = f.get<CalcGridView>("grdSoudniPoplatkyRizeni");
+    view->setCurrentRow(1);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(view->table(), &del);
+    EXPECT_EQ(grid.dataRowCount(), 0);
+    EXPECT_EQ(grid.rowCounter(), 1);
+}
+
+TEST(CourtFeesPage, ActsCountAndConversionError)
+{
+    PageFixture f;
+    auto* tree = f.get<TreeComboBox>("cbtreeSPUkony");
+    tree->choose(6);
+    EXPECT_TRUE(f.shown("edUkonyPocet"));
+    f.get<DatePicker>("dtpSP2")->setText(QStringLiteral("3.3.2010"));
+    f.get<QLineEdit>("edUkonyPocet")->setText(QStringLiteral("3"));
+    f.get<QPushButton>("btnUkonyPridat")->click();
+    EXPECT_EQ(f.calc.grid(Calculation::CourtActs).cell(1, 3), QStringLiteral("150,00"));
+
+    f.get<QLineEdit>("edUkonyPocet")->setText(QStringLiteral("tři"));
+    f.get<QPushButton>("btnUkonyPridat")->click();
+    EXPECT_EQ(f.messages.lastText(), QString::fromUtf8("'tři' is not a valid floating point value"));
+    EXPECT_EQ(f.calc.grid(Calculation::CourtActs).dataRowCount(), 1);
+
+    tree->choose(17);
+    EXPECT_FALSE(f.shown("edUkonyPocet"));
+    tree->choose(5);
+    EXPECT_FALSE(f.get<QPushButton>("btnUkonyPridat")->isEnabled());
+}
+
+TEST(CourtFeesPage, ResetMemoAndLink)
+{
+    PageFixture f;
+    f.get<TreeComboBox>("cbtreeSPRizeni")->choose(14);
+    f.get<QLineEdit>("edRizeniPocet")->setText(QStringLiteral("4"));
+    f.get<DatePicker>("dtpSP1")->setText(QStringLiteral("1.1.2010"));
+    f.get<TreeComboBox>("cbtreeSPUkony")->choose(6);
+    f.get<QLineEdit>("edUkonyPocet")->setText(QStringLiteral("9"));
+    f.get<QPlainTextEdit>("mSoudniPoplatky")->setPlainText(QStringLiteral("poznámka"));
+    EXPECT_EQ(f.calc.noteCourtFees, QString::fromUtf8("poznámka"));
+
+    f.page.resetInputs();
+    EXPECT_EQ(f.get<TreeComboBox>("cbtreeSPRizeni")->currentPosition(), -1);
+    EXPECT_TRUE(f.get<TreeComboBox>("cbtreeSPRizeni")->text().isEmpty());
+    EXPECT_TRUE(f.get<DatePicker>("dtpSP1")->text().isEmpty());
+    EXPECT_TRUE(f.get<QLineEdit>("edRizeniPocet")->text().isEmpty());
+    EXPECT_EQ(f.get<QLineEdit>("edUkonyPocet")->text(), QStringLiteral("9"));
+    EXPECT_TRUE(f.get<QPlainTextEdit>("mSoudniPoplatky")->toPlainText().isEmpty());
+    EXPECT_TRUE(f.calc.noteCourtFees.isEmpty());
+
+    f.calc.noteCourtFees = QStringLiteral("z dokumentu");
+    f.page.refreshFromCalculation();
+    EXPECT_EQ(f.get<QPlainTextEdit>("mSoudniPoplatky")->toPlainText(), QStringLiteral("z dokumentu"));
+
+    QList<std::pair<int, int>> handed;
+    QObject::connect(&f.page, &CourtFeesPage::infoSystemRequested,
+                     [&](int document, int part) { handed.append({document, part}); });
+    auto* link = f.get<LinkLabel>("lnkSoudniPoplatky");
+    EXPECT_EQ(link->text(),
+              QString::fromUtf8("Soudní poplatky se řídí úpravou v zák. č. 549/91 Sb., o soudních poplatcích."));
+    emit link->clicked();
+    EXPECT_EQ(handed, (QList<std::pair<int, int>>{{309, 0}}));
+}
