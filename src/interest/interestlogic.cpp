@@ -1,0 +1,284 @@
+#include "interest/interestlogic.h"
+
+#include "interest/interestmath.h"
+#include "interest/statement.h"
+#include "shell/calculation.h"
+#include "shell/czech.h"
+#include "shell/messages.h"
+
+#include <QSignalBlocker>
+
+namespace interest {
+
+namespace {
+
+const QDate kDateZero(1899, 12, 30);
+
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A payment row's date, for sorting: rows without a date come first.
+QDate sortDate(const QStringList& cells)
+{
+    return cells.size() > 2 ? cz::tryParseDate(cells.at(2)).value_or(QDate()) : QDate();
+}
+
+} // namespace
+
+InterestForm::InterestForm()
+    : cbPohlItems(claimNumberItems(1))
+{
+}
+
+QStringList calculationTypeItems()
+{
+    return {u8("smluvní úrok z prodlení"), u8("zákonný úrok z prodlení"), u8("poplatky z prodlení"),
+            u8("smluvní úrok z prodlení - denní"), u8("zákonný úrok z prodlení - na jistinu")};
+}
+
+QStringList claimNumberItems(int claimsRowCounter)
+{
+    QStringList items;
+    for (int n = 1; n < claimsRowCounter; ++n)
+        items << QString::number(n);
+    items << QLatin1String(kClaimSeparator) << QLatin1String(kUnassigned);
+    return items;
+}
+
+int datePickerValue(const QString& text)
+{
+    const auto d = cz::tryParseDate(text);
+    return d ? int(kDateZero.daysTo(*d)) : 0;
+}
+
+void cbVypocet1Change(InterestForm& form)
+{
+    switch (form.cbVypocet1) {
+    case ContractualAnnual:
+    case ContractualDaily:
+        form.edSazba.clear();
+        form.edSazbaEnabled = true;
+        break;
+    case Statutory:
+    case StatutoryPrincipalFirst:
+        form.edSazba.clear();
+        form.edSazbaEnabled = false;
+        break;
+    case LateFee:
+        form.edSazba = QLatin1String(kFeeRateText);
+        form.edSazbaEnabled = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void cbPohlChange(InterestForm& form)
+{
+    const bool separator = form.cbPohl >= 0 && form.cbPohl < form.cbPohlItems.size()
+        && form.cbPohlItems.at(form.cbPohl) == QLatin1String(kClaimSeparator);
+    form.btnUhradyEnabled = !separator;
+}
+
+void rebuildClaimList(InterestForm& form, const CalcGrid& claims)
+{
+    form.cbPohlItems = claimNumberItems(claims.rowCounter());
+    form.cbPohl = -1;
+}
+
+AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& messages, const RateTable& rates)
+{
+    AddOutcome outcome;
+    calc.setModified(true);
+
+    const int type = form.cbVypocet1;
+    if (type < 0 || type >= ClaimTypeCount) {
+        messages.warning(u8("Vyberte typ výpočtu."));
+        return outcome;
+    }
+    if (form.dtDatumSplatnosti.isEmpty()) {
+        messages.warning(u8("Zadejte datum splatnosti."));
+        return outcome;
+    }
+    if (form.dtUrokKeDni.isEmpty()) {
+        messages.warning(u8("Zadejte datum, ke kterému se má úrok počítat"));
+        return outcome;
+    }
+    if (form.edSazba.isEmpty() && (type == ContractualAnnual || type == ContractualDaily)) {
+        messages.warning(u8("Zadejte sazbu úroku."));
+        return outcome;
+    }
+    // The pickers report 0 for a text that is not a date, so a typed but
+    // invalid end date fails this comparison before it is called invalid.
+    const int dueValue = datePickerValue(form.dtDatumSplatnosti);
+    const int endValue = datePickerValue(form.dtUrokKeDni);
+    if (endValue < dueValue) {
+        messages.warning(u8("Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá."));
+        return outcome;
+    }
+    if (dueValue == 0) {
+        messages.warning(u8("Chybně zadané datum."));
+        form.dtDatumSplatnosti.clear();
+        outcome.clearAndFocus = FocusField::DueDate;
+        return outcome;
+    }
+    if (endValue == 0) {
+        messages.warning(u8("Chybně zadané datum."));
+        form.dtUrokKeDni.clear();
+        outcome.clearAndFocus = FocusField::EndDate;
+        return outcome;
+    }
+    if (type == LateFee)
+        form.edSazba = QLatin1String(kFeeRateText);
+
+    const QDate due = kDateZero.addDays(dueValue);
+    const QDate end = kDateZero.addDays(endValue);
+    double amount = 0;
+    ClaimRowValues values;
+    try {
+        amount = cz::toNumber(form.edCastka);
+        values = ComputeClaimRow(type, amount, due, end, form.edSazba, rates);
+    } catch (const cz::ConversionError& e) {
+        messages.conversionError(e.message());
+        return outcome;
+    } catch (const ComputationError& e) {
+        messages.conversionError(e.message());
+        return outcome;
+    }
+
+    CalcGrid& claims = calc.claims();
+    const int row = claims.placeRow();
+    claims.setCell(row, 1, cz::formatGeneral(amount));
+    claims.setCell(row, 2, form.dtDatumSplatnosti);
+    claims.setCell(row, 3, form.dtUrokKeDni);
+    claims.setCell(row, 4, QString::number(values.days));
+    claims.setCell(row, 5, form.edSazba);
+    claims.setCell(row, 6, cz::formatAmount(values.interest));
+    claims.setCell(row, 7, cz::formatAmount(values.owed));
+    claims.setCell(row, 8, form.edUrokPoznamka);
+    claims.setCell(row, 9, type == ContractualDaily ? u8("denní")
+                           : type == StatutoryPrincipalFirst ? u8("jistina")
+                                                             : QString());
+    claims.finishAdd();
+    rebuildClaimList(form, claims);
+
+    outcome.added = true;
+    outcome.row = row;
+    outcome.claimListRebuilt = true;
+    return outcome;
+}
+
+AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messages)
+{
+    AddOutcome outcome;
+    calc.setModified(true);
+
+    if (form.dtDatumUhrady.isEmpty()) {
+        messages.warning(u8("Zadejte datum úhrady."));
+        return outcome;
+    }
+    if (form.cbPohl < 0 || form.cbPohl >= form.cbPohlItems.size()) {
+        messages.warning(u8("Vyberte na kterou pohledávku úhrada směřuje."));
+        return outcome;
+    }
+    if (datePickerValue(form.dtDatumUhrady) == 0) {
+        messages.warning(u8("Chybně zadané datum."));
+        form.dtDatumUhrady.clear();
+        outcome.clearAndFocus = FocusField::PaymentDate;
+        return outcome;
+    }
+    double amount = 0;
+    try {
+        amount = cz::toNumber(form.edCastka2);
+    } catch (const cz::ConversionError& e) {
+        messages.conversionError(e.message());
+        return outcome;
+    }
+
+    CalcGrid& payments = calc.payments();
+    const int row = payments.placeRow();
+    payments.setRowTag(row, QVariant::fromValue(PaymentSettlement{}));
+    payments.setCell(row, 1, cz::formatGeneral(amount));
+    payments.setCell(row, 2, form.dtDatumUhrady);
+    payments.setCell(row, 3, form.cbPohlItems.at(form.cbPohl));
+    payments.finishAdd();
+    payments.sortRows([](const QStringList& a, const QStringList& b) { return sortDate(a) < sortDate(b); });
+
+    outcome.added = true;
+    outcome.row = row;
+    return outcome;
+}
+
+bool deleteClaimRow(InterestForm& form, Calculation& calc, int row)
+{
+    CalcGrid& claims = calc.claims();
+    if (!claims.deleteRow(row))
+        return false;
+    calc.setModified(true);
+    // Payments of the deleted claim now belong to no claim; those of later
+    // claims keep their numbers and so follow the renumbering.
+    CalcGrid& payments = calc.payments();
+    const QString number = QString::number(row);
+    for (int r = 1; r <= payments.dataRowCount(); ++r) {
+        if (payments.cell(r, 3) == number)
+            payments.setCell(r, 3, QString());
+    }
+    rebuildClaimList(form, claims);
+    return true;
+}
+
+bool deletePaymentRow(Calculation& calc, int row)
+{
+    if (!calc.payments().deleteRow(row))
+        return false;
+    calc.setModified(true);
+    return true;
+}
+
+QStringList btnComputeClick(Calculation& calc, const RateTable& rates)
+{
+    CalcGrid& claims = calc.claims();
+    CalcGrid& payments = calc.payments();
+
+    QList<QStringList> claimRows;
+    claimRows.reserve(claims.dataRowCount());
+    for (int r = 1; r <= claims.dataRowCount(); ++r)
+        claimRows.append(claims.rowCells(r));
+    QList<QStringList> paymentRows;
+    paymentRows.reserve(payments.dataRowCount());
+    for (int r = 1; r <= payments.dataRowCount(); ++r)
+        paymentRows.append(payments.rowCells(r));
+
+    const StatementResult result = ComputeStatement(claimRows, paymentRows, rates);
+
+    // The run rewrites many cells; views and the sum row hear of it once.
+    if (!result.claimCells.isEmpty()) {
+        {
+            const QSignalBlocker quiet(claims);
+            for (const CellUpdate& u : result.claimCells)
+                claims.setCell(u.row, u.column, u.text);
+        }
+        emit claims.dataChanged(claims.index(0, 6), claims.index(claims.dataRowCount() - 1, 7));
+        emit claims.sumsChanged();
+    }
+    for (int r = 1; r <= payments.dataRowCount() && r <= result.settlements.size(); ++r)
+        payments.setRowTag(r, QVariant::fromValue(result.settlements.at(r - 1)));
+    return result.memo;
+}
+
+void resetInputs(InterestForm& form, const CalcGrid& claims)
+{
+    form.cbVypocet1 = -1;
+    form.edUrokPoznamka.clear();
+    form.edCastka.clear();
+    form.dtDatumSplatnosti.clear();
+    form.dtUrokKeDni.clear();
+    form.edSazba.clear();
+    form.edCastka2.clear();
+    form.dtDatumUhrady.clear();
+    rebuildClaimList(form, claims);
+}
+
+} // namespace interest

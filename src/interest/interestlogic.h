@@ -1,0 +1,95 @@
+#pragma once
+// What the buttons of the sub-page "Soukromé právo - vnitrostátní" do: adding
+// claims and payments, deleting their rows, and the statement. The functions
+// work on a form (the texts and choices of the page's inputs as the user left
+// them), on the calculation's two grids and on Messages; they write back into
+// the form what the screen must show afterwards and say which input to clear
+// and focus. The window, the document loader and the command-line companion
+// all drive these same functions.
+
+#include "interest/ratetable.h"
+
+#include <QString>
+#include <QStringList>
+
+class Calculation;
+class CalcGrid;
+class Messages;
+
+namespace interest {
+
+// The inputs of the sub-page, named after their controls.
+struct InterestForm {
+    int cbVypocet1 = -1;             // calculation type 0 … 4; -1: nothing chosen
+    QString edUrokPoznamka;          // the claim's note
+    QString edCastka = QStringLiteral("0,00");  // the claim's amount
+    QString dtDatumSplatnosti;       // due date, as typed
+    QString dtUrokKeDni;             // date up to which interest runs, as typed
+    QString edSazba;                 // rate
+    bool edSazbaEnabled = true;
+    QString edCastka2 = QStringLiteral("0,00"); // the payment's amount
+    QString dtDatumUhrady;           // payment date, as typed
+    QStringList cbPohlItems;         // "1" … "n", "-----------", "Nestanoveno"
+    int cbPohl = -1;                 // chosen item; -1: none
+    bool btnUhradyEnabled = true;    // the payment's "Přidat"
+
+    InterestForm();
+};
+
+// The items of "Výpočet:", in type order.
+QStringList calculationTypeItems();
+
+// The list of "Na pohledávku: " for a claims counter: "1" … counter − 1, then
+// the separator and "Nestanoveno".
+QStringList claimNumberItems(int claimsRowCounter);
+inline constexpr const char* kClaimSeparator = "-----------";
+
+// Which date picker the screen must clear and focus after a refused date.
+enum class FocusField { None, DueDate, EndDate, PaymentDate };
+
+struct AddOutcome {
+    bool added = false;
+    int row = 0;                       // the grid row written (before a payment sort)
+    FocusField clearAndFocus = FocusField::None;
+    bool claimListRebuilt = false;     // cbPohlItems was rebuilt and its choice dropped
+};
+
+// `cbVypocet1Change`: the rate field follows the chosen type.
+void cbVypocet1Change(InterestForm& form);
+
+// `cbPohlChange`: the separator item disables the payment's "Přidat".
+void cbPohlChange(InterestForm& form);
+
+// Rebuilds the claim-number list from the claims counter; drops the choice.
+void rebuildClaimList(InterestForm& form, const CalcGrid& claims);
+
+// `btnPohledavkyClick`: checks the inputs, computes and adds a claim row.
+AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& messages, const RateTable& rates);
+
+// `btnUhradyClick`: checks the inputs and adds a payment row, then sorts the
+// payments by date. The caller leaves it alone while btnUhradyEnabled is
+// false (the button cannot be pressed).
+AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messages);
+
+// The Delete key in the claims grid: deletes claim `row` and does what
+// follows (`grdUrokZProdleni1AutoDeleteRow`): the payments that pointed to it
+// point to none, the claim list is rebuilt. False when there is no such row.
+bool deleteClaimRow(InterestForm& form, Calculation& calc, int row);
+
+// The Delete key in the payments grid (`grdUrokZProdleni2AutoDeleteRow`).
+bool deletePaymentRow(Calculation& calc, int row);
+
+// `btnComputeClick`: runs the statement over both grids, rewrites columns 6
+// and 7 of the claims it reached, leaves each payment's settlement state on
+// its row and returns the memo's lines.
+QStringList btnComputeClick(Calculation& calc, const RateTable& rates);
+
+// The page reset's share of these inputs: no type, empty fields, the claim
+// list rebuilt from the claims counter.
+void resetInputs(InterestForm& form, const CalcGrid& claims);
+
+// A date picker's date value: days since 30.12.1899, 0 when the text is not
+// a date. The checks compare these values, as the picker reports them.
+int datePickerValue(const QString& text);
+
+} // namespace interest

@@ -1,0 +1,154 @@
+#include "interest/interestmath.h"
+
+#include "shell/czech.h"
+#include "shell/datedrule.h"
+
+#include <stdexcept>
+
+namespace interest {
+
+namespace {
+
+// How statutory interest splits a span, by the span's start.
+enum class StatutoryRegime {
+    OnePeriod, // one rate for the whole span, basis 365
+    HalfYears  // one period per calendar half-year, each with its rate and basis
+};
+
+const DatedRule<StatutoryRegime>& statutoryRegimes()
+{
+    static const DatedRule<StatutoryRegime> rule{
+        {QDate(), StatutoryRegime::OnePeriod},
+        {QDate(2005, 4, 28), StatutoryRegime::HalfYears},
+        {QDate(2010, 7, 1), StatutoryRegime::OnePeriod},
+    };
+    return rule;
+}
+
+QDate halfYearStart(const QDate& date)
+{
+    return QDate(date.year(), date.month() <= 6 ? 1 : 7, 1);
+}
+
+QDate halfYearEnd(const QDate& firstDay)
+{
+    return firstDay.month() == 1 ? QDate(firstDay.year(), 6, 30) : QDate(firstDay.year(), 12, 31);
+}
+
+int daysBetween(const QDate& from, const QDate& to)
+{
+    return int(from.daysTo(to));
+}
+
+} // namespace
+
+ComputationError::ComputationError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+QString ComputationError::message() const
+{
+    return QString::fromStdString(what());
+}
+
+int yearBasis(int year)
+{
+    return QDate::isLeapYear(year) ? 366 : 365;
+}
+
+double ComputeLateFee(int days, double amount, const QDate& end, const QDate& due)
+{
+    double fee = days * kFeePerDay * amount;
+    const int months = (end.year() * 12 + end.month()) - (due.year() * 12 + due.month()) + 1;
+    if (fee / months < kFeeMonthlyMinimum)
+        fee = kFeeMonthlyMinimum * months;
+    return fee;
+}
+
+StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, const QDate& start,
+                                           const RateTable& rates, bool withBreakdown)
+{
+    StatutoryInterest out;
+    if (statutoryRegimes().valueAt(start, StatutoryRegime::OnePeriod) == StatutoryRegime::OnePeriod) {
+        const double dayRate = rates.lookup(start).value / 100 / 365;
+        out.interest = daysBetween(start, end) * dayRate * principal;
+        out.owed = principal + out.interest;
+        return out;
+    }
+
+    if (end.year() < start.year()) {
+        throw ComputationError(QString::fromUtf8(
+            "Úrok po pololetích nelze spočítat: konec období %1 leží v dřívějším roce než jeho začátek %2.")
+                                   .arg(cz::formatDate(end), cz::formatDate(start)));
+    }
+    QDate first = halfYearStart(start);
+    bool firstPeriod = true;
+    for (;;) {
+        const QDate last = halfYearEnd(first);
+        const bool endsHere = end <= last;
+        const QDate periodEnd = endsHere ? end : last;
+        // The first period does not count its start day; later ones count
+        // their first day.
+        const int days = firstPeriod ? daysBetween(start, periodEnd) : daysBetween(first, periodEnd) + 1;
+        const RateTable::Rate rate = rates.lookup(first);
+        const double dayRate = rate.value / 100 / yearBasis(first.year());
+        const double periodInterest = days * dayRate * principal;
+        out.interest += periodInterest;
+        out.owed = principal + out.interest;
+        if (withBreakdown) {
+            out.breakdown << QString::fromUtf8("pololetí od: ") + cz::formatDate(first)
+                          << QString::fromUtf8("pololetí do: ") + cz::formatDate(last)
+                          << QString::fromUtf8("sazba: ") + rate.text
+                          << QString::fromUtf8("počet dní prodlení v daném pololetí: ") + QString::number(days)
+                          << QString::fromUtf8("úrok za dané pololetí: ") + cz::formatAmount(periodInterest)
+                          << QString::fromUtf8("celková dlužná částka: ") + cz::formatAmount(out.owed)
+                          << QString();
+        }
+        if (endsHere)
+            break;
+        first = last.addDays(1);
+        firstPeriod = false;
+    }
+    out.owed = principal + out.interest;
+    return out;
+}
+
+ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const QDate& end,
+                               const QString& rateText, const RateTable& rates)
+{
+    ClaimRowValues v;
+    v.days = daysBetween(due, end);
+    switch (type) {
+    case ContractualAnnual: {
+        // One basis for all days: 366 when either end's year is a leap year.
+        const int basis = (QDate::isLeapYear(due.year()) || QDate::isLeapYear(end.year())) ? 366 : 365;
+        const double dayRate = cz::toNumber(rateText) / 100 / basis;
+        v.interest = v.days * dayRate * amount;
+        break;
+    }
+    case ContractualDaily: {
+        const double dayRate = cz::toNumber(rateText) / 100;
+        v.interest = v.days * dayRate * amount;
+        break;
+    }
+    case LateFee:
+        // The due day counts as a day of the fee.
+        v.days += 1;
+        v.interest = ComputeLateFee(v.days, amount, end, due);
+        break;
+    case Statutory:
+    case StatutoryPrincipalFirst: {
+        const StatutoryInterest s = ComputeStatutoryInterest(amount, end, due, rates, false);
+        v.interest = s.interest;
+        v.owed = s.owed;
+        return v;
+    }
+    default:
+        throw std::invalid_argument("unknown calculation type");
+    }
+    v.owed = amount + v.interest;
+    return v;
+}
+
+} // namespace interest

@@ -1,0 +1,79 @@
+#pragma once
+// The arithmetic of the late-payment calculator: the values of a claim when it
+// is added (days, interest or fee, amount owed) by its calculation type, the
+// late-payment fee, and statutory interest over its legal regimes.
+//
+// Amounts are doubles and are never rounded here; they are rounded only when
+// shown. Every interest amount is days × day rate × principal, the day rate
+// (annual rate ÷ 100 ÷ year basis, or daily rate ÷ 100) being formed first.
+
+#include "interest/ratetable.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace interest {
+
+// The calculation types, by their position in the list "Výpočet:".
+enum ClaimType {
+    ContractualAnnual = 0,       // "smluvní úrok z prodlení"
+    Statutory = 1,               // "zákonný úrok z prodlení"
+    LateFee = 2,                 // "poplatky z prodlení"
+    ContractualDaily = 3,        // "smluvní úrok z prodlení - denní"
+    StatutoryPrincipalFirst = 4, // "zákonný úrok z prodlení - na jistinu"
+    ClaimTypeCount = 5
+};
+
+// The rate field's text of a fee row. Saved documents tell a fee row by it,
+// so it stays exactly this text although it is not a Czech number.
+inline constexpr const char* kFeeRateText = "0.0025";
+// The fee per day, as a fraction of the amount.
+inline constexpr double kFeePerDay = 0.0025;
+// The least fee for each calendar month of the period.
+inline constexpr double kFeeMonthlyMinimum = 25;
+
+// A span that the half-year regime cannot compute (its end lies in an earlier
+// calendar year than its start).
+class ComputationError : public std::runtime_error {
+public:
+    explicit ComputationError(const QString& message);
+    QString message() const;
+};
+
+struct ClaimRowValues {
+    int days = 0;
+    double interest = 0; // the fee for type 2
+    double owed = 0;     // amount + interest
+};
+
+// `ComputeClaimRow`: the row values of a claim of `type` (0 … 4). `rateText`
+// is the rate field's text, read as a Czech number for types 0 and 3 only.
+// Throws cz::ConversionError (rate not a number, rate lookup failing).
+ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const QDate& end,
+                               const QString& rateText, const RateTable& rates);
+
+// `ComputeLateFee`: days × 0.0025 × amount, at least 25 for each calendar
+// month from the due date's month to the end date's month.
+double ComputeLateFee(int days, double amount, const QDate& end, const QDate& due);
+
+struct StatutoryInterest {
+    double interest = 0;
+    double owed = 0;       // principal + interest
+    QStringList breakdown; // the half-year lines; empty in the one-period regimes
+};
+
+// `ComputeStatutoryInterest`: statutory interest on `principal` from `start`
+// (not counted) to `end`. The regime follows from `start`: before 28.04.2005
+// and from 01.07.2010 one period, in between one period per calendar
+// half-year, each with its own rate and year basis. Throws cz::ConversionError
+// when a rate lookup fails and ComputationError for a half-year span that ends
+// in an earlier year than it starts. `withBreakdown` false skips the lines.
+StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, const QDate& start,
+                                           const RateTable& rates, bool withBreakdown = true);
+
+// The year basis of an annual rate: 366 in a leap year, else 365.
+int yearBasis(int year);
+
+} // namespace interest

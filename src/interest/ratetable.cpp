@@ -1,0 +1,120 @@
+#include "interest/ratetable.h"
+
+#include "shell/czech.h"
+#include "shell/datedrule.h"
+
+#include <QDir>
+
+namespace interest {
+
+namespace {
+
+// How the statutory rate is formed, by the date asked about.
+enum class RateRegime {
+    DiscountTimesTwo,    // twice the discount rate in force on the date
+    RepoAtDate,          // the repo rate in force on the date, plus 7
+    RepoOfHalfYearBefore // the repo rate in force on the last day of the previous half-year, plus 7
+};
+
+const DatedRule<RateRegime>& rateRegimes()
+{
+    static const DatedRule<RateRegime> rule{
+        {QDate(), RateRegime::DiscountTimesTwo},
+        {QDate(2005, 4, 29), RateRegime::RepoAtDate},
+        {QDate(2010, 7, 1), RateRegime::RepoOfHalfYearBefore},
+    };
+    return rule;
+}
+
+// The last day of the calendar half-year before the one that holds `date`.
+QDate endOfPreviousHalfYear(const QDate& date)
+{
+    return date.month() <= 6 ? QDate(date.year() - 1, 12, 31) : QDate(date.year(), 6, 30);
+}
+
+void noteVisit(QList<int>* visited, int row)
+{
+    if (visited && !visited->contains(row))
+        visited->append(row);
+}
+
+} // namespace
+
+RateTable::RateTable(const codelist::Rows& rows)
+{
+    m_rows.reserve(rows.size());
+    for (const QStringList& fields : rows) {
+        Row r;
+        for (int c = 0; c < ColumnCount && c < fields.size(); ++c)
+            r.cells[c] = fields.at(c);
+        r.date = cz::tryParseDate(r.cells[DateColumn]);
+        r.repo = cz::numberOrZero(r.cells[RepoColumn]);
+        r.discount = cz::numberOrZero(r.cells[DiscountColumn]);
+        m_rows.append(r);
+    }
+}
+
+QString RateTable::cell(int row, int column) const
+{
+    if (row < 1 || row > m_rows.size() || column < 0 || column >= ColumnCount)
+        return QString();
+    return m_rows.at(row - 1).cells[column];
+}
+
+QDate RateTable::dateOf(int row, QList<int>* visited) const
+{
+    noteVisit(visited, row);
+    if (row > m_rows.size() || !m_rows.at(row - 1).date)
+        throw cz::ConversionError(cz::notADateMessage(cell(row, DateColumn)));
+    return *m_rows.at(row - 1).date;
+}
+
+double RateTable::rowSearch(const QDate& ref, Column column, QList<int>* visited) const
+{
+    auto valueOf = [&](int row) {
+        const Row& r = m_rows.at(row - 1);
+        return column == RepoColumn ? r.repo : r.discount;
+    };
+    if (ref >= dateOf(1, visited))
+        return valueOf(1);
+    // The last row is never visited.
+    for (int row = 1; row < m_rows.size(); ++row) {
+        if (dateOf(row, visited) <= ref)
+            return valueOf(row);
+    }
+    return 0; // nothing found: an empty result, which counts as 0
+}
+
+RateTable::Rate RateTable::lookup(const QDate& date, QList<int>* visited) const
+{
+    double rate = 0;
+    switch (rateRegimes().valueAt(date, RateRegime::DiscountTimesTwo)) {
+    case RateRegime::RepoOfHalfYearBefore:
+        rate = rowSearch(endOfPreviousHalfYear(date), RepoColumn, visited) + 7;
+        break;
+    case RateRegime::DiscountTimesTwo:
+        rate = rowSearch(date, DiscountColumn, visited) * 2;
+        break;
+    case RateRegime::RepoAtDate:
+        rate = rowSearch(date, RepoColumn, visited) + 7;
+        break;
+    }
+    Rate out;
+    out.text = cz::formatGeneral(rate);
+    // The text read back, as the callers do with the regional settings; the
+    // general format never groups digits, so only the comma needs turning.
+    out.value = QString(out.text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    return out;
+}
+
+QString RateTable::LookupRate(const QDate& date, QList<int>* visited) const
+{
+    return lookup(date, visited).text;
+}
+
+RateTable LoadRateTable(const QString& programFolder)
+{
+    return RateTable(codelist::load(QDir(programFolder).filePath(QLatin1String(kRateFileName))));
+}
+
+} // namespace interest

@@ -1,0 +1,66 @@
+#pragma once
+// The payment statement ("Vypočítat"): for every claim in turn, the payments
+// that belong to it are applied in date order, the delay is split into
+// periods between payments, unpaid interest is carried forward, the principal
+// is reduced and overpayments are passed on. The result is the memo's lines
+// and the claims' cells that the run rewrites (columns 6 and 7).
+//
+// The statement reads the grids' cells as text, as they stand. Any failure
+// inside (a cell that does not convert, a rate lookup failing, a half-year
+// span that cannot be computed) ends the run at that point without a message;
+// what was written so far stays.
+
+#include "interest/ratetable.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+namespace interest {
+
+// The settlement state of one payment row (`PaymentSettlement`): not shown,
+// not saved, used only by a statement run. It rides on the payment row's tag.
+struct PaymentSettlement {
+    bool used = false;
+    double remainder = 0; // what an overpaid statutory claim left for a later claim
+};
+
+// The statement's groups, by the claim's rate cell (column 5) and marker
+// (column 9).
+enum class ClaimGroup {
+    A, // rate given, not daily: contractual annual interest and fees, interest first
+    B, // rate given, marker "denní": contractual daily interest, interest first
+    C, // no rate, marker "jistina": statutory interest, principal first
+    D  // no rate, any other marker: statutory interest, interest first
+};
+ClaimGroup classifyClaim(const QString& rateCell, const QString& marker);
+
+struct CellUpdate {
+    int row = 0;    // claim row 1 …
+    int column = 0; // 6 or 7
+    QString text;
+};
+
+struct StatementResult {
+    QStringList memo;
+    QList<CellUpdate> claimCells;         // in the order the run wrote them
+    QList<PaymentSettlement> settlements; // one per payment row, as the run left them
+    bool completed = true;                // false: a failure ended the run early
+};
+
+// Runs the statement over the claims' rows (cells 0 … 9 each) and the
+// payments' rows (cells 0 … 3 each, already in date order).
+StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QList<QStringList>& paymentRows,
+                                 const RateTable& rates);
+
+// The line that opens and closes a claim's account, and the line that closes
+// a payment.
+inline constexpr const char* kClaimRule = "******************************************";
+inline constexpr const char* kPaymentRule = "----------------------------";
+// The claim number of a payment that belongs to no claim in particular.
+inline constexpr const char* kUnassigned = "Nestanoveno";
+
+} // namespace interest
+
+Q_DECLARE_METATYPE(interest::PaymentSettlement)

@@ -1,0 +1,374 @@
+#include "interestfixture.h"
+
+#include "interest/interestlogic.h"
+#include "interest/statement.h"
+#include "shell/calculation.h"
+#include "shell/messages.h"
+#include "testsupport.h"
+
+using namespace interest;
+using interest::testing::fixtureRates;
+using interest::testing::nb;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class InterestLogic : public ::testing::Test {
+protected:
+    // A claim typed in as a user would: the type chosen first (which sets the
+    // rate field), then the other fields.
+    InterestForm claimForm(int type, const char* amount, const char* due, const char* end, const char* rate = "")
+    {
+        InterestForm f;
+        f.cbVypocet1 = type;
+        cbVypocet1Change(f);
+        f.edCastka = u(amount);
+        f.dtDatumSplatnosti = u(due);
+        f.dtUrokKeDni = u(end);
+        if (f.edSazbaEnabled)
+            f.edSazba = u(rate);
+        return f;
+    }
+
+    AddOutcome addClaim(int type, const char* amount, const char* due, const char* end, const char* rate = "")
+    {
+        InterestForm f = claimForm(type, amount, due, end, rate);
+        return btnPohledavkyClick(f, calc, messages, rates);
+    }
+
+    AddOutcome addPayment(const char* amount, const char* date, const char* target)
+    {
+        form.edCastka2 = u(amount);
+        form.dtDatumUhrady = u(date);
+        form.cbPohl = int(form.cbPohlItems.indexOf(u(target)));
+        cbPohlChange(form);
+        return btnUhradyClick(form, calc, messages);
+    }
+
+    QStringList claimCells(int row) const { return calc.grid(Calculation::Claims).rowCells(row).mid(1); }
+
+    Calculation calc;
+    RecordingMessages messages;
+    RateTable rates = fixtureRates();
+    InterestForm form;
+};
+
+TEST_F(InterestLogic, ChoosingATypeSetsTheRateField)
+{
+    struct Case {
+        int type;
+        const char* rate;
+        bool enabled;
+    } cases[] = {{0, "", true}, {1, "", false}, {2, "0.0025", false}, {3, "", true}, {4, "", false}};
+    for (const Case& c : cases) {
+        InterestForm f;
+        f.edSazba = QStringLiteral("12");
+        f.edSazbaEnabled = !c.enabled;
+        f.cbVypocet1 = c.type;
+        cbVypocet1Change(f);
+        EXPECT_EQ(f.edSazba, u(c.rate)) << c.type;
+        EXPECT_EQ(f.edSazbaEnabled, c.enabled) << c.type;
+    }
+    EXPECT_EQ(calculationTypeItems().size(), 5);
+    EXPECT_EQ(calculationTypeItems().at(4), u("zákonný úrok z prodlení - na jistinu"));
+}
+
+TEST_F(InterestLogic, AddingAClaimChecksItsInputsInOrder)
+{
+    struct Case {
+        const char* name;
+        int type;
+        const char* due;
+        const char* end;
+        const char* rate;
+        const char* message;
+        FocusField focus;
+    } cases[] = {
+        {"no type", -1, "", "", "", "Vyberte typ výpočtu.", FocusField::None},
+        {"no due date", 0, "", "", "", "Zadejte datum splatnosti.", FocusField::None},
+        {"no end date", 0, "01.01.2020", "", "", "Zadejte datum, ke kterému se má úrok počítat", FocusField::None},
+        {"no rate, annual", 0, "01.01.2020", "01.02.2020", "", "Zadejte sazbu úroku.", FocusField::None},
+        {"no rate, daily", 3, "01.01.2020", "01.02.2020", "", "Zadejte sazbu úroku.", FocusField::None},
+        {"end before due", 1, "01.02.2020", "01.01.2020", "",
+         "Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá.", FocusField::None},
+        {"invalid end with a valid due compares first", 1, "01.02.2020", "31.02.2020", "",
+         "Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá.", FocusField::None},
+        {"invalid due", 1, "xx", "01.01.2020", "", "Chybně zadané datum.", FocusField::DueDate},
+        {"both invalid: the due date goes first", 1, "xx", "yy", "", "Chybně zadané datum.", FocusField::DueDate},
+        {"date value 0 counts as no date", 1, "30.12.1899", "01.01.2020", "", "Chybně zadané datum.", FocusField::DueDate},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        calc.setModified(false);
+        InterestForm f = claimForm(c.type, "1000", c.due, c.end, c.rate);
+        const AddOutcome o = btnPohledavkyClick(f, calc, messages, rates);
+        EXPECT_FALSE(o.added) << c.name;
+        ASSERT_EQ(messages.entries().size(), 1) << c.name;
+        EXPECT_EQ(messages.lastText(), u(c.message)) << c.name;
+        EXPECT_EQ(messages.entries().at(0).caption, u("Upozornění")) << c.name;
+        EXPECT_EQ(messages.entries().at(0).kind, 48) << c.name;
+        EXPECT_EQ(o.clearAndFocus, c.focus) << c.name;
+        if (c.focus == FocusField::DueDate) {
+            EXPECT_TRUE(f.dtDatumSplatnosti.isEmpty()) << c.name;
+        }
+        EXPECT_TRUE(calc.isModified()) << c.name << ": a refused input marks the calculation too";
+    }
+    EXPECT_EQ(calc.claims().dataRowCount(), 0);
+
+    // An invalid end date after a valid due date that lies before the picker's zero.
+    messages.clear();
+    InterestForm f = claimForm(1, "1000", "01.01.1800", "xx");
+    const AddOutcome o = btnPohledavkyClick(f, calc, messages, rates);
+    EXPECT_EQ(messages.texts(), QStringList{u("Chybně zadané datum.")});
+    EXPECT_EQ(o.clearAndFocus, FocusField::EndDate);
+    EXPECT_TRUE(f.dtUrokKeDni.isEmpty());
+}
+
+TEST_F(InterestLogic, ConversionErrorsAddNothing)
+{
+    struct Case {
+        int type;
+        const char* amount;
+        const char* rate;
+        const char* message;
+    } cases[] = {
+        {0, "abc", "10", "'abc' is not a valid floating point value"},
+        {0, "1000", "10 %", "'10 %' is not a valid floating point value"},
+        {3, "1000", "0.05", "'0.05' is not a valid floating point value"},
+        {1, "1.000", "", "'1.000' is not a valid floating point value"},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        const AddOutcome o = addClaim(c.type, c.amount, "01.01.2020", "01.02.2020", c.rate);
+        EXPECT_FALSE(o.added);
+        ASSERT_EQ(messages.entries().size(), 1);
+        EXPECT_EQ(messages.lastText(), u(c.message));
+        EXPECT_EQ(messages.entries().at(0).kind, int(msg::ErrorKind));
+    }
+    // A statutory claim whose rate lookup fails.
+    messages.clear();
+    rates = RateTable();
+    EXPECT_FALSE(addClaim(1, "1000", "01.01.2020", "01.02.2020").added);
+    EXPECT_EQ(messages.texts(), QStringList{u("'' is not a valid date")});
+    EXPECT_EQ(calc.claims().dataRowCount(), 0);
+    EXPECT_EQ(calc.claims().rowCounter(), 1);
+}
+
+TEST_F(InterestLogic, AddedClaimRowsHoldTheirCells)
+{
+    InterestForm f = claimForm(0, "10 000,00", "31.12.2019", "31.12.2020", "10");
+    f.edUrokPoznamka = u("faktura 12/2019");
+    AddOutcome o = btnPohledavkyClick(f, calc, messages, rates);
+    ASSERT_TRUE(o.added);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(claimCells(1), (QStringList{u("10000"), u("31.12.2019"), u("31.12.2020"), u("366"), u("10"),
+                                          nb("1 000,00"), nb("11 000,00"), u("faktura 12/2019"), QString()}));
+    // The inputs keep their contents.
+    EXPECT_EQ(f.edCastka, u("10 000,00"));
+    EXPECT_EQ(f.edUrokPoznamka, u("faktura 12/2019"));
+
+    ASSERT_TRUE(addClaim(2, "100", "10.01.2020", "15.03.2020").added);
+    EXPECT_EQ(claimCells(2), (QStringList{u("100"), u("10.01.2020"), u("15.03.2020"), u("66"), u("0.0025"), u("75,00"),
+                                          u("175,00"), QString(), QString()}));
+    ASSERT_TRUE(addClaim(3, "1234,5", "1.1.2021", "11.1.2021", "0,05").added);
+    EXPECT_EQ(claimCells(3), (QStringList{u("1234,5"), u("1.1.2021"), u("11.1.2021"), u("10"), u("0,05"), u("6,17"),
+                                          nb("1 240,67"), QString(), u("denní")}));
+    ASSERT_TRUE(addClaim(1, "10000", "01.07.2010", "31.12.2012").added);
+    EXPECT_EQ(claimCells(4), (QStringList{u("10000"), u("01.07.2010"), u("31.12.2012"), u("914"), QString(),
+                                          nb("1 940,68"), nb("11 940,68"), QString(), QString()}));
+    ASSERT_TRUE(addClaim(4, "10000", "01.07.2010", "31.12.2012").added);
+    EXPECT_EQ(claimCells(5).at(8), u("jistina"));
+    EXPECT_EQ(calc.claims().sumText(6), u("4962,53"));
+    EXPECT_EQ(calc.claims().rowCounter(), 6);
+    EXPECT_EQ(calc.claims().cell(5, 0), u("5"));
+}
+
+TEST_F(InterestLogic, EqualDatesAreAccepted)
+{
+    ASSERT_TRUE(addClaim(0, "1000", "10.01.2020", "10.01.2020", "10").added);
+    ASSERT_TRUE(addClaim(2, "1000", "10.01.2020", "10.01.2020").added);
+    EXPECT_EQ(calc.claims().cell(1, 4), u("0"));
+    EXPECT_EQ(calc.claims().cell(2, 4), u("1"));
+    EXPECT_EQ(calc.claims().cell(2, 6), u("25,00"));
+}
+
+TEST_F(InterestLogic, TypeFourAfterTypeZeroEmptiesTheRate)
+{
+    InterestForm f = claimForm(0, "1000", "01.01.2020", "01.02.2020", "10");
+    f.cbVypocet1 = 4;
+    cbVypocet1Change(f);
+    EXPECT_TRUE(f.edSazba.isEmpty());
+    EXPECT_FALSE(f.edSazbaEnabled);
+    ASSERT_TRUE(btnPohledavkyClick(f, calc, messages, rates).added);
+    EXPECT_EQ(calc.claims().cell(1, 5), QString());
+    EXPECT_EQ(calc.claims().cell(1, 9), u("jistina"));
+}
+
+TEST_F(InterestLogic, TheFeeTypeWritesItsRateAgain)
+{
+    InterestForm f = claimForm(2, "100", "10.01.2020", "15.03.2020");
+    f.edSazba = u("něco"); // whatever the field held, the row gets the fee's rate
+    ASSERT_TRUE(btnPohledavkyClick(f, calc, messages, rates).added);
+    EXPECT_EQ(f.edSazba, u("0.0025"));
+    EXPECT_EQ(calc.claims().cell(1, 5), u("0.0025"));
+}
+
+TEST_F(InterestLogic, TheClaimListFollowsTheClaims)
+{
+    EXPECT_EQ(form.cbPohlItems, (QStringList{u("-----------"), u("Nestanoveno")}));
+    InterestForm f = claimForm(0, "1000", "01.01.2020", "01.02.2020", "10");
+    f.cbPohl = 1;
+    AddOutcome o = btnPohledavkyClick(f, calc, messages, rates);
+    EXPECT_TRUE(o.claimListRebuilt);
+    EXPECT_EQ(f.cbPohlItems, (QStringList{u("1"), u("-----------"), u("Nestanoveno")}));
+    EXPECT_EQ(f.cbPohl, -1);
+    btnPohledavkyClick(f, calc, messages, rates);
+    EXPECT_EQ(f.cbPohlItems, (QStringList{u("1"), u("2"), u("-----------"), u("Nestanoveno")}));
+
+    // The separator disables the payment button, any other item enables it.
+    f.cbPohl = 2;
+    cbPohlChange(f);
+    EXPECT_FALSE(f.btnUhradyEnabled);
+    f.cbPohl = 3;
+    cbPohlChange(f);
+    EXPECT_TRUE(f.btnUhradyEnabled);
+}
+
+TEST_F(InterestLogic, AddingAPaymentChecksItsInputsInOrder)
+{
+    struct Case {
+        const char* date;
+        const char* target;
+        const char* message;
+    } cases[] = {
+        {"", "", "Zadejte datum úhrady."},
+        {"", "Nestanoveno", "Zadejte datum úhrady."},
+        {"01.01.2020", "", "Vyberte na kterou pohledávku úhrada směřuje."},
+        {"01.01.2020", "7", "Vyberte na kterou pohledávku úhrada směřuje."},
+        {"32.01.2020", "Nestanoveno", "Chybně zadané datum."},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        const AddOutcome o = addPayment("100", c.date, c.target);
+        EXPECT_FALSE(o.added);
+        EXPECT_EQ(messages.texts(), QStringList{u(c.message)});
+    }
+    EXPECT_TRUE(form.dtDatumUhrady.isEmpty());
+    messages.clear();
+    EXPECT_FALSE(addPayment("sto", "01.01.2020", "Nestanoveno").added);
+    EXPECT_EQ(messages.texts(), QStringList{u("'sto' is not a valid floating point value")});
+    EXPECT_EQ(calc.payments().dataRowCount(), 0);
+    EXPECT_TRUE(calc.isModified());
+}
+
+TEST_F(InterestLogic, PaymentsAreSortedByDateAndKeepTheirSettlement)
+{
+    ASSERT_TRUE(addClaim(1, "1000", "01.01.2013", "31.12.2013").added);
+    form.cbPohlItems = claimNumberItems(calc.claims().rowCounter());
+    ASSERT_TRUE(addPayment("300", "01.03.2013", "1").added);
+    ASSERT_TRUE(addPayment("100,50", "1.1.2013", "Nestanoveno").added);
+    ASSERT_TRUE(addPayment("200", "01.02.2013", "1").added);
+    EXPECT_EQ(calc.payments().rowCells(1), (QStringList{u("1"), u("100,5"), u("1.1.2013"), u("Nestanoveno")}));
+    EXPECT_EQ(calc.payments().rowCells(2), (QStringList{u("2"), u("200"), u("01.02.2013"), u("1")}));
+    EXPECT_EQ(calc.payments().rowCells(3), (QStringList{u("3"), u("300"), u("01.03.2013"), u("1")}));
+    EXPECT_EQ(calc.payments().sumText(1), u("600,50"));
+    EXPECT_EQ(calc.payments().rowCounter(), 4);
+
+    // A run leaves its settlement on each row; the rows carry it when sorted.
+    btnComputeClick(calc, rates);
+    ASSERT_TRUE(calc.payments().rowTag(1).canConvert<PaymentSettlement>());
+    EXPECT_TRUE(calc.payments().rowTag(3).value<PaymentSettlement>().used);
+    ASSERT_TRUE(addPayment("50", "15.01.2013", "1").added);
+    EXPECT_EQ(calc.payments().cell(2, 2), u("15.01.2013"));
+    EXPECT_FALSE(calc.payments().rowTag(2).value<PaymentSettlement>().used);
+    EXPECT_TRUE(calc.payments().rowTag(4).value<PaymentSettlement>().used);
+}
+
+TEST_F(InterestLogic, DeletingAClaimUnassignsItsPayments)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(addClaim(0, "1000", "01.01.2020", "01.02.2020", "10").added);
+    form.cbPohlItems = claimNumberItems(calc.claims().rowCounter());
+    addPayment("10", "01.01.2020", "2");
+    addPayment("20", "02.01.2020", "3");
+    addPayment("30", "03.01.2020", "Nestanoveno");
+    calc.setModified(false);
+
+    ASSERT_TRUE(deleteClaimRow(form, calc, 2));
+    EXPECT_TRUE(calc.isModified());
+    EXPECT_EQ(calc.claims().dataRowCount(), 2);
+    EXPECT_EQ(calc.claims().cell(2, 0), u("2"));
+    EXPECT_EQ(calc.claims().rowCounter(), 3);
+    EXPECT_EQ(calc.payments().cell(1, 3), QString());
+    EXPECT_EQ(calc.payments().cell(2, 3), u("3")); // names no claim until a third is added
+    EXPECT_EQ(calc.payments().cell(3, 3), u("Nestanoveno"));
+    EXPECT_EQ(form.cbPohlItems, (QStringList{u("1"), u("2"), u("-----------"), u("Nestanoveno")}));
+    EXPECT_EQ(calc.claims().sumText(7), u("2016,94"));
+
+    // Deleting every claim leaves header and sum row; Delete again does nothing.
+    ASSERT_TRUE(deleteClaimRow(form, calc, 1));
+    ASSERT_TRUE(deleteClaimRow(form, calc, 1));
+    EXPECT_EQ(calc.claims().rowCounter(), 1);
+    calc.setModified(false);
+    EXPECT_FALSE(deleteClaimRow(form, calc, 1));
+    EXPECT_FALSE(calc.isModified());
+    ASSERT_TRUE(addClaim(0, "1000", "01.01.2020", "01.02.2020", "10").added);
+    EXPECT_EQ(calc.claims().cell(1, 0), u("1"));
+}
+
+TEST_F(InterestLogic, DeletingAPaymentRenumbersAndResums)
+{
+    addPayment("10", "01.01.2020", "Nestanoveno");
+    addPayment("20", "02.01.2020", "Nestanoveno");
+    calc.setModified(false);
+    ASSERT_TRUE(deletePaymentRow(calc, 1));
+    EXPECT_TRUE(calc.isModified());
+    EXPECT_EQ(calc.payments().rowCells(1), (QStringList{u("1"), u("20"), u("02.01.2020"), u("Nestanoveno")}));
+    EXPECT_EQ(calc.payments().sumText(1), u("20,00"));
+    EXPECT_EQ(calc.payments().rowCounter(), 2);
+    EXPECT_FALSE(deletePaymentRow(calc, 5));
+}
+
+TEST_F(InterestLogic, ComputeRewritesTheClaimsAndTheirSums)
+{
+    ASSERT_TRUE(addClaim(1, "1000", "01.01.2013", "31.12.2013").added);
+    ASSERT_TRUE(addClaim(1, "2000", "01.01.2013", "31.12.2013").added);
+    form.cbPohlItems = claimNumberItems(calc.claims().rowCounter());
+    ASSERT_TRUE(addPayment("1500", "01.04.2013", "Nestanoveno").added);
+    int sumsChanged = 0;
+    QObject::connect(&calc.claims(), &CalcGrid::sumsChanged, [&] { ++sumsChanged; });
+
+    const QStringList memo = btnComputeClick(calc, rates);
+    EXPECT_EQ(memo.size(), 24);
+    EXPECT_EQ(calc.claims().cell(1, 6), u("0,00"));
+    EXPECT_EQ(calc.claims().cell(1, 7), u("0,00"));
+    EXPECT_EQ(calc.claims().cell(2, 6), u("87,58"));
+    EXPECT_EQ(calc.claims().cell(2, 7), nb("1 643,06"));
+    EXPECT_EQ(calc.claims().sumText(7), u("1643,06"));
+    EXPECT_EQ(sumsChanged, 1);
+
+    // A second run starts again from the cells and the fresh settlements.
+    EXPECT_EQ(btnComputeClick(calc, rates), memo);
+}
+
+TEST_F(InterestLogic, ResetEmptiesTheInputsAndRebuildsTheList)
+{
+    InterestForm f = claimForm(0, "1000", "01.01.2020", "01.02.2020", "10");
+    f.edUrokPoznamka = u("x");
+    f.edCastka2 = u("5");
+    f.dtDatumUhrady = u("01.01.2020");
+    f.cbPohl = 1;
+    resetInputs(f, calc.claims());
+    EXPECT_EQ(f.cbVypocet1, -1);
+    for (const QString& text : {f.edUrokPoznamka, f.edCastka, f.dtDatumSplatnosti, f.dtUrokKeDni, f.edSazba,
+                                f.edCastka2, f.dtDatumUhrady})
+        EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(f.cbPohlItems, (QStringList{u("-----------"), u("Nestanoveno")}));
+    EXPECT_EQ(f.cbPohl, -1);
+}
+
+} // namespace
