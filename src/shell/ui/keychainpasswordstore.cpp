@@ -6,12 +6,14 @@
 
 namespace {
 
-const QString kService = QStringLiteral("Tolarius");
 const QString kKey = QStringLiteral("Juravix/Password");
 
 } // namespace
 
-KeychainPasswordStore::KeychainPasswordStore(int timeoutMs) : m_timeoutMs(timeoutMs) {}
+KeychainPasswordStore::KeychainPasswordStore(int timeoutMs, const QString& service)
+    : m_timeoutMs(timeoutMs), m_service(service)
+{
+}
 
 KeychainPasswordStore::Outcome KeychainPasswordStore::run(QKeychain::Job* job, QString* text) const
 {
@@ -49,7 +51,7 @@ void KeychainPasswordStore::probe() const
         return;
     m_probed = true;
     QString text;
-    const Outcome o = run(new QKeychain::ReadPasswordJob(kService), &text);
+    const Outcome o = run(new QKeychain::ReadPasswordJob(m_service), &text);
     m_persistent = o != Outcome::Failed;
     if (o == Outcome::Done)
         m_memory = text;
@@ -74,7 +76,7 @@ bool KeychainPasswordStore::write(const QString& password)
     probe();
     m_memory = password;
     if (m_persistent) {
-        auto* job = new QKeychain::WritePasswordJob(kService);
+        auto* job = new QKeychain::WritePasswordJob(m_service);
         job->setTextData(password);
         if (run(job) != Outcome::Done)
             m_persistent = false; // from now on the password lives in memory
@@ -86,7 +88,7 @@ bool KeychainPasswordStore::remove()
 {
     probe();
     m_memory.reset();
-    if (m_persistent && run(new QKeychain::DeletePasswordJob(kService)) == Outcome::Failed)
+    if (m_persistent && run(new QKeychain::DeletePasswordJob(m_service)) == Outcome::Failed)
         m_persistent = false;
     return true;
 }

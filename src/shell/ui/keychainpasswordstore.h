@@ -13,7 +13,8 @@ class Job;
 
 class KeychainPasswordStore : public PasswordStore {
 public:
-    explicit KeychainPasswordStore(int timeoutMs = 3000);
+    // `service` other than "Tolarius" keeps tests away from the user's entry.
+    explicit KeychainPasswordStore(int timeoutMs = 3000, const QString& service = QStringLiteral("Tolarius"));
 
     // The first call asks the keychain whether it answers.
     bool isPersistent() const override;
@@ -29,6 +30,7 @@ private:
     void probe() const;
 
     int m_timeoutMs;
+    QString m_service;
     mutable bool m_probed = false;
     mutable bool m_persistent = false;
     mutable std::optional<QString> m_memory;

@@ -1,0 +1,156 @@
+// The settings page writes each change at once, the password only to the
+// store; filling it from the settings writes nothing.
+#include "shell/appsettings.h"
+#include "shell/inifile.h"
+#include "shell/passwordstore.h"
+#include "shell/ui/keychainpasswordstore.h"
+#include "shell/ui/settingspage.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SettingsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        program = dir.path() + "/";
+        QFile f(program + "Product.ini");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[SetUp]\nDPH=0\nAmortizace=1\nSnizenaSazba=1\nJuravix=/opt/juravix/\nUser=novak\n");
+        f.close();
+        settings.setPasswordStore(&store);
+        settings.locate(program);
+        settings.readInfoSystemSettings();
+    }
+
+    template <typename T>
+    T* child(SettingsPage& page, const char* name)
+    {
+        T* w = page.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    QTemporaryDir dir;
+    QString program;
+    MemoryPasswordStore store{false};
+    AppSettings settings;
+};
+
+} // namespace
+
+TEST_F(SettingsPageTest, ShowingTheSettingsWritesNothing)
+{
+    SettingsPage page(settings);
+    const QByteArray before = readBytes(settings.settingsFile());
+    page.showInfoSystemSettings();
+    EXPECT_EQ(page.pathEdit()->text(), "/opt/juravix/");
+    EXPECT_EQ(page.userEdit()->text(), "novak");
+    EXPECT_EQ(page.passwordEdit()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(readBytes(settings.settingsFile()), before);
+
+    page.syncCheckBoxes();
+    EXPECT_FALSE(child<QCheckBox>(page, "chbDPH")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(page, "chbSazba")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(page, "chbAmortizace")->isHidden());
+    EXPECT_EQ(readBytes(settings.settingsFile()), before);
+}
+
+TEST_F(SettingsPageTest, EveryEditWritesItsKeyAtOnce)
+{
+    SettingsPage page(settings);
+    page.showInfoSystemSettings();
+    const QString ini = settings.settingsFile();
+
+    page.userEdit()->setText(QString::fromUtf8("Dvořák"));
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), QString::fromUtf8("Dvořák"));
+    EXPECT_EQ(settings.infoSystemUser(), QString::fromUtf8("Dvořák"));
+
+    page.pathEdit()->setText("/srv/juravix");
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "Juravix"), "/srv/juravix");
+    EXPECT_EQ(settings.infoSystemFolder(), "/srv/juravix");
+
+    page.passwordEdit()->setText("heslo");
+    EXPECT_EQ(settings.infoSystemPassword(), "heslo");
+    EXPECT_EQ(store.read(), QString("heslo"));
+    EXPECT_FALSE(IniKeyExists(ini, "SetUp", "Password"));
+    EXPECT_FALSE(readBytes(ini).contains("heslo"));
+
+    // "Uložit" writes all three from the edits
+    WriteIniString(ini, "SetUp", "User", "changed elsewhere");
+    child<QPushButton>(page, "btnJuravixSave")->click();
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), QString::fromUtf8("Dvořák"));
+    EXPECT_FALSE(IniKeyExists(ini, "SetUp", "Password"));
+
+    int requests = 0;
+    QObject::connect(&page, &SettingsPage::testInfoSystemRequested, [&] { ++requests; });
+    child<QPushButton>(page, "btnJuravixTest")->click();
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(SettingsPageTest, BoxesWriteThroughTheSettings)
+{
+    SettingsPage page(settings);
+    page.syncCheckBoxes();
+    QList<bool> vat;
+    QObject::connect(&settings, &AppSettings::vatPayerChanged, [&](bool on) { vat << on; });
+
+    child<QCheckBox>(page, "chbDPH")->click();
+    EXPECT_EQ(vat, QList<bool>({true}));
+    EXPECT_TRUE(settings.vatPayer());
+    EXPECT_EQ(ReadIniString(settings.settingsFile(), "SetUp", "DPH"), "1");
+
+    child<QCheckBox>(page, "chbSazba")->click();
+    EXPECT_FALSE(settings.reducedTravelRate());
+    EXPECT_EQ(ReadIniString(settings.settingsFile(), "SetUp", "SnizenaSazba"), "0");
+}
+
+TEST_F(SettingsPageTest, TheNoteTellsWhetherThePasswordIsKept)
+{
+    SettingsPage page(settings);
+    page.showInfoSystemSettings();
+    auto* note = child<QLabel>(page, "lbPasswordNote");
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(),
+              QString::fromUtf8("Heslo se neuloží: systémová klíčenka není k dispozici, platí jen do ukončení programu."));
+    page.resize(560, 380);
+    page.show();
+    page.grab().save("/tmp/tolarius-settingspage.png");
+
+    MemoryPasswordStore keychain(true);
+    settings.setPasswordStore(&keychain);
+    page.showInfoSystemSettings();
+    EXPECT_TRUE(note->isHidden());
+}
+
+TEST(KeychainPasswordStore, KeepsThePasswordOneWayOrTheOther)
+{
+    // Whether a keychain answers depends on the desktop; either way the
+    // password written is the password read.
+    KeychainPasswordStore store(2000, "Tolarius-test");
+    const bool persistent = store.isPersistent();
+    ASSERT_TRUE(store.write(QString::fromUtf8("zkouška-Tolarius")));
+    EXPECT_EQ(store.read(), QString::fromUtf8("zkouška-Tolarius"));
+    EXPECT_TRUE(store.remove());
+    EXPECT_EQ(store.read(), std::nullopt);
+    if (persistent) {
+        KeychainPasswordStore again(2000, "Tolarius-test");
+        EXPECT_EQ(again.read(), std::nullopt);
+    }
+}
