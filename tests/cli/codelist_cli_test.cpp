@@ -1,0 +1,83 @@
+// tolarius-cli codelist FILE, run as the real program on small files.
+#include "testsupport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace {
+
+struct CodeListRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CodeListRun runCodeList(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(TOLARIUS_BIN_DIR "tolarius-cli"), QStringList{"codelist"} + args);
+    CodeListRun r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.status = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(CodeListCli, PrintsTheRowsAsTheReaderSeesThem)
+{
+    QTemporaryDir dir;
+    // Windows-1250: "Služební" with ž = 0x9E, í = 0xED; character 11 is a
+    // line break inside a cell.
+    const QString path = writeFile(dir, "cars.csv",
+                                   "Slu\x9e" "ebn\xed,1AB 2345,\"6,5\",Nafta\r\n"
+                                   "\"Auto \"\"B\"\"\",x\x0by,,\r\n");
+    const CodeListRun r = runCodeList({path});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QString::fromUtf8("Služební\t1AB 2345\t6,5\tNafta\n"
+                                       "Auto \"B\"\tx\\ny\t\t\n"));
+    EXPECT_TRUE(r.err.isEmpty());
+}
+
+TEST(CodeListCli, SemicolonFilesSplitAtTheSemicolons)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "cars.csv", "Octavia;1AB;6,5;Nafta\nFabia;2AB;7;Nafta\n");
+    const CodeListRun r = runCodeList({path});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Octavia\t1AB\t6,5\tNafta\nFabia\t2AB\t7\tNafta\n");
+}
+
+TEST(CodeListCli, RefusedFilesAndUsage)
+{
+    QTemporaryDir dir;
+    const QString empty = writeFile(dir, "empty.csv", "");
+    CodeListRun r = runCodeList({empty});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "File is empty\n");
+
+    const QString missing = dir.filePath("missing.csv");
+    r = runCodeList({missing});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "Cannot open file \"" + missing + "\". No such file or directory\n");
+
+    r = runCodeList({});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("codelist FILE")) << r.err.toStdString();
+    EXPECT_EQ(r.out, "");
+}
