@@ -1,0 +1,199 @@
+// The late-payment calculator on the command line: the rate lookup, adding a
+// claim, statutory interest and the payment statement, through the same page
+// logic as the window. Field texts are taken as a user would type them.
+#include "cli/cli.h"
+#include "interest/interestlogic.h"
+#include "interest/interestmath.h"
+#include "interest/ratetable.h"
+#include "shell/calculation.h"
+#include "shell/codelist.h"
+#include "shell/czech.h"
+
+using namespace interest;
+
+namespace {
+
+const QString kRateUsage = QStringLiteral("rate DATE");
+const QString kClaimUsage = QStringLiteral("claim TYPE AMOUNT DUE END [RATE [NOTE]]");
+const QString kStatutoryUsage = QStringLiteral("statutory AMOUNT START END");
+const QString kStatementUsage = QStringLiteral("statement [--claims-grid] CLAIMS PAYMENTS");
+
+int refuse(CliContext& ctx, const QString& message)
+{
+    ctx.err << message << Qt::endl;
+    return cli::Refused;
+}
+
+// The window goes on with an empty table when the file cannot be read, and
+// every statutory computation then fails on it; so do the commands that add
+// claims.
+RateTable ratesAsTheWindowHasThem(const CliContext& ctx)
+{
+    try {
+        return LoadRateTable(ctx.programFolder);
+    } catch (const codelist::Error&) {
+        return RateTable();
+    }
+}
+
+// The item of "Výpočet:": "0" … "4", or "" for none. False for anything else.
+bool parseType(const QString& text, int& type)
+{
+    if (text.isEmpty()) {
+        type = -1;
+        return true;
+    }
+    const auto n = cz::tryParseInteger(text);
+    if (!n || *n < 0 || *n >= ClaimTypeCount || QString::number(*n) != text.trimmed())
+        return false;
+    type = int(*n);
+    return true;
+}
+
+QString field(const QStringList& fields, int i)
+{
+    return i < fields.size() ? fields.at(i) : QString();
+}
+
+// Fills the claim inputs as the user would: the type first (which sets the
+// rate field), then the other fields; the rate only where the field is open.
+InterestForm claimForm(int type, const QString& amount, const QString& due, const QString& end,
+                       const QString* rate, const QString& note)
+{
+    InterestForm form;
+    form.cbVypocet1 = type;
+    if (type >= 0)
+        cbVypocet1Change(form);
+    form.edCastka = amount;
+    form.dtDatumSplatnosti = due;
+    form.dtUrokKeDni = end;
+    if (rate && form.edSazbaEnabled)
+        form.edSazba = *rate;
+    form.edUrokPoznamka = note;
+    return form;
+}
+
+int runRate(CliContext& ctx)
+{
+    if (ctx.args.size() != 1)
+        return cli::usageError(ctx, kRateUsage);
+    try {
+        const RateTable rates = LoadRateTable(ctx.programFolder);
+        ctx.out << rates.LookupRate(cz::toDate(ctx.args.at(0))) << Qt::endl;
+    } catch (const codelist::Error& e) {
+        return refuse(ctx, e.message());
+    } catch (const cz::ConversionError& e) {
+        return refuse(ctx, e.message());
+    }
+    return cli::Ok;
+}
+
+int runClaim(CliContext& ctx)
+{
+    const QStringList& a = ctx.args;
+    int type = -1;
+    if (a.size() < 4 || a.size() > 6 || !parseType(a.at(0), type))
+        return cli::usageError(ctx, kClaimUsage + QStringLiteral("  (TYPE 0-4 or \"\")"));
+    const QString rate = field(a, 4);
+    InterestForm form = claimForm(type, a.at(1), a.at(2), a.at(3), a.size() > 4 ? &rate : nullptr, field(a, 5));
+
+    Calculation calc;
+    cli::PrintingMessages messages(ctx.err);
+    const AddOutcome outcome = btnPohledavkyClick(form, calc, messages, ratesAsTheWindowHasThem(ctx));
+    if (!outcome.added)
+        return cli::Refused;
+    ctx.out << calc.claims().rowCells(outcome.row).mid(1, 9).join(QLatin1Char('\t')) << Qt::endl;
+    return cli::Ok;
+}
+
+int runStatutory(CliContext& ctx)
+{
+    if (ctx.args.size() != 3)
+        return cli::usageError(ctx, kStatutoryUsage);
+    try {
+        const double amount = cz::toNumber(ctx.args.at(0));
+        const QDate start = cz::toDate(ctx.args.at(1));
+        const QDate end = cz::toDate(ctx.args.at(2));
+        const RateTable rates = ratesAsTheWindowHasThem(ctx);
+        const StatutoryInterest s = ComputeStatutoryInterest(amount, end, start, rates);
+        ctx.out << cz::formatAmount(s.interest) << '\t' << cz::formatAmount(s.owed) << '\n';
+        for (const QString& line : s.breakdown)
+            ctx.out << line << '\n';
+    } catch (const cz::ConversionError& e) {
+        return refuse(ctx, e.message());
+    } catch (const ComputationError& e) {
+        return refuse(ctx, e.message());
+    }
+    return cli::Ok;
+}
+
+int runStatement(CliContext& ctx)
+{
+    QStringList files;
+    bool claimsGrid = false;
+    for (const QString& a : ctx.args) {
+        if (a == QLatin1String("--claims-grid"))
+            claimsGrid = true;
+        else
+            files << a;
+    }
+    if (files.size() != 2)
+        return cli::usageError(ctx, kStatementUsage);
+
+    codelist::Rows claimLines;
+    codelist::Rows paymentLines;
+    try {
+        claimLines = codelist::load(files.at(0));
+        paymentLines = codelist::load(files.at(1));
+    } catch (const codelist::Error& e) {
+        return refuse(ctx, e.message());
+    }
+
+    const RateTable rates = ratesAsTheWindowHasThem(ctx);
+    Calculation calc;
+    cli::PrintingMessages messages(ctx.err);
+    bool refused = false;
+
+    // Claims: type, amount, due date, end date, rate, note.
+    for (const QStringList& f : claimLines) {
+        int type = -1;
+        if (!parseType(field(f, 0), type))
+            type = -1; // a type the list does not hold: nothing chosen
+        const QString rate = field(f, 4);
+        InterestForm form = claimForm(type, field(f, 1), field(f, 2), field(f, 3), &rate, field(f, 5));
+        if (!btnPohledavkyClick(form, calc, messages, rates).added)
+            refused = true;
+    }
+
+    // Payments: amount, date, claim number or "Nestanoveno".
+    InterestForm form;
+    rebuildClaimList(form, calc.claims());
+    for (const QStringList& f : paymentLines) {
+        form.edCastka2 = field(f, 0);
+        form.dtDatumUhrady = field(f, 1);
+        form.cbPohl = int(form.cbPohlItems.indexOf(field(f, 2)));
+        if (form.cbPohl >= 0)
+            cbPohlChange(form);
+        // The separator disables "Přidat": such a line cannot be entered.
+        if (!form.btnUhradyEnabled || !btnUhradyClick(form, calc, messages).added)
+            refused = true;
+    }
+
+    const QStringList memo = btnComputeClick(calc, rates);
+    if (claimsGrid) {
+        const CalcGrid& claims = calc.claims();
+        for (int r = 1; r <= claims.dataRowCount(); ++r)
+            ctx.out << claims.rowCells(r).mid(0, 10).join(QLatin1Char('\t')) << '\n';
+    } else {
+        for (const QString& line : memo)
+            ctx.out << line << '\n';
+    }
+    return refused ? cli::Refused : cli::Ok;
+}
+
+const CliRegistrar regRate{{QStringLiteral("rate"), kRateUsage, &runRate}};
+const CliRegistrar regClaim{{QStringLiteral("claim"), kClaimUsage, &runClaim}};
+const CliRegistrar regStatutory{{QStringLiteral("statutory"), kStatutoryUsage, &runStatutory}};
+const CliRegistrar regStatement{{QStringLiteral("statement"), kStatementUsage, &runStatement}};
+
+} // namespace

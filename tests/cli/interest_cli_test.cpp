@@ -1,0 +1,182 @@
+// tolarius-cli rate | claim | statutory | statement, run as the real program
+// with the rate file shipped beside it.
+#include "shell/codelist.h"
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(TOLARIUS_BIN_DIR "tolarius-cli"), args);
+    CliRun r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.status = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// Text as the program prints it: amounts group their digits with a no-break space.
+QString u(const char* text)
+{
+    static const QRegularExpression digitGroup(QStringLiteral("(\\d) (\\d)"));
+    return QString::fromUtf8(text).replace(digitGroup, QStringLiteral("\\1\u00A0\\2"));
+}
+
+QString lines(const QStringList& l)
+{
+    return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+class InterestCli : public ::testing::Test {
+protected:
+    QString file(const char* name, const codelist::Rows& rows)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        codelist::save(path, rows);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(InterestCli, RateGivesTheLookupText)
+{
+    CliRun r = runCli({"rate", "15.02.2013"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("7,05\n"));
+    r = runCli({"rate", "28.4.2005"});
+    EXPECT_EQ(r.out, QStringLiteral("2\n")); // twice the discount rate of 1,00
+
+    r = runCli({"rate", "1.1.13x"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(r.err, QStringLiteral("'1.1.13x' is not a valid date\n"));
+
+    r = runCli({"--program-folder", dir.path(), "rate", "01.01.2020"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Cannot open file"))) << r.err.toStdString();
+
+    EXPECT_EQ(runCli({"rate"}).status, 1);
+}
+
+TEST_F(InterestCli, ClaimPrintsTheNewRow)
+{
+    CliRun r = runCli({"claim", "0", "10 000", "31.12.2019", "31.12.2020", "10", "faktura"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u("10000\t31.12.2019\t31.12.2020\t366\t10\t1 000,00\t11 000,00\tfaktura\t\n"));
+
+    // The fee type fills and closes the rate field: the typed rate is not taken.
+    r = runCli({"claim", "2", "100", "10.01.2020", "15.03.2020", "7"});
+    EXPECT_EQ(r.out, u("100\t10.01.2020\t15.03.2020\t66\t0.0025\t75,00\t175,00\t\t\n"));
+
+    r = runCli({"claim", "4", "10000", "01.07.2010", "31.12.2012"});
+    EXPECT_EQ(r.out, u("10000\t01.07.2010\t31.12.2012\t914\t\t1 940,68\t11 940,68\t\tjistina\n"));
+
+    r = runCli({"claim", "3", "2000", "1.1.2021", "11.1.2021", "0,05"});
+    EXPECT_EQ(r.out, u("2000\t1.1.2021\t11.1.2021\t10\t0,05\t10,00\t2 010,00\t\tdenní\n"));
+}
+
+TEST_F(InterestCli, ClaimRefusalsGoToStderr)
+{
+    struct Case {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {{"claim", "", "100", "01.01.2020", "01.02.2020"}, "Vyberte typ výpočtu."},
+        {{"claim", "0", "100", "01.01.2020", "01.02.2020"}, "Zadejte sazbu úroku."},
+        {{"claim", "1", "100", "01.02.2020", "31.02.2020"},
+         "Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá."},
+        {{"claim", "1", "100", "xx", "01.02.2020"}, "Chybně zadané datum."},
+        {{"claim", "0", "sto", "01.01.2020", "01.02.2020", "10"}, "'sto' is not a valid floating point value"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_TRUE(r.out.isEmpty()) << c.message;
+        EXPECT_EQ(r.err, QString::fromUtf8(c.message) + QLatin1Char('\n'));
+    }
+    // Without a rate file the statutory types fail as the window does.
+    const CliRun r = runCli({"--program-folder", dir.path(), "claim", "1", "100", "01.01.2020", "01.02.2020"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, QStringLiteral("'' is not a valid date\n"));
+    EXPECT_EQ(runCli({"claim", "5", "100", "01.01.2020", "01.02.2020"}).status, 1);
+}
+
+TEST_F(InterestCli, StatutoryPrintsInterestOwedAndTheBreakdown)
+{
+    CliRun r = runCli({"statutory", "10000", "01.07.2010", "31.12.2012"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u("1 940,68\t11 940,68\n"));
+
+    r = runCli({"statutory", "10000", "15.03.2008", "20.08.2009"});
+    const QStringList out = r.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(out.size(), 1 + 4 * 7 + 1);
+    EXPECT_EQ(out.at(0), u("1 424,87\t11 424,87"));
+    EXPECT_EQ(out.at(1), u("pololetí od: 01.01.2008"));
+    EXPECT_EQ(out.at(4), u("počet dní prodlení v daném pololetí: 107"));
+    EXPECT_EQ(out.at(25), u("počet dní prodlení v daném pololetí: 51"));
+
+    r = runCli({"statutory", "10000", "15.03.2008", "20.08.2007"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_FALSE(r.err.isEmpty());
+    r = runCli({"statutory", "deset", "15.03.2008", "20.08.2009"});
+    EXPECT_EQ(r.err, QStringLiteral("'deset' is not a valid floating point value\n"));
+}
+
+TEST_F(InterestCli, StatementPrintsTheMemo)
+{
+    const QString claims = file("claims.csv", {{"1", "1000", "01.07.2013", "31.12.2013", "", ""},
+                                               {"0", "1000", "01.07.2013", "31.12.2013", "10", "smlouva"}});
+    const QString payments = file("payments.csv", {{"1500", "01.10.2013", "Nestanoveno"}});
+    const CliRun r = runCli({"statement", claims, payments});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    // Statutory rate 7,05 %; 92 days to the payment, 91 after it.
+    EXPECT_EQ(r.out.split(QLatin1Char('\n')), lines({
+                         u("******************************************"), u("Pohledávka č.1"),
+                         u("Jistina: 1 000,00"), u("Dne 01.10.2013 uhrazena částka: 1 500,00"),
+                         u("Dnů prodlení: 92"), u("Úrok: 17,77"), u("Dlužná částka: 0,00"),
+                         u("----------------------------"), u("Nová jistina: 0,00"), u("Dnů prodlení: 91"),
+                         u("Úrok: 0,00"), u("Dlužná částka: 0,00"),
+                         u("******************************************"), u("Pohledávka č.2"), u("Jistina: 1000"),
+                         u("Dne 01.10.2013 uhrazena částka: 482,23"), u("Dnů prodlení: 92"), u("Úrok: 25,21"),
+                         u("Dlužná částka: 542,98"), u("----------------------------"), u("Nová jistina: 542,98"),
+                         u("Dnů prodlení: 91"), u("Úrok: 13,54"), u("Dlužná částka: 556,51"),
+                         u("******************************************"),
+                     }).split(QLatin1Char('\n')));
+}
+
+TEST_F(InterestCli, StatementGoesOnPastRefusedLines)
+{
+    const QString claims = file("claims.csv", {{"1", "1000", "01.07.2013", "31.12.2013", "", ""},
+                                               {"0", "1000", "01.07.2013", "31.12.2013", "", ""},
+                                               {"2", "100", "10.01.2020", "15.03.2020", "", "poplatek"}});
+    const QString payments = file("payments.csv", {{"100", "01.10.2013", "7"}, {"100", "", "1"}});
+    CliRun r = runCli({"statement", "--claims-grid", claims, payments});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, lines({QString::fromUtf8("Zadejte sazbu úroku."),
+                            QString::fromUtf8("Vyberte na kterou pohledávku úhrada směřuje."),
+                            QString::fromUtf8("Zadejte datum úhrady.")}));
+    // No payments were entered: the short form, which rewrites the
+    // statutory claim's amount owed only.
+    EXPECT_EQ(r.out, lines({u("1\t1000\t01.07.2013\t31.12.2013\t183\t\t35,35\t1 035,35\t\t"),
+                            u("2\t100\t10.01.2020\t15.03.2020\t66\t0.0025\t75,00\t175,00\tpoplatek\t")}));
+
+    r = runCli({"statement", claims, dir.filePath(QStringLiteral("missing.csv"))});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Cannot open file"))) << r.err.toStdString();
+}
+
+} // namespace
