@@ -77,8 +77,9 @@ Decimal roundDecimal(double value, int decimals)
     d.integerDigits = d.integerDigits.mid(nz);
     if (d.integerDigits.isEmpty())
         d.integerDigits = QStringLiteral("0");
-    const bool allZero = !d.integerDigits.contains(QRegularExpression(QStringLiteral("[1-9]")))
-        && !d.fractionDigits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    // Compiled once: every amount shown passes here.
+    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
+    const bool allZero = !d.integerDigits.contains(nonZeroDigit) && !d.fractionDigits.contains(nonZeroDigit);
     if (allZero)
         d.negative = false;
     return d;
