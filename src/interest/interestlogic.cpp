@@ -6,6 +6,7 @@
 #include "shell/czech.h"
 #include "shell/messages.h"
 
+#include <QHash>
 #include <QSignalBlocker>
 
 namespace interest {
@@ -204,7 +205,16 @@ AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messa
     payments.setCell(row, 2, form.dtDatumUhrady);
     payments.setCell(row, 3, form.cbPohlItems.at(form.cbPohl));
     payments.finishAdd();
-    payments.sortRows([](const QStringList& a, const QStringList& b) { return sortDate(a) < sortDate(b); });
+    // Each row's date is read once per sort, not once per comparison.
+    QHash<QString, QDate> dates;
+    auto dateOf = [&dates](const QStringList& cells) {
+        const QString text = cells.value(2);
+        auto it = dates.constFind(text);
+        if (it == dates.constEnd())
+            it = dates.insert(text, sortDate(cells));
+        return *it;
+    };
+    payments.sortRows([&](const QStringList& a, const QStringList& b) { return dateOf(a) < dateOf(b); });
 
     outcome.added = true;
     outcome.row = row;

@@ -1,17 +1,424 @@
 #include "interest/ui/interestpage.h"
 
-// Placeholder until the page is built: the frame with its sub-pages.
+#include "interest/ui/ratetablemodel.h"
+#include "shell/calculation.h"
+#include "shell/codelist.h"
+#include "widgets/calcgridview.h"
+#include "widgets/datepicker.h"
+#include "widgets/linklabel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace interest;
+
+namespace {
+
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+QLineEdit* lineEdit(const char* name, int width, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    if (width > 0)
+        edit->setFixedWidth(width);
+    return edit;
+}
+
+QLineEdit* amountEdit(const char* name, QWidget* parent)
+{
+    QLineEdit* edit = lineEdit(name, 110, parent);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setText(QStringLiteral("0,00"));
+    return edit;
+}
+
+DatePicker* datePicker(const char* name, QWidget* parent)
+{
+    auto* picker = new DatePicker(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setFixedWidth(110);
+    return picker;
+}
+
+// A label above its control, in one column of an input row.
+void addLabelled(QGridLayout* grid, int column, const QString& label, QWidget* control)
+{
+    grid->addWidget(new QLabel(label, control->parentWidget()), 0, column);
+    grid->addWidget(control, 1, column);
+}
+
+} // namespace
+
+const QList<InterestPage::Link>& InterestPage::links()
+{
+    // "§ 326 zákoníku práce" points to the labour code's document (as the
+    // travel page's "§157 zákoníku práce" does), as a whole: the section's
+    // own part number in the information system is not known.
+    static const QList<Link> list = {
+        {"§ 521 občanského zákoníku", 288, 1640},
+        {"§ 517, odst.2 občanského zákoníku,", 288, 1630},
+        {"§ 1, 142/1994 Sb.", 293, 6},
+        {"§ 330 obchodního zákoníku", 285, 1799},
+        {"§ 369/1 obchodního zákoníku", 285, 1925},
+        {"§ 326 zákoníku práce", 13986, 0},
+        {"33/2010 Sb.", 18585, 0},
+    };
+    return list;
+}
+
 InterestPage::InterestPage(PageContext& context, QWidget* parent)
     : CalculatorPage(context, parent)
     , m_pager(new QTabWidget(this))
 {
+    m_pager->setObjectName(QStringLiteral("pagerProdleni"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pager);
+    m_pager->addTab(buildClaimsPage(), u("Soukromé právo - vnitrostátní"));
+    m_pager->addTab(buildRatesPage(), u("Sazby ČNB"));
+    m_pager->addTab(buildRegulationsPage(), u("Související předpisy"));
 }
 
-QWidget* InterestPage::focusTarget(int, bool) const
+QWidget* InterestPage::buildClaimsPage()
 {
-    return nullptr;
+    auto* page = new QWidget;
+    auto* columns = new QHBoxLayout(page);
+    auto* left = new QVBoxLayout;
+    columns->addLayout(left, 3);
+
+    // Claims.
+    left->addWidget(boldLabel(u("Pohledávky:"), page));
+    auto* claimInputs = new QGridLayout;
+    m_cbVypocet1 = new QComboBox(page);
+    m_cbVypocet1->setObjectName(QStringLiteral("cbVypocet1"));
+    m_cbVypocet1->addItems(calculationTypeItems());
+    m_cbVypocet1->setCurrentIndex(-1);
+    m_cbVypocet1->setMinimumWidth(250);
+    addLabelled(claimInputs, 0, u("Výpočet:"), m_cbVypocet1);
+    m_edUrokPoznamka = lineEdit("edUrokPoznamka", 0, page);
+    addLabelled(claimInputs, 1, u("Poznámka: "), m_edUrokPoznamka);
+    claimInputs->setColumnStretch(1, 1);
+    left->addLayout(claimInputs);
+    connect(m_cbVypocet1, &QComboBox::activated, this, &InterestPage::cbVypocet1Change);
+
+    auto* claimValues = new QGridLayout;
+    m_edCastka = amountEdit("edCastka", page);
+    addLabelled(claimValues, 0, u("Částka:"), m_edCastka);
+    m_dtDatumSplatnosti = datePicker("dtDatumSplatnosti", page);
+    addLabelled(claimValues, 1, u("Datum splatnosti:"), m_dtDatumSplatnosti);
+    m_dtUrokKeDni = datePicker("dtUrokKeDni", page);
+    addLabelled(claimValues, 2, u("Úrok ke dni:"), m_dtUrokKeDni);
+    m_edSazba = lineEdit("edSazba", 70, page);
+    m_edSazba->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    claimValues->addWidget(m_edSazba, 1, 3);
+    claimValues->addWidget(new QLabel(u("%"), page), 1, 4);
+    m_btnPohledavky = new QPushButton(u("Přidat"), page);
+    m_btnPohledavky->setObjectName(QStringLiteral("btnPohledavky"));
+    claimValues->addWidget(m_btnPohledavky, 1, 5);
+    claimValues->setColumnStretch(6, 1);
+    left->addLayout(claimValues);
+    connect(m_btnPohledavky, &QPushButton::clicked, this, &InterestPage::btnPohledavkyClick);
+
+    auto* splitter = new QSplitter(Qt::Vertical, page);
+    m_grdUrokZProdleni1 = new CalcGridView(splitter);
+    m_grdUrokZProdleni1->setObjectName(QStringLiteral("grdUrokZProdleni1"));
+    m_grdUrokZProdleni1->setGrid(&m_context.calc.claims());
+    // The design widths of a smaller font, widened so that a whole date and
+    // amount fit.
+    m_grdUrokZProdleni1->setColumnWidths({40, 80, 82, 82, 45, 55, 80, 100, 120});
+    connect(m_grdUrokZProdleni1, &CalcGridView::deleteRequested, this, [this](int row) {
+        InterestForm f = form();
+        if (deleteClaimRow(f, m_context.calc, row))
+            applyForm(f);
+    });
+
+    // Payments.
+    auto* paymentsPane = new QWidget(splitter);
+    auto* payments = new QVBoxLayout(paymentsPane);
+    payments->setContentsMargins(0, 0, 0, 0);
+    payments->addWidget(boldLabel(u("Úhrady:"), paymentsPane));
+    auto* paymentInputs = new QGridLayout;
+    m_edCastka2 = amountEdit("edCastka2", paymentsPane);
+    addLabelled(paymentInputs, 0, u("Částka:"), m_edCastka2);
+    m_dtDatumUhrady = datePicker("dtDatumUhrady", paymentsPane);
+    addLabelled(paymentInputs, 1, u("Datum úhrady:"), m_dtDatumUhrady);
+    m_cbPohl = new QComboBox(paymentsPane);
+    m_cbPohl->setObjectName(QStringLiteral("cbPohl"));
+    m_cbPohl->setMinimumWidth(120);
+    addLabelled(paymentInputs, 2, u("Na pohledávku: "), m_cbPohl);
+    m_btnUhrady = new QPushButton(u("Přidat"), paymentsPane);
+    m_btnUhrady->setObjectName(QStringLiteral("btnUhrady"));
+    paymentInputs->addWidget(m_btnUhrady, 1, 3);
+    paymentInputs->setColumnStretch(4, 1);
+    payments->addLayout(paymentInputs);
+    connect(m_cbPohl, &QComboBox::activated, this, &InterestPage::cbPohlChange);
+    connect(m_btnUhrady, &QPushButton::clicked, this, &InterestPage::btnUhradyClick);
+
+    m_grdUrokZProdleni2 = new CalcGridView(paymentsPane);
+    m_grdUrokZProdleni2->setObjectName(QStringLiteral("grdUrokZProdleni2"));
+    m_grdUrokZProdleni2->setGrid(&m_context.calc.payments());
+    m_grdUrokZProdleni2->setColumnWidths({40, 80, 95, 100});
+    payments->addWidget(m_grdUrokZProdleni2, 1);
+    connect(m_grdUrokZProdleni2, &CalcGridView::deleteRequested, this,
+            [this](int row) { deletePaymentRow(m_context.calc, row); });
+
+    // The free note.
+    auto* notePane = new QWidget(splitter);
+    auto* note = new QVBoxLayout(notePane);
+    note->setContentsMargins(0, 0, 0, 0);
+    note->addWidget(new QLabel(u("Poznámka: "), notePane));
+    m_mUrok = new QPlainTextEdit(notePane);
+    m_mUrok->setObjectName(QStringLiteral("mUrok"));
+    note->addWidget(m_mUrok);
+    connect(m_mUrok, &QPlainTextEdit::textChanged, this,
+            [this] { m_context.calc.noteInterest = m_mUrok->toPlainText(); });
+
+    splitter->addWidget(m_grdUrokZProdleni1);
+    splitter->addWidget(paymentsPane);
+    splitter->addWidget(notePane);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 1);
+    left->addWidget(splitter, 1);
+
+    // The statement.
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 2);
+    m_btnCompute = new QPushButton(u("Vypočítat"), page);
+    m_btnCompute->setObjectName(QStringLiteral("btnCompute"));
+    right->addWidget(m_btnCompute, 0, Qt::AlignLeft);
+    m_mVypocet = new QPlainTextEdit(page);
+    m_mVypocet->setObjectName(QStringLiteral("mVypocet"));
+    m_mVypocet->setReadOnly(true);
+    m_mVypocet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_mVypocet->setLineWrapMode(QPlainTextEdit::NoWrap);
+    right->addWidget(m_mVypocet, 1);
+    connect(m_btnCompute, &QPushButton::clicked, this, &InterestPage::btnComputeClick);
+
+    applyForm(InterestForm());
+    return page;
+}
+
+QWidget* InterestPage::buildRatesPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(boldLabel(u("Sazby ČNB"), page));
+    m_rateModel = new RateTableModel(this);
+    m_grd2TRepo = new QTableView(page);
+    m_grd2TRepo->setObjectName(QStringLiteral("grd2TRepo"));
+    m_grd2TRepo->setModel(m_rateModel);
+    m_grd2TRepo->verticalHeader()->hide();
+    m_grd2TRepo->verticalHeader()->setDefaultSectionSize(m_grd2TRepo->fontMetrics().height() + 6);
+    m_grd2TRepo->setShowGrid(true);
+    m_grd2TRepo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grd2TRepo->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grd2TRepo->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grd2TRepo->horizontalHeader()->setHighlightSections(false);
+    m_grd2TRepo->setColumnWidth(0, 74);
+    m_grd2TRepo->setColumnWidth(1, 70);
+    m_grd2TRepo->setColumnWidth(2, 163);
+    fitRateGridWidth();
+    layout->addWidget(m_grd2TRepo, 1, Qt::AlignLeft);
+    return page;
+}
+
+QWidget* InterestPage::buildRegulationsPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(8);
+    int n = 0;
+    for (const Link& link : links()) {
+        auto* label = new LinkLabel(QString::fromUtf8(link.caption), page);
+        label->setObjectName(QStringLiteral("lnkProdleni%1").arg(++n));
+        layout->addWidget(label, 0, Qt::AlignLeft);
+        const int document = link.document;
+        const int part = link.part;
+        connect(label, &LinkLabel::clicked, this, [this, document, part] { emit infoSystemRequested(document, part); });
+    }
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* InterestPage::focusTarget(int index, bool) const
+{
+    switch (index) {
+    case 0:
+        return m_cbVypocet1;
+    case 1:
+        return m_grd2TRepo;
+    default:
+        return nullptr;
+    }
 }
 
 void InterestPage::resetInputs()
 {
+    InterestForm f = form();
+    interest::resetInputs(f, m_context.calc.claims());
+    applyForm(f);
+    m_mUrok->clear();
+    m_context.calc.noteInterest.clear();
+    m_mVypocet->clear();
+}
+
+bool InterestPage::loadRateTable()
+{
+    try {
+        m_rates = LoadRateTable(m_context.programFolder);
+    } catch (const codelist::Error&) {
+        m_rates = RateTable();
+        m_rateModel->setTable(m_rates);
+        return false;
+    }
+    m_rateModel->setTable(m_rates);
+    m_grd2TRepo->resizeColumnsToContents();
+    for (int c = 0; c < RateTable::ColumnCount; ++c)
+        m_grd2TRepo->setColumnWidth(c, m_grd2TRepo->columnWidth(c) + 3);
+    fitRateGridWidth();
+    return true;
+}
+
+void InterestPage::fitRateGridWidth()
+{
+    // As wide as its columns, so that the whole of each row shows.
+    m_grd2TRepo->setFixedWidth(m_grd2TRepo->horizontalHeader()->length()
+                               + m_grd2TRepo->verticalScrollBar()->sizeHint().width()
+                               + 2 * m_grd2TRepo->frameWidth());
+}
+
+void InterestPage::refreshFromCalculation()
+{
+    if (m_mUrok->toPlainText() != m_context.calc.noteInterest)
+        m_mUrok->setPlainText(m_context.calc.noteInterest);
+    InterestForm f = form();
+    rebuildClaimList(f, m_context.calc.claims());
+    applyForm(f);
+}
+
+InterestForm InterestPage::form() const
+{
+    InterestForm f;
+    f.cbVypocet1 = m_cbVypocet1->currentIndex();
+    f.edUrokPoznamka = m_edUrokPoznamka->text();
+    f.edCastka = m_edCastka->text();
+    f.dtDatumSplatnosti = m_dtDatumSplatnosti->text();
+    f.dtUrokKeDni = m_dtUrokKeDni->text();
+    f.edSazba = m_edSazba->text();
+    f.edSazbaEnabled = m_edSazba->isEnabled();
+    f.edCastka2 = m_edCastka2->text();
+    f.dtDatumUhrady = m_dtDatumUhrady->text();
+    f.cbPohlItems.clear();
+    for (int i = 0; i < m_cbPohl->count(); ++i)
+        f.cbPohlItems << m_cbPohl->itemText(i);
+    f.cbPohl = m_cbPohl->currentIndex();
+    f.btnUhradyEnabled = m_btnUhrady->isEnabled();
+    return f;
+}
+
+void InterestPage::applyForm(const InterestForm& f)
+{
+    m_cbVypocet1->setCurrentIndex(f.cbVypocet1);
+    m_edUrokPoznamka->setText(f.edUrokPoznamka);
+    m_edCastka->setText(f.edCastka);
+    m_dtDatumSplatnosti->setText(f.dtDatumSplatnosti);
+    m_dtUrokKeDni->setText(f.dtUrokKeDni);
+    m_edSazba->setText(f.edSazba);
+    m_edSazba->setEnabled(f.edSazbaEnabled);
+    m_edCastka2->setText(f.edCastka2);
+    m_dtDatumUhrady->setText(f.dtDatumUhrady);
+    QStringList current;
+    for (int i = 0; i < m_cbPohl->count(); ++i)
+        current << m_cbPohl->itemText(i);
+    if (current != f.cbPohlItems) {
+        m_cbPohl->clear();
+        m_cbPohl->addItems(f.cbPohlItems);
+    }
+    m_cbPohl->setCurrentIndex(f.cbPohl);
+    m_btnUhrady->setEnabled(f.btnUhradyEnabled);
+}
+
+void InterestPage::cbVypocet1Change(int)
+{
+    InterestForm f = form();
+    interest::cbVypocet1Change(f);
+    applyForm(f);
+}
+
+void InterestPage::cbPohlChange(int)
+{
+    InterestForm f = form();
+    interest::cbPohlChange(f);
+    applyForm(f);
+}
+
+void InterestPage::clearAndFocus(FocusField field)
+{
+    DatePicker* picker = nullptr;
+    switch (field) {
+    case FocusField::DueDate:
+        picker = m_dtDatumSplatnosti;
+        break;
+    case FocusField::EndDate:
+        picker = m_dtUrokKeDni;
+        break;
+    case FocusField::PaymentDate:
+        picker = m_dtDatumUhrady;
+        break;
+    case FocusField::None:
+        return;
+    }
+    picker->clear();
+    picker->setFocus();
+}
+
+void InterestPage::btnPohledavkyClick()
+{
+    InterestForm f = form();
+    const AddOutcome out = interest::btnPohledavkyClick(f, m_context.calc, m_context.messages, m_rates);
+    applyForm(f);
+    clearAndFocus(out.clearAndFocus);
+}
+
+void InterestPage::btnUhradyClick()
+{
+    if (!m_btnUhrady->isEnabled())
+        return;
+    InterestForm f = form();
+    const AddOutcome out = interest::btnUhradyClick(f, m_context.calc, m_context.messages);
+    applyForm(f);
+    clearAndFocus(out.clearAndFocus);
+}
+
+void InterestPage::btnComputeClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_mVypocet->clear();
+    const QStringList memo = interest::btnComputeClick(m_context.calc, m_rates);
+    m_mVypocet->setPlainText(memo.join(QLatin1Char('\n')));
+    QApplication::restoreOverrideCursor();
 }

@@ -1,14 +1,101 @@
 #pragma once
+// The page "Prodlení": the sub-pager `pagerProdleni` with "Soukromé právo -
+// vnitrostátní" (claims, payments and the statement), "Sazby ČNB" (the
+// central bank's rates) and "Související předpisy" (links to the laws).
+// The controls carry their program names as object names (`cbVypocet1`,
+// `edCastka`, `dtDatumSplatnosti`, `btnPohledavky`, `grdUrokZProdleni1`, …).
+// What the buttons do lives in interest/interestlogic.h; this class reads the
+// form from the controls and applies what the handlers return.
+
+#include "interest/interestlogic.h"
+#include "interest/ratetable.h"
 #include "widgets/calculatorpage.h"
+
+class CalcGridView;
+class DatePicker;
+class LinkLabel;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class RateTableModel;
 
 class InterestPage : public CalculatorPage {
     Q_OBJECT
 public:
     explicit InterestPage(PageContext& context, QWidget* parent = nullptr);
+
     QTabWidget* subPager() const override { return m_pager; }
+    // 0: `cbVypocet1`; 1: the rate grid `grd2TRepo`; 2: none.
     QWidget* focusTarget(int index, bool withinOwnPager) const override;
+    // The page's share of the reset of all pages: the late-payment inputs
+    // emptied, no type chosen, the claim list rebuilt, the note memo `mUrok`
+    // (and Calculation::noteInterest) and the result memo `mVypocet` emptied.
     void resetInputs() override;
 
+    // `LoadRateTable` from the program folder. False when the file is
+    // missing, unreadable or empty: the grid then shows its empty rows and
+    // every statutory computation fails, as the first activation expects.
+    bool loadRateTable();
+    const interest::RateTable& rates() const { return m_rates; }
+
+    // After a document was opened: the note memo shows
+    // Calculation::noteInterest and the claim list follows the claims.
+    void refreshFromCalculation();
+
+    // The form as the controls hold it now, and the controls showing a form.
+    interest::InterestForm form() const;
+    void applyForm(const interest::InterestForm& form);
+
+    // The buttons, as a click runs them.
+    void btnPohledavkyClick();
+    void btnUhradyClick();
+    void btnComputeClick();
+
+    // The link captions of "Související předpisy" with their references
+    // (document, part) in the information system.
+    struct Link {
+        const char* caption;
+        int document;
+        int part;
+    };
+    static const QList<Link>& links();
+
+signals:
+    // A link of "Související předpisy": hand the reference (document, part)
+    // to the information system.
+    void infoSystemRequested(int document, int part);
+
 private:
+    QWidget* buildClaimsPage();
+    QWidget* buildRatesPage();
+    QWidget* buildRegulationsPage();
+    void cbVypocet1Change(int index);
+    void cbPohlChange(int index);
+    void clearAndFocus(interest::FocusField field);
+    void fitRateGridWidth();
+
     QTabWidget* m_pager = nullptr;
+    interest::RateTable m_rates;
+
+    QComboBox* m_cbVypocet1 = nullptr;
+    QLineEdit* m_edUrokPoznamka = nullptr;
+    QLineEdit* m_edCastka = nullptr;
+    DatePicker* m_dtDatumSplatnosti = nullptr;
+    DatePicker* m_dtUrokKeDni = nullptr;
+    QLineEdit* m_edSazba = nullptr;
+    QPushButton* m_btnPohledavky = nullptr;
+    CalcGridView* m_grdUrokZProdleni1 = nullptr;
+    QLineEdit* m_edCastka2 = nullptr;
+    DatePicker* m_dtDatumUhrady = nullptr;
+    QComboBox* m_cbPohl = nullptr;
+    QPushButton* m_btnUhrady = nullptr;
+    CalcGridView* m_grdUrokZProdleni2 = nullptr;
+    QPlainTextEdit* m_mUrok = nullptr;
+    QPushButton* m_btnCompute = nullptr;
+    QPlainTextEdit* m_mVypocet = nullptr;
+
+    RateTableModel* m_rateModel = nullptr;
+    QTableView* m_grd2TRepo = nullptr;
 };

@@ -1,0 +1,127 @@
+// Speed of the late-payment calculator: the statement over a large
+// calculation and the addition of one long statutory claim, with the rate
+// file shipped beside the program.
+#include "interest/interestlogic.h"
+#include "interest/interestmath.h"
+#include "interest/ratetable.h"
+#include "interest/statement.h"
+#include "shell/calculation.h"
+#include "shell/czech.h"
+#include "shell/messages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <benchmark/benchmark.h>
+
+using namespace interest;
+
+namespace {
+
+const RateTable& rates()
+{
+    static const RateTable table = LoadRateTable(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    return table;
+}
+
+// 1 000 claims of every type, due between 2011 and 2020 and running to the
+// end of 2021, and 1 000 payments in date order: most name a claim, every
+// fifth is unassigned, so each claim looks at every payment.
+void fillCalculation(Calculation& calc, int claims, int payments)
+{
+    RecordingMessages messages;
+    InterestForm form;
+    const QDate first(2011, 1, 1);
+    for (int i = 0; i < claims; ++i) {
+        form.cbVypocet1 = i % ClaimTypeCount;
+        cbVypocet1Change(form);
+        form.edCastka = QString::number(1000 + 37 * i);
+        form.dtDatumSplatnosti = cz::formatDate(first.addDays(i * 3));
+        form.dtUrokKeDni = QStringLiteral("31.12.2021");
+        if (form.edSazbaEnabled)
+            form.edSazba = form.cbVypocet1 == ContractualDaily ? QStringLiteral("0,05") : QStringLiteral("10");
+        btnPohledavkyClick(form, calc, messages, rates());
+    }
+    for (int j = 0; j < payments; ++j) {
+        form.edCastka2 = QString::number(100 + j);
+        form.dtDatumUhrady = cz::formatDate(first.addDays(30 + j * 3));
+        const QString target = j % 5 == 0 ? QStringLiteral("Nestanoveno") : QString::number(1 + (j * 7) % claims);
+        form.cbPohl = int(form.cbPohlItems.indexOf(target));
+        btnUhradyClick(form, calc, messages);
+    }
+    if (!messages.isEmpty())
+        qFatal("benchmark input refused: %s", qPrintable(messages.lastText()));
+}
+
+void BM_StatementPageLogic(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Calculation calc;
+    fillCalculation(calc, n, n);
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        const QStringList memo = btnComputeClick(calc, rates());
+        lines = memo.size();
+        benchmark::DoNotOptimize(memo);
+    }
+    state.counters["memo_lines"] = double(lines);
+}
+BENCHMARK(BM_StatementPageLogic)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_StatementRules(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Calculation calc;
+    fillCalculation(calc, n, n);
+    QList<QStringList> claimRows, paymentRows;
+    for (int r = 1; r <= calc.claims().dataRowCount(); ++r)
+        claimRows.append(calc.claims().rowCells(r));
+    for (int r = 1; r <= calc.payments().dataRowCount(); ++r)
+        paymentRows.append(calc.payments().rowCells(r));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeStatement(claimRows, paymentRows, rates()));
+}
+BENCHMARK(BM_StatementRules)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// "Přidat" for one statutory claim, the grid emptied again after each.
+void addStatutoryClaim(benchmark::State& state, int type, const char* due)
+{
+    Calculation calc;
+    RecordingMessages messages;
+    InterestForm form;
+    form.cbVypocet1 = type;
+    cbVypocet1Change(form);
+    form.edCastka = QStringLiteral("125 000,50");
+    form.dtDatumSplatnosti = QString::fromLatin1(due);
+    form.dtUrokKeDni = QStringLiteral("31.12.2026");
+    for (auto _ : state) {
+        InterestForm f = form;
+        const AddOutcome out = btnPohledavkyClick(f, calc, messages, rates());
+        if (!out.added)
+            state.SkipWithError("claim refused");
+        calc.claims().clear();
+    }
+}
+
+void BM_AddStatutoryClaim1995To2026(benchmark::State& state)
+{
+    addStatutoryClaim(state, Statutory, "01.01.1995");
+}
+BENCHMARK(BM_AddStatutoryClaim1995To2026)->Unit(benchmark::kMicrosecond);
+
+// The longest half-year breakdown: from the regime's first day to 2026.
+void BM_AddStatutoryClaimHalfYears2005To2026(benchmark::State& state)
+{
+    addStatutoryClaim(state, StatutoryPrincipalFirst, "28.04.2005");
+}
+BENCHMARK(BM_AddStatutoryClaimHalfYears2005To2026)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,182 @@
+// The page "Prodlení" under the offscreen platform: the controls bind to the
+// page logic, the rate table loads, the links speak.
+#include "interestfixture.h"
+
+#include "interest/ui/interestpage.h"
+#include "shell/appsettings.h"
+#include "shell/calculation.h"
+#include "shell/messages.h"
+#include "testsupport.h"
+#include "widgets/calcgridview.h"
+#include "widgets/datepicker.h"
+#include "widgets/linklabel.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+
+using interest::testing::nb;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class InterestPageTest : public ::testing::Test {
+protected:
+    InterestPageTest()
+        : context{calc, messages, settings, QStringLiteral(TOLARIUS_BIN_DIR)}
+        , page(context)
+    {
+        page.resize(1200, 800);
+    }
+
+    template <typename T>
+    T* child(const char* name)
+    {
+        T* w = page.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    Calculation calc;
+    RecordingMessages messages;
+    AppSettings settings;
+    PageContext context;
+    InterestPage page;
+};
+
+TEST_F(InterestPageTest, HasItsSubPagesAndFocusTargets)
+{
+    ASSERT_EQ(page.subPager()->count(), 3);
+    EXPECT_EQ(page.subPager()->tabText(0), u("Soukromé právo - vnitrostátní"));
+    EXPECT_EQ(page.subPager()->tabText(1), u("Sazby ČNB"));
+    EXPECT_EQ(page.subPager()->tabText(2), u("Související předpisy"));
+    EXPECT_EQ(page.focusTarget(0, true), child<QComboBox>("cbVypocet1"));
+    EXPECT_EQ(page.focusTarget(1, false), child<QTableView>("grd2TRepo"));
+    EXPECT_EQ(page.focusTarget(2, true), nullptr);
+    EXPECT_EQ(child<QLineEdit>("edCastka")->text(), u("0,00"));
+    EXPECT_EQ(child<QComboBox>("cbVypocet1")->currentIndex(), -1);
+}
+
+TEST_F(InterestPageTest, AddsAClaimAndAPaymentAndComputes)
+{
+    ASSERT_TRUE(page.loadRateTable());
+    auto* type = child<QComboBox>("cbVypocet1");
+    auto* rate = child<QLineEdit>("edSazba");
+    type->setCurrentIndex(2);
+    emit type->activated(2);
+    EXPECT_EQ(rate->text(), u("0.0025"));
+    EXPECT_FALSE(rate->isEnabled());
+    type->setCurrentIndex(1);
+    emit type->activated(1);
+    EXPECT_TRUE(rate->text().isEmpty());
+
+    child<QLineEdit>("edCastka")->setText(u("10000"));
+    child<DatePicker>("dtDatumSplatnosti")->setText(u("01.07.2010"));
+    child<DatePicker>("dtUrokKeDni")->setText(u("31.12.2012"));
+    child<QPushButton>("btnPohledavky")->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
+    ASSERT_EQ(calc.claims().dataRowCount(), 1);
+    EXPECT_EQ(calc.claims().cell(1, 6), nb("1 940,68"));
+    auto* target = child<QComboBox>("cbPohl");
+    EXPECT_EQ(target->count(), 3);
+
+    child<QLineEdit>("edCastka2")->setText(u("500"));
+    child<DatePicker>("dtDatumUhrady")->setText(u("01.07.2011"));
+    target->setCurrentIndex(1);
+    emit target->activated(1);
+    EXPECT_FALSE(child<QPushButton>("btnUhrady")->isEnabled()); // the separator
+    target->setCurrentIndex(0);
+    emit target->activated(0);
+    child<QPushButton>("btnUhrady")->click();
+    ASSERT_EQ(calc.payments().dataRowCount(), 1);
+    EXPECT_EQ(calc.payments().cell(1, 3), u("1"));
+
+    child<QPushButton>("btnCompute")->click();
+    const QString memo = child<QPlainTextEdit>("mVypocet")->toPlainText();
+    EXPECT_TRUE(memo.startsWith(u("******************************************\nPohledávka č.1\n")));
+    EXPECT_TRUE(memo.contains(u("Dne 01.07.2011 uhrazena částka: 500,00")));
+
+    // Deleting the claim unassigns the payment and rebuilds the list.
+    emit child<CalcGridView>("grdUrokZProdleni1")->deleteRequested(1);
+    EXPECT_EQ(calc.payments().cell(1, 3), QString());
+    EXPECT_EQ(target->count(), 2);
+}
+
+TEST_F(InterestPageTest, ARefusedDateIsClearedAndFocused)
+{
+    page.show();
+    auto* type = child<QComboBox>("cbVypocet1");
+    type->setCurrentIndex(1);
+    emit type->activated(1);
+    child<DatePicker>("dtDatumSplatnosti")->setText(u("xx"));
+    child<DatePicker>("dtUrokKeDni")->setText(u("01.01.2020"));
+    child<QPushButton>("btnPohledavky")->click();
+    EXPECT_EQ(messages.texts(), QStringList{u("Chybně zadané datum.")});
+    EXPECT_TRUE(child<DatePicker>("dtDatumSplatnosti")->text().isEmpty());
+    QWidget* focused = page.focusWidget();
+    EXPECT_TRUE(focused == child<DatePicker>("dtDatumSplatnosti")
+                || child<DatePicker>("dtDatumSplatnosti")->isAncestorOf(focused));
+}
+
+TEST_F(InterestPageTest, RateTableLoadsOrShowsItsEmptyRows)
+{
+    auto* grid = child<QTableView>("grd2TRepo");
+    EXPECT_EQ(grid->model()->rowCount(), 80);
+    EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), u("diskontní sazba (%)"));
+    ASSERT_TRUE(page.loadRateTable());
+    EXPECT_EQ(grid->model()->rowCount(), page.rates().rowCount());
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), u("19.06.2026"));
+
+    QTemporaryDir empty;
+    Calculation other;
+    PageContext elsewhere{other, messages, settings, empty.path() + QLatin1Char('/')};
+    InterestPage second(elsewhere);
+    EXPECT_FALSE(second.loadRateTable());
+    EXPECT_EQ(second.rates().rowCount(), 0);
+}
+
+TEST_F(InterestPageTest, ResetAndTheNoteFollowTheCalculation)
+{
+    auto* note = child<QPlainTextEdit>("mUrok");
+    note->setPlainText(u("poznámka"));
+    EXPECT_EQ(calc.noteInterest, u("poznámka"));
+    child<QLineEdit>("edSazba")->setText(u("5"));
+    page.resetInputs();
+    EXPECT_TRUE(note->toPlainText().isEmpty());
+    EXPECT_TRUE(calc.noteInterest.isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("edSazba")->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("edCastka")->text().isEmpty());
+
+    calc.noteInterest = u("z dokumentu");
+    page.refreshFromCalculation();
+    EXPECT_EQ(note->toPlainText(), u("z dokumentu"));
+}
+
+TEST_F(InterestPageTest, LinksHandTheirReferenceOver)
+{
+    QSignalSpy spy(&page, &InterestPage::infoSystemRequested);
+    const QList<LinkLabel*> labels = page.findChildren<LinkLabel*>();
+    ASSERT_EQ(labels.size(), 7);
+    QStringList captions;
+    for (LinkLabel* l : labels)
+        captions << l->text();
+    EXPECT_TRUE(captions.contains(u("§ 521 občanského zákoníku")));
+    EXPECT_TRUE(captions.contains(u("33/2010 Sb.")));
+    for (LinkLabel* l : labels) {
+        if (l->text() == u("§ 521 občanského zákoníku"))
+            emit l->clicked();
+    }
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 288);
+    EXPECT_EQ(spy.at(0).at(1).toInt(), 1640);
+}
+
+} // namespace
