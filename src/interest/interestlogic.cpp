@@ -54,6 +54,15 @@ int datePickerValue(const QString& text)
     return d ? int(kDateZero.daysTo(*d)) : 0;
 }
 
+int storedClaimType(const QString& rateCell, const QString& marker)
+{
+    if (rateCell == QLatin1String(kFeeRateText))
+        return LateFee;
+    if (!rateCell.isEmpty())
+        return marker == u8("denní") ? ContractualDaily : ContractualAnnual;
+    return marker == u8("jistina") ? StatutoryPrincipalFirst : Statutory;
+}
+
 void cbVypocet1Change(InterestForm& form)
 {
     switch (form.cbVypocet1) {

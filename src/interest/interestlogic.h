@@ -88,6 +88,12 @@ QStringList btnComputeClick(Calculation& calc, const RateTable& rates);
 // list rebuilt from the claims counter.
 void resetInputs(InterestForm& form, const CalcGrid& claims);
 
+// The calculation type of a stored claim row, from its rate cell (column 5)
+// and marker (column 9): "0.0025" is the fee; another rate is the daily type
+// with the marker "denní", else the annual one; no rate is the principal-first
+// statutory type with the marker "jistina", else plain statutory interest.
+int storedClaimType(const QString& rateCell, const QString& marker);
+
 // A date picker's date value: days since 30.12.1899, 0 when the text is not
 // a date. The checks compare these values, as the picker reports them.
 int datePickerValue(const QString& text);

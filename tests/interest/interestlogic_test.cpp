@@ -77,6 +77,15 @@ TEST_F(InterestLogic, ChoosingATypeSetsTheRateField)
     EXPECT_EQ(calculationTypeItems().at(4), u("zákonný úrok z prodlení - na jistinu"));
 }
 
+TEST_F(InterestLogic, AStoredRowTellsItsType)
+{
+    for (int type = 0; type < 5; ++type) {
+        ASSERT_TRUE(addClaim(type, "1000", "01.01.2020", "01.02.2020", type == 3 ? "0,05" : "10").added);
+        const CalcGrid& claims = calc.claims();
+        EXPECT_EQ(storedClaimType(claims.cell(type + 1, 5), claims.cell(type + 1, 9)), type);
+    }
+}
+
 TEST_F(InterestLogic, AddingAClaimChecksItsInputsInOrder)
 {
     struct Case {
