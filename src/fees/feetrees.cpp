@@ -100,6 +100,8 @@ const ChoiceTree& lostTimeTree()
     // and the third text are held cut at 255 characters.
     static const ChoiceTree tree{
         {"1", "při úkonech prováděných v místě, které není sídlem nebo bydlištěm advokáta, za čas strávený cestou do tohoto místa a zpět a za čas promeškaný v důsledku zpoždění zahájení jednání před soudem nebo jiným orgánem, jestliže toto zpoždění činí více než 30 minu", 0},
+        {"2", "za účast při jednání, které bylo odročeno bez projednání věci, a za dostavení se k jednání, které se nekonalo, aniž byl o tom advokát včas předem vyrozuměn", 0},
+        {"3", "za účast při jednání, které bylo odročeno bez projednání věci z důvodů spočívajících na straně klienta advokáta, které byly advokátovi známy nejméně dva dny před termínem jednání, a za dostavení se k jednání, které se nekonalo z důvodů spočívajících na st", 0},
     };
     return tree;
 }
