@@ -1,0 +1,319 @@
+#include "fees/tariffform.h"
+
+#include "fees/feetrees.h"
+#include "formtest_support.h"
+#include "testsupport.h"
+
+namespace {
+
+using namespace fees;
+
+class TariffFormTest : public testing::Test {
+protected:
+    void SetUp() override { resetTariffForm(form); }
+
+    // As the user does it: the kind, the date (its handler proposes the
+    // expenses), then the matter.
+    void choose(int kind, const QString& date, int matter = -1)
+    {
+        rgOdmenaAdvokataTarifClick(form, kind);
+        form.date = date;
+        dtpOADateChange(form);
+        if (matter >= 0)
+            cbTreeOAChange(form, matter);
+    }
+
+    AddResult add() { return btnOdmenaAdvokataTarifPridatClick(form, calc, messages); }
+    CalcGrid& grid() { return calc.grid(Calculation::TariffFees); }
+
+    TariffForm form;
+    Calculation calc;
+    RecordingMessages messages;
+};
+
+TEST_F(TariffFormTest, ResetState)
+{
+    form.correction = "50";
+    form.expenses = "1";
+    form.input = "x";
+    form.matter = 3;
+    rgOdmenaAdvokataTarifClick(form, PropertyKind);
+    resetTariffForm(form);
+    EXPECT_EQ(form.kind, ActsKind);
+    EXPECT_EQ(form.matter, -1);
+    EXPECT_EQ(form.correction, "100");
+    EXPECT_EQ(form.expenses, "300");
+    EXPECT_TRUE(form.input.isEmpty());
+    EXPECT_TRUE(form.treeVisible);
+    EXPECT_FALSE(form.inputVisible);
+    EXPECT_TRUE(form.valueVisible);
+}
+
+TEST_F(TariffFormTest, KindSwitchShowsTheirInputsAndClearsTheTypedNumber)
+{
+    choose(ActsKind, "1.1.2010", 3);
+    rgOdmenaAdvokataTarifClick(form, PropertyKind);
+    EXPECT_FALSE(form.treeVisible);
+    EXPECT_TRUE(form.inputVisible);
+    EXPECT_EQ(form.inputLabel, QStringLiteral("Roční příjem"));
+    EXPECT_FALSE(form.valueVisible);
+    form.input = "50000";
+    rgOdmenaAdvokataTarifClick(form, SignaturesKind);
+    EXPECT_EQ(form.inputLabel, QStringLiteral("Počet ověřovaných podpisů"));
+    EXPECT_TRUE(form.input.isEmpty());
+    form.input = "3";
+    rgOdmenaAdvokataTarifClick(form, ActsKind);
+    EXPECT_TRUE(form.input.isEmpty());
+    EXPECT_TRUE(form.inputLabel.isEmpty());
+    EXPECT_TRUE(form.treeVisible);
+    EXPECT_FALSE(form.inputVisible);
+    EXPECT_TRUE(form.valueVisible);
+    EXPECT_EQ(form.matter, 3); // the chosen matter stays chosen
+}
+
+TEST_F(TariffFormTest, CategoriesDisableTheInputsAndOnlySomeMattersTakeAnAmount)
+{
+    cbTreeOAChange(form, 0); // "civilní věci"
+    EXPECT_FALSE(form.dateEnabled);
+    EXPECT_FALSE(form.noteEnabled);
+    EXPECT_FALSE(form.correctionEnabled);
+    EXPECT_FALSE(form.addEnabled);
+    for (int p = 0; p < tariffTree().size(); ++p) {
+        cbTreeOAChange(form, p);
+        SCOPED_TRACE(p);
+        EXPECT_EQ(form.addEnabled, !tariffTree().isCategory(p));
+        EXPECT_EQ(form.valueEnabled, p == 2 || p == 5 || p == 23);
+    }
+}
+
+TEST_F(TariffFormTest, OtherKindsCanAddAfterACategoryWasChosen)
+{
+    cbTreeOAChange(form, 16);
+    ASSERT_FALSE(form.addEnabled);
+    rgOdmenaAdvokataTarifClick(form, PropertyKind);
+    EXPECT_TRUE(form.addEnabled);
+    EXPECT_TRUE(form.dateEnabled);
+    rgOdmenaAdvokataTarifClick(form, ActsKind);
+    EXPECT_FALSE(form.addEnabled); // the category is still chosen
+    EXPECT_FALSE(form.dateEnabled);
+}
+
+TEST_F(TariffFormTest, DateProposesTheCashExpenses)
+{
+    form.expenses = "999";
+    form.date = "1.9.2006";
+    EXPECT_TRUE(dtpOADateChange(form));
+    EXPECT_EQ(form.expenses, "300");
+    form.date = "31.08.2006";
+    EXPECT_TRUE(dtpOADateChange(form));
+    EXPECT_EQ(form.expenses, "75");
+    form.date = "31.02.2006";
+    EXPECT_FALSE(dtpOADateChange(form));
+    form.date = "";
+    EXPECT_FALSE(dtpOADateChange(form));
+    EXPECT_EQ(form.expenses, "75");
+}
+
+struct RefusalCase {
+    const char* name;
+    int kind;
+    int matter;
+    const char* date;
+    const char* value;
+    const char* input;
+    const char* correction;
+    const char* message;
+};
+
+TEST_F(TariffFormTest, RefusalsInTheirOrder)
+{
+    const RefusalCase cases[] = {
+        // The correction is checked first, before the date.
+        {"correction", ActsKind, -1, "", "", "", "300,01", "Nesprávná hodnota korekce."},
+        {"no date", ActsKind, -1, "", "", "", "300", "Nebylo zadáno datum."},
+        {"no matter", ActsKind, -1, "x", "", "", "", "Vyberte tarif."},
+        {"no amount", ActsKind, 2, "x", "", "", "", "Zadejte částku."},
+        {"no amount 5", ActsKind, 5, "x", "", "", "", "Zadejte částku."},
+        {"no income", PropertyKind, -1, "x", "", "", "", "Zadejte částku."},
+        {"income -1", PropertyKind, -1, "x", "", "-1", "", "Zadejte částku."},
+        {"income text", PropertyKind, -1, "x", "", "abc", "", "Zadejte částku."},
+        {"no count", SignaturesKind, -1, "x", "", "", "", "Zadejte počet."},
+        {"count -1", SignaturesKind, -1, "x", "", "-1,0", "", "Zadejte počet."},
+        {"bad date", ActsKind, 3, "32.1.2010", "", "", "", "Chybně zadané datum."},
+        {"bad date 2", SignaturesKind, -1, "x", "", "3", "", "Chybně zadané datum."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calculation fresh;
+        RecordingMessages recorded;
+        TariffForm f;
+        resetTariffForm(f);
+        rgOdmenaAdvokataTarifClick(f, c.kind);
+        if (c.matter >= 0)
+            cbTreeOAChange(f, c.matter);
+        f.date = c.date;
+        f.value = c.value;
+        f.input = c.input;
+        f.correction = c.correction;
+        const AddResult r = btnOdmenaAdvokataTarifPridatClick(f, fresh, recorded);
+        EXPECT_FALSE(r.added);
+        EXPECT_TRUE(fresh.isModified()); // also a refused input marks the calculation
+        ASSERT_EQ(recorded.entries().size(), 1);
+        EXPECT_EQ(recorded.entries().at(0).text, QString::fromUtf8(c.message));
+        EXPECT_EQ(recorded.entries().at(0).caption, QStringLiteral("Upozornění"));
+        EXPECT_EQ(recorded.entries().at(0).kind, 48);
+        EXPECT_EQ(fresh.grid(Calculation::TariffFees).dataRowCount(), 0);
+        EXPECT_EQ(fresh.grid(Calculation::TariffFees).rowCounter(), 1);
+        EXPECT_EQ(r.focusDate, QString::fromUtf8(c.message) == QStringLiteral("Chybně zadané datum."));
+    }
+}
+
+TEST_F(TariffFormTest, InvalidDateIsClearedAndFocused)
+{
+    choose(ActsKind, "1.13.2010", 3);
+    const AddResult r = add();
+    EXPECT_TRUE(r.focusDate);
+    EXPECT_TRUE(form.date.isEmpty());
+}
+
+TEST_F(TariffFormTest, AmountThatIsNotANumberStopsWithTheConversionError)
+{
+    choose(ActsKind, "1.1.2010", 23);
+    form.value = "12a";
+    const AddResult r = add();
+    EXPECT_FALSE(r.added);
+    EXPECT_EQ(messages.texts(), QStringList{"'12a' is not a valid floating point value"});
+    EXPECT_EQ(grid().dataRowCount(), 0);
+    EXPECT_EQ(grid().rowCounter(), 1);
+    EXPECT_EQ(form.value, "12a");
+}
+
+struct RowCase {
+    const char* name;
+    int kind;
+    int matter;
+    const char* date;
+    const char* value;      // edOAValue
+    const char* input;      // edOdmenaAdvokataTarif
+    const char* correction;
+    const char* expenses;   // nullptr: as the date proposed
+    QStringList cells;      // 1 … 9
+    const char* valueAfter; // edOAValue after the addition
+};
+
+TEST_F(TariffFormTest, Rows)
+{
+    const QString d3 = tariffTree().description(3);
+    const QString d5 = tariffTree().description(5);
+    const QString d2 = tariffTree().description(2);
+    const RowCase cases[] = {
+        {"matter 3 from 2006", ActsKind, 3, "01.09.2006", "", "", "100", nullptr,
+         {"01.09.2006", d3, amt("25 000,00"), amt("2 100,00"), "300,00", amt("2 400,00"), "456,00", amt("2 856,00"), "n"},
+         "25000"},
+        {"matter 3 before 2006", ActsKind, 3, "31.08.2006", "", "", "100", nullptr,
+         {"31.08.2006", d3, amt("10 000,00"), amt("1 000,00"), "75,00", amt("1 075,00"), "204,25", amt("1 279,25"), "n"},
+         "10000"},
+        {"damages raised to 10 000", ActsKind, 5, "1.1.2010", "3000", "", "", nullptr,
+         {"1.1.2010", d5, amt("10 000,00"), amt("1 500,00"), "300,00", amt("1 800,00"), "360,00", amt("2 160,00"), "n"},
+         "10000"},
+        {"by value, half to even", ActsKind, 2, "1.1.2010", "11000,5", "", "", "0",
+         {"1.1.2010", d2, amt("11 000,50"), amt("1 540,00"), "0,00", amt("1 540,00"), "308,00", amt("1 848,00"), "n"},
+         "11000,5"},
+        {"VAT 19 % on 31.12.2009", ActsKind, 36, "31.12.2009", "", "", "100", "0",
+         {"31.12.2009", tariffTree().description(36), amt("5 000,00"), amt("1 000,00"), "0,00", amt("1 000,00"),
+          "190,00", amt("1 190,00"), "n"},
+         "5000"},
+        {"correction 300 accepted", ActsKind, 3, "1.1.2010", "", "", "300", nullptr,
+         {"1.1.2010", d3, amt("25 000,00"), amt("6 300,00"), "300,00", amt("6 600,00"), amt("1 320,00"),
+          amt("7 920,00"), "n"},
+         "25000"},
+        {"correction 50 halves the fee, not the expenses", ActsKind, 3, "1.1.2010", "", "", "50", nullptr,
+         {"1.1.2010", d3, amt("25 000,00"), amt("1 050,00"), "300,00", amt("1 350,00"), "270,00", amt("1 620,00"), "n"},
+         "25000"},
+        {"negative correction accepted", ActsKind, 3, "1.1.2010", "", "", "-100", "0",
+         {"1.1.2010", d3, amt("25 000,00"), amt("-2 100,00"), "0,00", amt("-2 100,00"), "-420,00", amt("-2 520,00"),
+          "n"},
+         "25000"},
+        {"unreadable correction counts 100", ActsKind, 3, "1.1.2010", "", "", "abc", "abc",
+         {"1.1.2010", d3, amt("25 000,00"), amt("2 100,00"), "0,00", amt("2 100,00"), "420,00", amt("2 520,00"), "n"},
+         "25000"},
+        {"property minimum", PropertyKind, -1, "1.1.2010", "", "5000", "", nullptr,
+         {"1.1.2010", "za správu majetku", "", amt("1 000,00"), "300,00", amt("1 300,00"), "260,00", amt("1 560,00"),
+          "n"},
+         ""},
+        {"property tenth", PropertyKind, -1, "1.1.2010", "", "50 000", "", "0",
+         {"1.1.2010", "za správu majetku", "", amt("5 000,00"), "0,00", amt("5 000,00"), amt("1 000,00"),
+          amt("6 000,00"), "n"},
+         ""},
+        {"three signatures", SignaturesKind, -1, "1.1.2010", "", "3", "", "0",
+         {"1.1.2010", "za prohlášení o pravosti podpisu", "", "90,00", "0,00", "90,00", "18,00", "108,00", "n"}, ""},
+        {"signatures with a fraction", SignaturesKind, -1, "1.1.2010", "", "2,5", "", "0",
+         {"1.1.2010", "za prohlášení o pravosti podpisu", "", "75,00", "0,00", "75,00", "15,00", "90,00", "n"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calculation fresh;
+        RecordingMessages recorded;
+        TariffForm f;
+        resetTariffForm(f);
+        rgOdmenaAdvokataTarifClick(f, c.kind);
+        f.date = QString::fromUtf8(c.date);
+        dtpOADateChange(f);
+        if (c.matter >= 0)
+            cbTreeOAChange(f, c.matter);
+        f.value = QString::fromUtf8(c.value);
+        f.input = QString::fromUtf8(c.input);
+        f.correction = QString::fromUtf8(c.correction);
+        if (c.expenses)
+            f.expenses = QString::fromUtf8(c.expenses);
+        f.note = "n";
+        const AddResult r = btnOdmenaAdvokataTarifPridatClick(f, fresh, recorded);
+        EXPECT_TRUE(recorded.isEmpty()) << recorded.lastText().toStdString();
+        ASSERT_TRUE(r.added);
+        EXPECT_EQ(r.row, 1);
+        EXPECT_EQ(cellsOf(fresh.grid(Calculation::TariffFees), 1), c.cells);
+        EXPECT_EQ(f.value, QString::fromUtf8(c.valueAfter));
+    }
+}
+
+TEST_F(TariffFormTest, TheCutTextStaysCutInTheRow)
+{
+    choose(ActsKind, "1.1.2010", 12);
+    ASSERT_TRUE(add().added);
+    EXPECT_TRUE(grid().cell(1, 2).endsWith(QStringLiteral(" <")));
+    EXPECT_EQ(grid().cell(1, 3), "500,00");
+}
+
+TEST_F(TariffFormTest, RowsCountersAndTheVatTotalAfterTheFirstDeletion)
+{
+    choose(ActsKind, "1.1.2010", 3);
+    ASSERT_EQ(add().row, 1);
+    ASSERT_EQ(add().row, 2);
+    EXPECT_EQ(grid().rowCounter(), 3);
+    EXPECT_EQ(grid().sumText(6), "4800,00");
+    EXPECT_EQ(grid().sumText(8), "5760,00");
+    EXPECT_TRUE(grid().sumText(7).isEmpty()); // not a total before a deletion
+
+    calc.setModified(false);
+    EXPECT_TRUE(deleteTariffRow(calc, 1));
+    EXPECT_TRUE(calc.isModified());
+    EXPECT_EQ(grid().rowCounter(), 2);
+    EXPECT_EQ(grid().cell(1, 0), "1");
+    EXPECT_EQ(grid().sumText(7), "480,00");
+    EXPECT_TRUE(deleteTariffRow(calc, 1));
+    EXPECT_FALSE(deleteTariffRow(calc, 1)); // nothing left
+    EXPECT_EQ(grid().rowCounter(), 1);
+    EXPECT_EQ(add().row, 1);
+    EXPECT_EQ(grid().sumText(7), "480,00"); // stays a total until the reset
+}
+
+TEST_F(TariffFormTest, DisabledButtonDoesNothing)
+{
+    choose(ActsKind, "1.1.2010", 0);
+    const AddResult r = add();
+    EXPECT_TRUE(r.disabled);
+    EXPECT_FALSE(calc.isModified());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+} // namespace
