@@ -1,0 +1,174 @@
+// tolarius-cli tariff | flat | lost-time: "Přidat" of the sub-pages of the
+// page "Odměna a náhrady advokáta" from the command line, and the page's
+// three trees for "tree".
+//
+// Each command starts from the fields as the page reset leaves them, fills the
+// sub-page as a user would (the choices run their handlers, so the fields
+// follow them; the tariff date proposes the cash expenses before any typed
+// expenses replace them), presses "Přidat" and prints the cells of the row
+// written, tab-separated on one line.
+
+#include "cli/cli.h"
+#include "cli/trees.h"
+#include "fees/feetrees.h"
+#include "fees/flatform.h"
+#include "fees/losttimeform.h"
+#include "fees/tariffform.h"
+#include "shell/calculation.h"
+#include "shell/czech.h"
+
+#include <QMap>
+
+namespace {
+
+const QString kTariffUsage = QStringLiteral(
+    "tariff KIND DATE [--matter POS] [--amount T] [--input T] [--correction T] [--expenses T] [--note T]");
+const QString kFlatUsage =
+    QStringLiteral("flat DATE POS [--amount T] [--correction T] [--acts T] [--other T] [--note T]");
+const QString kLostTimeUsage = QStringLiteral("lost-time DATE ITEM [--fee T] [--half-hours T] [--note T]");
+
+// A position of `tree`; an empty text chooses nothing (-1). `offset` is the
+// number of the first item (the lost-time items count from 1).
+bool readPosition(const QString& text, const ChoiceTree& tree, int& position, int offset = 0)
+{
+    if (text.isEmpty()) {
+        position = -1;
+        return true;
+    }
+    const auto value = cz::tryParseInteger(text);
+    if (!value || !tree.isValidPosition(int(*value - offset)))
+        return false;
+    position = int(*value - offset);
+    return true;
+}
+
+int printRow(CliContext& ctx, const CalcGrid& grid, int row, int lastColumn)
+{
+    QStringList cells;
+    for (int col = 1; col <= lastColumn; ++col)
+        cells << grid.cell(row, col);
+    ctx.out << cells.join(QLatin1Char('\t')) << '\n';
+    return cli::Ok;
+}
+
+// The button is disabled while a category is chosen: nothing to press.
+int buttonDisabled(CliContext& ctx, int position)
+{
+    ctx.err << QStringLiteral("position %1 is a category: \"Přidat\" is disabled").arg(position) << Qt::endl;
+    return cli::Refused;
+}
+
+bool parse(CliContext& ctx, const QStringList& known, int positionalCount, QStringList& positional,
+           QMap<QString, QString>& options)
+{
+    return cli::parseOptions(ctx.args, known, positional, options) && positional.size() == positionalCount;
+}
+
+int runTariff(CliContext& ctx)
+{
+    using namespace fees;
+    QStringList positional;
+    QMap<QString, QString> options;
+    if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note"}, 2, positional, options))
+        return cli::usageError(ctx, kTariffUsage);
+    const auto kind = cz::tryParseInteger(positional.at(0));
+    if (!kind || *kind < 0 || *kind >= kTariffKindCount)
+        return cli::usageError(ctx, kTariffUsage);
+    int matter = -1;
+    if (!readPosition(options.value(QStringLiteral("matter")), tariffTree(), matter))
+        return cli::usageError(ctx, kTariffUsage);
+    if (matter >= 0 && *kind != ActsKind) // the tree is hidden for the other kinds
+        return cli::usageError(ctx, kTariffUsage);
+
+    TariffForm form;
+    resetTariffForm(form);
+    rgOdmenaAdvokataTarifClick(form, int(*kind));
+    form.date = positional.at(1);
+    dtpOADateChange(form);
+    if (matter >= 0)
+        cbTreeOAChange(form, matter);
+    form.value = options.value(QStringLiteral("amount"), form.value);
+    form.input = options.value(QStringLiteral("input"), form.input);
+    form.correction = options.value(QStringLiteral("correction"), form.correction);
+    form.expenses = options.value(QStringLiteral("expenses"), form.expenses);
+    form.note = options.value(QStringLiteral("note"), form.note);
+
+    Calculation calc;
+    cli::PrintingMessages messages(ctx.err);
+    const AddResult r = btnOdmenaAdvokataTarifPridatClick(form, calc, messages);
+    if (r.disabled)
+        return buttonDisabled(ctx, matter);
+    if (!r.added)
+        return cli::Refused;
+    return printRow(ctx, calc.grid(Calculation::TariffFees), r.row, 9);
+}
+
+int runFlat(CliContext& ctx)
+{
+    using namespace fees;
+    QStringList positional;
+    QMap<QString, QString> options;
+    if (!parse(ctx, {"amount", "correction", "acts", "other", "note"}, 2, positional, options))
+        return cli::usageError(ctx, kFlatUsage);
+    int item = -1;
+    if (!readPosition(positional.at(1), flatTree(), item))
+        return cli::usageError(ctx, kFlatUsage);
+
+    FlatForm form;
+    resetFlatForm(form);
+    form.date = positional.at(0);
+    if (item >= 0)
+        cbTreeOA2Change(form, item);
+    form.value = options.value(QStringLiteral("amount"), form.value);
+    form.correction = options.value(QStringLiteral("correction"), form.correction);
+    form.acts = options.value(QStringLiteral("acts"), form.acts);
+    form.other = options.value(QStringLiteral("other"), form.other);
+    form.note = options.value(QStringLiteral("note"), form.note);
+
+    Calculation calc;
+    cli::PrintingMessages messages(ctx.err);
+    const AddResult r = btnOdmenaAdvokataTarifPridat2Click(form, calc, messages);
+    if (r.disabled)
+        return buttonDisabled(ctx, item);
+    if (!r.added)
+        return cli::Refused;
+    return printRow(ctx, calc.grid(Calculation::FlatFees), r.row, 6);
+}
+
+int runLostTime(CliContext& ctx)
+{
+    using namespace fees;
+    QStringList positional;
+    QMap<QString, QString> options;
+    if (!parse(ctx, {"fee", "half-hours", "note"}, 2, positional, options))
+        return cli::usageError(ctx, kLostTimeUsage);
+    int item = -1;
+    if (!readPosition(positional.at(1), lostTimeTree(), item, 1))
+        return cli::usageError(ctx, kLostTimeUsage);
+
+    LostTimeForm form;
+    resetLostTimeForm(form);
+    form.date = positional.at(0);
+    if (item >= 0)
+        cbTreeNahradaChange(form, item);
+    form.value = options.value(QStringLiteral("fee"), form.value);
+    form.count = options.value(QStringLiteral("half-hours"), form.count);
+    form.note = options.value(QStringLiteral("note"), form.note);
+
+    Calculation calc;
+    cli::PrintingMessages messages(ctx.err);
+    const AddResult r = btnNPCAddClick(form, calc, messages);
+    if (!r.added)
+        return cli::Refused;
+    return printRow(ctx, calc.grid(Calculation::LostTime), r.row, 6);
+}
+
+const CliRegistrar regTariff{{QStringLiteral("tariff"), kTariffUsage, &runTariff}};
+const CliRegistrar regFlat{{QStringLiteral("flat"), kFlatUsage, &runFlat}};
+const CliRegistrar regLostTime{{QStringLiteral("lost-time"), kLostTimeUsage, &runLostTime}};
+
+const CliTreeRegistrar treeTariff{QStringLiteral("tariff"), &fees::tariffTree};
+const CliTreeRegistrar treeFlat{QStringLiteral("flat"), &fees::flatTree};
+const CliTreeRegistrar treeLostTime{QStringLiteral("lost-time"), &fees::lostTimeTree};
+
+} // namespace

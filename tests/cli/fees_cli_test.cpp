@@ -1,0 +1,162 @@
+// tolarius-cli tariff, flat, lost-time and tree tariff|flat|lost-time, run as
+// the real program.
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QStringList>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(TOLARIUS_BIN_DIR "tolarius-cli"), args);
+    CliRun r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.status = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// Amounts group thousands with a no-break space.
+QString amt(const char* text)
+{
+    QString s = QString::fromUtf8(text);
+    s.replace(QLatin1Char(' '), QChar(0x00A0));
+    return s;
+}
+
+QString line(const QStringList& cells)
+{
+    return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
+
+const QString kMatter3 = QString::fromUtf8(
+    "civilní věci - penězi ocenitelné plnění - zřízení nebo zrušení věcného břemene a dalších práv a "
+    "povinností z věcných břemen <B>(§9/3 c)</B>");
+
+TEST(FeesCli, TariffRows)
+{
+    struct Case {
+        QStringList args;
+        QStringList cells;
+    };
+    const Case cases[] = {
+        {{"0", "1.9.2006", "--matter", "3", "--note", "pozn"},
+         {"1.9.2006", kMatter3, amt("25 000,00"), amt("2 100,00"), "300,00", amt("2 400,00"), "456,00",
+          amt("2 856,00"), "pozn"}},
+        // the date proposes 75 of cash expenses before 1 September 2006
+        {{"0", "31.8.2006", "--matter", "3"},
+         {"31.8.2006", kMatter3, amt("10 000,00"), amt("1 000,00"), "75,00", amt("1 075,00"), "204,25",
+          amt("1 279,25"), ""}},
+        // typed expenses replace the proposed ones; the correction leaves them alone
+        {{"0", "1.1.2010", "--matter", "3", "--expenses", "100", "--correction", "50"},
+         {"1.1.2010", kMatter3, amt("25 000,00"), amt("1 050,00"), "100,00", amt("1 150,00"), "230,00",
+          amt("1 380,00"), ""}},
+        {{"1", "1.1.2010", "--input", "5000"},
+         {"1.1.2010", QString::fromUtf8("za správu majetku"), "", amt("1 000,00"), "300,00", amt("1 300,00"),
+          "260,00", amt("1 560,00"), ""}},
+        {{"2", "1.1.2010", "--input", "3", "--expenses", "0"},
+         {"1.1.2010", QString::fromUtf8("za prohlášení o pravosti podpisu"), "", "90,00", "0,00", "90,00", "18,00",
+          "108,00", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = runCli(QStringList{"tariff"} + c.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, line(c.cells));
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+}
+
+TEST(FeesCli, RefusedInputsPrintTheMessageAlone)
+{
+    struct Case {
+        QStringList args;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"tariff", "0", "1.1.2010", "--correction", "301"}, QString::fromUtf8("Nesprávná hodnota korekce.")},
+        {{"tariff", "0", ""}, QString::fromUtf8("Nebylo zadáno datum.")},
+        {{"tariff", "0", "1.1.2010"}, QString::fromUtf8("Vyberte tarif.")},
+        {{"tariff", "0", "1.1.2010", "--matter", "23"}, QString::fromUtf8("Zadejte částku.")},
+        {{"tariff", "2", "1.1.2010"}, QString::fromUtf8("Zadejte počet.")},
+        {{"tariff", "0", "30.2.2010", "--matter", "3"}, QString::fromUtf8("Chybně zadané datum.")},
+        {{"tariff", "0", "1.1.2010", "--matter", "2", "--amount", "1e"}, "'1e' is not a valid floating point value"},
+        {{"flat", "1.1.2010", "2", "--correction", "261"}, QString::fromUtf8("Nesprávná hodnota korekce.")},
+        {{"flat", "1.1.2010", ""}, QString::fromUtf8("Vyberte paušál.")},
+        {{"flat", "1.1.2010", "31"}, QString::fromUtf8("Zadejte částku.")},
+        {{"lost-time", "1.1.2010", ""}, QString::fromUtf8("Nebyl vybrán typ náhrady.")},
+        {{"lost-time", "", "2"}, QString::fromUtf8("Zadejte datum.")},
+        {{"lost-time", "1.1.2010", "1"}, QString::fromUtf8("Zadejte počet.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.message + QLatin1Char('\n'));
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+TEST(FeesCli, CategoryAndUsage)
+{
+    const CliRun category = runCli({"tariff", "0", "1.1.2010", "--matter", "0"});
+    EXPECT_EQ(category.status, 2);
+    EXPECT_TRUE(category.out.isEmpty());
+    for (const QStringList& args : {QStringList{"tariff", "3", "1.1.2010"}, QStringList{"tariff", "0"},
+                                    QStringList{"tariff", "0", "1.1.2010", "--matter", "37"},
+                                    QStringList{"tariff", "1", "1.1.2010", "--matter", "3"},
+                                    QStringList{"flat", "1.1.2010", "36"}, QStringList{"lost-time", "1.1.2010", "0"},
+                                    QStringList{"tree", "nothing"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(runCli(args).status, 1);
+    }
+}
+
+TEST(FeesCli, FlatAndLostTimeRows)
+{
+    const CliRun flat = runCli({"flat", "31.8.2006", "35", "--acts", "3", "--other", "120", "--note", "n"});
+    EXPECT_EQ(flat.status, 0) << flat.err.toStdString();
+    EXPECT_EQ(flat.out, line({"31.8.2006", QString::fromUtf8("Hotové výdaje"), "345,00", "65,55", "410,55", "n"}));
+
+    const CliRun scale = runCli({"flat", "1.1.2010", "10", "--amount", "10030"});
+    EXPECT_EQ(scale.status, 0) << scale.err.toStdString();
+    EXPECT_TRUE(scale.out.contains(QLatin1Char('\t') + amt("9 010,00") + QLatin1Char('\t')));
+
+    const CliRun lost = runCli({"lost-time", "1.9.2006", "1", "--half-hours", "5"});
+    EXPECT_EQ(lost.status, 0) << lost.err.toStdString();
+    EXPECT_TRUE(lost.out.endsWith(line({"500,00", "95,00", "595,00", ""})));
+    const CliRun fee = runCli({"lost-time", "1.1.2010", "3", "--fee", "2000"});
+    EXPECT_TRUE(fee.out.endsWith(line({"500,00", "100,00", "600,00", ""})));
+}
+
+TEST(FeesCli, Trees)
+{
+    const CliRun tariff = runCli({"tree", "tariff"});
+    EXPECT_EQ(tariff.status, 0);
+    const QStringList lines = tariff.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 37);
+    EXPECT_EQ(lines.at(0), QString::fromUtf8("0\t1\t-1\tcivilní věci"));
+    EXPECT_EQ(lines.at(2), QString::fromUtf8("2\t1.1.1\t0\tdle hodnoty věci <B>(§7)</B>"));
+    EXPECT_TRUE(lines.at(12).startsWith(QStringLiteral("12\t1.2.6\t500\t")));
+    EXPECT_TRUE(lines.at(12).endsWith(QStringLiteral(" <")));
+
+    const CliRun flat = runCli({"tree", "flat"});
+    EXPECT_EQ(flat.out.count(QLatin1Char('\n')), 36);
+    EXPECT_TRUE(flat.out.endsWith(QString::fromUtf8("35\t6\t0\thotové výdaje\n")));
+
+    const CliRun lost = runCli({"tree", "lost-time"});
+    EXPECT_EQ(lost.out.count(QLatin1Char('\n')), 3);
+    EXPECT_TRUE(lost.out.startsWith(QString::fromUtf8("0\t1\t0\tpři úkonech")));
+}
+
+} // namespace
