@@ -110,7 +110,7 @@ TEST(ChoiceTree, TextsAreCutAt255CharactersWhereverTheCutFalls)
     const std::string longText = std::string(250, 'a') + " <B>(§9)</B>";
     const ChoiceTree t{{"1", longText.c_str(), 0}};
     EXPECT_EQ(t.node(0).text.size(), 255);
-    EXPECT_TRUE(t.node(0).text.endsWith(" <B>"));
+    EXPECT_TRUE(t.node(0).text.endsWith(" <B>("));
     EXPECT_EQ(ChoiceTree::stripMarkup("abc <"), "abc");
     EXPECT_EQ(ChoiceTree::stripMarkup("abc <B>(§4)</B>"), "abc (§4)");
 }

@@ -1,10 +1,27 @@
+#include "shell/ui/keychainpasswordstore.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/splash.h"
+#include "shell/versioninfo.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Tolarius"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tolarius"));
+
+    auto* splash = new SplashWindow(programVersionText());
+    splash->show();
+    QApplication::processEvents();
+
+    QString programFolder = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    if (!programFolder.endsWith(QLatin1Char('/')))
+        programFolder += QLatin1Char('/');
+    MainWindow window(programFolder, nullptr, std::make_unique<KeychainPasswordStore>());
+    QApplication::processEvents();
+    delete splash;
+    window.show();
     return app.exec();
 }

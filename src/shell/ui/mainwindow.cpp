@@ -1,0 +1,506 @@
+#include "shell/ui/mainwindow.h"
+
+#include "courtfees/ui/courtfeespage.h"
+#include "fees/ui/feespage.h"
+#include "interest/ui/interestpage.h"
+#include "shell/czech.h"
+#include "shell/helptopics.h"
+#include "shell/messagetexts.h"
+#include "shell/passwordstore.h"
+#include "shell/savequestion.h"
+#include "shell/ui/framepage.h"
+#include "shell/ui/homepage.h"
+#include "shell/ui/lockkeys.h"
+#include "shell/ui/sidepager.h"
+#include "shell/ui/settingspage.h"
+#include "shell/versioninfo.h"
+#include "widgets/messagedialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kMinimumWidth = 800;
+const int kMinimumHeight = 600;
+
+// The desktop's calculators, in the order they are tried.
+const char* const kCalculators[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk",
+                                    "xcalc"};
+
+QLabel* addPanel(QHBoxLayout* layout, int width, QWidget* parent, bool stretch = false)
+{
+    auto* label = new QLabel(parent);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setContentsMargins(4, 0, 4, 0);
+    if (stretch) {
+        label->setMinimumWidth(40);
+        layout->addWidget(label, 1);
+    } else {
+        label->setFixedWidth(width);
+        layout->addWidget(label);
+    }
+    return label;
+}
+
+// TEMPORARY until the fee page lands
+template <typename P>
+void updateVatColumnsOf(P* page)
+{
+    if constexpr (requires { page->updateVatColumns(); })
+        page->updateVatColumns();
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::unique_ptr<PasswordStore> passwords,
+                       QWidget* parent)
+    : QMainWindow(parent)
+    , m_programFolder(programFolder)
+    , m_passwords(passwords ? std::move(passwords) : std::make_unique<MemoryPasswordStore>())
+{
+    setWindowTitle(QStringLiteral("Tolarius"));
+    if (messages) {
+        m_messages = messages;
+    } else {
+        m_ownMessages = std::make_unique<DialogMessages>(this);
+        m_messages = m_ownMessages.get();
+    }
+    m_calc.setModified(false);
+
+    // Folders and settings first: the pages read them as they are built.
+    m_settings.setPasswordStore(m_passwords.get());
+    m_settings.locate(m_programFolder);
+    m_context = std::make_unique<PageContext>(PageContext{m_calc, *m_messages, m_settings, m_programFolder});
+
+    buildFrame();
+    buildStatusBars();
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(1180, 760);
+
+    // The VAT columns follow the setting from the start and whenever it changes.
+    updateVatColumnsOf(m_fees);
+    connect(&m_settings, &AppSettings::vatPayerChanged, this, [this] { updateVatColumnsOf(m_fees); });
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildFrame()
+{
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(4, 0, 4, 0);
+    outer->setSpacing(4);
+
+    // Top bar (AdvOfficeStatusBar2): empty, client, subject, the information
+    // system button.
+    auto* topBar = new QWidget(central);
+    topBar->setObjectName(QStringLiteral("AdvOfficeStatusBar2"));
+    topBar->setFixedHeight(25);
+    auto* top = new QHBoxLayout(topBar);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(2);
+    m_topPanels << addPanel(top, 150, topBar) << addPanel(top, 200, topBar) << addPanel(top, 580, topBar, true);
+    m_infoSystemButton = new QToolButton(topBar);
+    m_infoSystemButton->setObjectName(QStringLiteral("btnInfoSystem"));
+    m_infoSystemButton->setFixedSize(50, 23);
+    m_infoSystemButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    m_infoSystemButton->setToolTip(QStringLiteral("Juravix"));
+    m_infoSystemButton->setAutoRaise(true);
+    top->addWidget(m_infoSystemButton);
+    connect(m_infoSystemButton, &QToolButton::clicked, this, [this] { emit infoSystemRequested(0, 0); });
+    outer->addWidget(topBar);
+
+    m_pagerMain = new SidePager(central);
+    m_pagerMain->addPage(buildHomePage(), QStringLiteral("Úvodní stránka"));
+    m_interest = new InterestPage(*m_context);
+    m_pagerMain->addPage(m_interest, QStringLiteral("Prodlení"));
+    m_fees = new FeesPage(*m_context);
+    m_pagerMain->addPage(m_fees, QStringLiteral("Odměna a náhrady advokáta"));
+    m_courtFees = new CourtFeesPage(*m_context);
+    m_pagerMain->addPage(m_courtFees, QStringLiteral("Soudní poplatky"));
+    m_travel = new FramePage(*m_context, QStringLiteral("pagerCestovniNahrady"),
+                             {QStringLiteral("Cestovní náhrady"), QStringLiteral("Číselníky"),
+                              QStringLiteral("Související předpisy")});
+    m_pagerMain->addPage(m_travel, QStringLiteral("Cestovní náhrady"));
+    m_deadlines = new FramePage(*m_context, QStringLiteral("pagerLhutnik"),
+                                {QStringLiteral("Lhůtník"), QStringLiteral("Délka lhůty"),
+                                 QStringLiteral("Seznam svátků"), QStringLiteral("Související předpisy")});
+    {
+        // The deadline sub-page holds its own pager with the pages "1" and "2".
+        QWidget* host = m_deadlines->subPage(0);
+        delete host->layout();
+        qDeleteAll(host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        auto* layout = new QVBoxLayout(host);
+        m_pagerLhuta = new QTabWidget(host);
+        m_pagerLhuta->setObjectName(QStringLiteral("pagerLhuta"));
+        m_pagerLhuta->addTab(new QWidget, QStringLiteral("1"));
+        m_pagerLhuta->addTab(new QWidget, QStringLiteral("2"));
+        layout->addWidget(m_pagerLhuta);
+    }
+    m_pagerMain->addPage(m_deadlines, QStringLiteral("Lhůtník"));
+    m_pagerMain->addPage(buildSettingsPage(), QStringLiteral("Nastavení"));
+
+    // The document buttons under the tabs, 75 × 25, 32 pixels apart.
+    struct ButtonDef {
+        const char* name;
+        const char* caption;
+        void (MainWindow::*handler)();
+    };
+    const ButtonDef buttons[] = {
+        {"btnNew", "Nový", &MainWindow::btnNewClick},
+        {"btnOpen", "Otevřít", nullptr},
+        {"btnSave", "Uložit", &MainWindow::btnSaveClick},
+        {"btnSaveAs", "Uložit jako", nullptr},
+        {"btnReport", "Tisk", nullptr},
+        {"btnCalc", "Kalkulačka", &MainWindow::btnCalcClick},
+    };
+    QVBoxLayout* strip = m_pagerMain->stripBottom();
+    strip->setSpacing(32 - 25);
+    strip->setContentsMargins(0, 8, 0, 8);
+    for (const ButtonDef& b : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), m_pagerMain);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setFixedSize(75, 25);
+        strip->addWidget(button, 0, Qt::AlignHCenter);
+        if (b.handler)
+            connect(button, &QPushButton::clicked, this, b.handler);
+    }
+    outer->addWidget(m_pagerMain, 1);
+
+    // Bottom panel with "Konec" at its right edge.
+    m_bottomBar = new QWidget(central);
+    auto* bottom = new QHBoxLayout(m_bottomBar);
+    bottom->setContentsMargins(0, 2, 0, 4);
+    bottom->addStretch(1);
+    auto* exit = new QPushButton(QStringLiteral("Konec"), m_bottomBar);
+    exit->setObjectName(QStringLiteral("btnExit"));
+    exit->setFixedSize(75, 25);
+    bottom->addWidget(exit);
+    connect(exit, &QPushButton::clicked, this, &MainWindow::btnExitClick);
+    outer->addWidget(m_bottomBar);
+
+    setCentralWidget(central);
+
+    connect(m_pagerMain, &SidePager::currentChanged, this, &MainWindow::onMainPageChanged);
+    for (int p = help::LatePayment; p < help::MainPageCount; ++p) {
+        if (QTabWidget* sub = subPager(p))
+            connect(sub, &QTabWidget::currentChanged, this, [this, p](int index) { onSubPageChanged(p, index); });
+    }
+}
+
+QWidget* MainWindow::buildHomePage()
+{
+    auto* home = new HomePage;
+    m_edKlient = home->clientEdit();
+    m_edPopis = home->subjectEdit();
+    connect(m_edKlient, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_calc.client = text;
+        m_topPanels[1]->setText(text);
+    });
+    connect(m_edPopis, &QPlainTextEdit::textChanged, this, [this] {
+        m_calc.subject = m_edPopis->toPlainText();
+        m_topPanels[2]->setText(m_calc.subject);
+    });
+    return home;
+}
+
+QWidget* MainWindow::buildSettingsPage()
+{
+    auto* host = new QWidget;
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pagerSettings = new QTabWidget(host);
+    m_pagerSettings->setObjectName(QStringLiteral("pagerSettings"));
+    m_settingsPage = new SettingsPage(m_settings);
+    m_settingsPage->syncCheckBoxes();
+    m_pagerSettings->addTab(m_settingsPage, QStringLiteral("Nastavení"));
+    auto* print = new QWidget;
+    auto* printLayout = new QVBoxLayout(print);
+    auto* note = new QLabel(QStringLiteral("Tato část programu se připravuje."), print);
+    note->setStyleSheet(QStringLiteral("color: #7a8591;"));
+    note->setAlignment(Qt::AlignCenter);
+    printLayout->addWidget(note);
+    m_pagerSettings->addTab(print, QStringLiteral("Tisk"));
+    layout->addWidget(m_pagerSettings);
+    connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { emit infoSystemRequested(0, 0); });
+    return host;
+}
+
+void MainWindow::buildStatusBars()
+{
+    // Bottom status bar (AdvOfficeStatusBar1): time, date, Num Lock, Caps Lock,
+    // a text panel, the document path, the version.
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("AdvOfficeStatusBar1"));
+    bar->setFocusPolicy(Qt::StrongFocus); // "Nový" parks the focus here
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(2);
+    m_bottomPanels << addPanel(layout, 80, bar) << addPanel(layout, 90, bar) << addPanel(layout, 50, bar)
+                   << addPanel(layout, 50, bar) << addPanel(layout, 150, bar) << addPanel(layout, 450, bar, true)
+                   << addPanel(layout, 962, bar, true);
+    layout->setStretch(5, 45);
+    layout->setStretch(6, 30);
+    statusBar()->addWidget(bar, 1);
+    statusBar()->setSizeGripEnabled(true);
+
+    auto* clock = new QTimer(this);
+    clock->setInterval(1000);
+    connect(clock, &QTimer::timeout, this, &MainWindow::updateClock);
+    clock->start();
+    updateClock();
+}
+
+void MainWindow::updateClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_bottomPanels[0]->setText(now.toString(QStringLiteral("hh:mm:ss")));
+    m_bottomPanels[1]->setText(cz::formatDate(now.date()));
+    const LockKeyState locks = readLockKeys();
+    m_bottomPanels[2]->setText(locks.known && locks.numLock ? QStringLiteral("NUM") : QString());
+    m_bottomPanels[3]->setText(locks.known && locks.capsLock ? QStringLiteral("CAPS") : QString());
+}
+
+QString MainWindow::topPanelText(int panel) const
+{
+    return panel >= 0 && panel < m_topPanels.size() ? m_topPanels[panel]->text() : QString();
+}
+
+QString MainWindow::bottomPanelText(int panel) const
+{
+    return panel >= 0 && panel < m_bottomPanels.size() ? m_bottomPanels[panel]->text() : QString();
+}
+
+void MainWindow::setDocumentFile(const QString& path)
+{
+    m_documentFile = path;
+    m_bottomPanels[5]->setText(path);
+}
+
+QTabWidget* MainWindow::subPager(int mainPage) const
+{
+    switch (mainPage) {
+    case help::LatePayment:
+    case help::AttorneyFees:
+    case help::CourtFees:
+    case help::Travel:
+    case help::Deadlines:
+        return page(mainPage)->subPager();
+    case help::Settings:
+        return m_pagerSettings;
+    default:
+        return nullptr;
+    }
+}
+
+CalculatorPage* MainWindow::page(int mainPage) const
+{
+    switch (mainPage) {
+    case help::LatePayment:
+        return m_interest;
+    case help::AttorneyFees:
+        return m_fees;
+    case help::CourtFees:
+        return m_courtFees;
+    case help::Travel:
+        return m_travel;
+    case help::Deadlines:
+        return m_deadlines;
+    default:
+        return nullptr;
+    }
+}
+
+// ---- start and reset -----------------------------------------------------
+
+bool MainWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && m_firstActivationPending)
+        QTimer::singleShot(0, this, &MainWindow::firstActivation);
+    return QMainWindow::event(e);
+}
+
+void MainWindow::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    // Some window systems never activate a window that nobody clicked (a
+    // virtual display without a window manager): the first show starts it too.
+    if (m_firstActivationPending)
+        QTimer::singleShot(0, this, &MainWindow::firstActivation);
+}
+
+void MainWindow::firstActivation()
+{
+    if (!m_firstActivationPending)
+        return;
+    m_firstActivationPending = false;
+    // One guarded block: a step that fails ends it quietly and the remaining
+    // steps are skipped, as a missing rate file does.
+    try {
+        LoadMessageTexts(m_programFolder);
+        m_settings.detectInfoSystemFolder();
+        const QString version = programVersionText();
+        if (!version.isEmpty())
+            m_bottomPanels[6]->setText(QStringLiteral("verze: ") + version);
+
+        m_pagerMain->setCurrentIndex(help::Home);
+        m_pagerSettings->setCurrentIndex(0);
+        m_deadlines->subPager()->setCurrentIndex(0);
+        m_travel->subPager()->setCurrentIndex(0);
+        m_interest->subPager()->setCurrentIndex(0);
+        m_courtFees->subPager()->setCurrentIndex(0);
+        m_fees->subPager()->setCurrentIndex(0);
+        m_pagerLhuta->setCurrentIndex(0);
+
+        m_courtFees->initCountFields();
+        resetAllPages();
+
+        if (!m_interest->loadRateTable())
+            return;
+        m_settings.readInfoSystemSettings();
+        m_settingsPage->showInfoSystemSettings();
+        m_bottomPanels[5]->clear();
+    } catch (...) {
+        // quietly, as the program has always done
+    }
+}
+
+void MainWindow::resetAllPages()
+{
+    m_edPopis->clear();
+    setDocumentFile(QString());
+    m_calc.clearGrids(); // every grid back to header and sum row, counters 1
+    m_interest->resetInputs();
+    m_calc.noteTravel.clear();
+    m_fees->resetInputs();
+    m_courtFees->resetInputs();
+}
+
+void MainWindow::newCalculation()
+{
+    resetAllPages();
+    m_calc.setModified(false);
+    m_edKlient->clear();
+    m_edPopis->clear();
+    m_topPanels[1]->clear();
+    m_topPanels[2]->clear();
+    m_bottomPanels[5]->clear();
+    statusBar()->findChild<QWidget*>(QStringLiteral("AdvOfficeStatusBar1"))->setFocus();
+}
+
+// ---- frame buttons ---------------------------------------------------------
+
+void MainWindow::btnNewClick()
+{
+    if (askToSaveChanges(m_calc, *m_messages, [this] { btnSaveClick(); }))
+        newCalculation();
+}
+
+void MainWindow::btnSaveClick()
+{
+    if (m_saveHandler)
+        m_saveHandler();
+}
+
+void MainWindow::btnExitClick()
+{
+    if (askToSaveChanges(m_calc, *m_messages, [this] { btnSaveClick(); }))
+        endProgram();
+}
+
+void MainWindow::endProgram()
+{
+    m_endingProgram = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    if (m_endingProgram || askToSaveChanges(m_calc, *m_messages, [this] { btnSaveClick(); })) {
+        m_endingProgram = true;
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void MainWindow::btnCalcClick()
+{
+    statusBar()->findChild<QWidget*>(QStringLiteral("AdvOfficeStatusBar1"))->setFocus();
+    bool started = false;
+    for (const char* name : kCalculators) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!program.isEmpty() && QProcess::startDetached(program, {})) {
+            started = true;
+            break;
+        }
+    }
+    emit calculatorStarted(started);
+}
+
+// ---- focus and help --------------------------------------------------------
+
+void MainWindow::onMainPageChanged(int index)
+{
+    for (int p = help::LatePayment; p <= help::Deadlines; ++p)
+        page(p)->setActiveInMainPager(p == index);
+    if (CalculatorPage* current = page(index)) {
+        if (QWidget* target = current->focusTarget(current->subPager()->currentIndex(), false))
+            target->setFocus();
+    }
+}
+
+void MainWindow::onSubPageChanged(int mainPage, int index)
+{
+    if (m_pagerMain->currentIndex() != mainPage)
+        return;
+    if (CalculatorPage* current = page(mainPage)) {
+        if (QWidget* target = current->focusTarget(index, true))
+            target->setFocus();
+    }
+}
+
+int MainWindow::helpTopicFor(const QWidget* widget) const
+{
+    for (int p = 0; p < m_pagerMain->count(); ++p) {
+        QWidget* pageWidget = m_pagerMain->widget(p);
+        if (!widget || !pageWidget->isAncestorOf(widget))
+            continue;
+        int sub = -1;
+        if (QTabWidget* pager = subPager(p)) {
+            for (int i = 0; i < pager->count(); ++i) {
+                if (pager->widget(i) == widget || pager->widget(i)->isAncestorOf(widget)) {
+                    sub = i;
+                    break;
+                }
+            }
+        }
+        return help::topicFor(p, sub);
+    }
+    return help::topicFor(-1, -1);
+}
+
+void MainWindow::showHelp()
+{
+    // The help viewer comes later; the topic is already known.
+    m_lastHelpTopic = helpTopicFor(QApplication::focusWidget());
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The main window: the page tree on the left with the document buttons under
+// it, the two status bars, the calculation, the modified flag and the
+// document path. It starts the pages, runs the first activation once, resets
+// all pages, and asks before unsaved changes are dropped.
+//
+// The pages do their own work; this class only owns them and passes the
+// frame's events on (which page is current, the reset, the focus table).
+
+#include "shell/appsettings.h"
+#include "shell/calculation.h"
+#include "shell/passwordstore.h"
+#include "widgets/calculatorpage.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class CourtFeesPage;
+class PasswordStore;
+class FeesPage;
+class FramePage;
+class InterestPage;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class SettingsPage;
+class SidePager;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `programFolder` with a trailing separator. `messages` replaces the
+    // program's dialog (tests); nullptr uses the dialog. `passwords` is where
+    // the information system password is kept; nullptr keeps it in memory.
+    explicit MainWindow(const QString& programFolder, Messages* messages = nullptr,
+                        std::unique_ptr<PasswordStore> passwords = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Calculation& calculation() { return m_calc; }
+    AppSettings& settings() { return m_settings; }
+    Messages& messages() { return *m_messages; }
+    QString programFolder() const { return m_programFolder; }
+    QString documentFile() const { return m_documentFile; }
+    void setDocumentFile(const QString& path);
+
+    SidePager* pagerMain() const { return m_pagerMain; }
+    // The sub-pager of a main page (help::MainPage), nullptr for the home page.
+    QTabWidget* subPager(int mainPage) const;
+    QTabWidget* pagerLhuta() const { return m_pagerLhuta; }
+    CalculatorPage* page(int mainPage) const;
+    InterestPage* interestPage() const { return m_interest; }
+    FeesPage* feesPage() const { return m_fees; }
+    CourtFeesPage* courtFeesPage() const { return m_courtFees; }
+
+    QLineEdit* clientEdit() const { return m_edKlient; }
+    QPlainTextEdit* subjectEdit() const { return m_edPopis; }
+
+    // Text of a status panel: top bar (AdvOfficeStatusBar2) or bottom bar
+    // (AdvOfficeStatusBar1).
+    QString topPanelText(int panel) const;
+    QString bottomPanelText(int panel) const;
+
+    bool firstActivationPending() const { return m_firstActivationPending; }
+    // The first activation: runs once; an error in a step skips the rest.
+    void firstActivation();
+
+    void resetAllPages();   // `ResetAllPages`
+    void newCalculation();  // `NewCalculation`
+
+    // The frame buttons.
+    void btnNewClick();
+    void btnExitClick();
+    void btnCalcClick();
+    void btnSaveClick();
+
+    // Saving, opening and printing come with the document and the reports;
+    // until then "Uložit" runs whatever is installed here (nothing by default).
+    void setSaveHandler(std::function<void()> handler) { m_saveHandler = std::move(handler); }
+
+    // The help topic of the page that holds `widget` (the focused control).
+    int helpTopicFor(const QWidget* widget) const;
+    int lastHelpTopic() const { return m_lastHelpTopic; }
+
+signals:
+    // The top bar's picture button and the pages' links: hand a reference to
+    // the information system (document, part).
+    void infoSystemRequested(int document, int part);
+    // The calculator program was asked for; `started` tells whether one was found.
+    void calculatorStarted(bool started);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildFrame();
+    QWidget* buildHomePage();
+    QWidget* buildSettingsPage();
+    void buildStatusBars();
+    void updateClock();
+    void onMainPageChanged(int index);
+    void onSubPageChanged(int mainPage, int index);
+    void showHelp();
+    void endProgram();
+
+    QString m_programFolder;
+    Calculation m_calc;
+    AppSettings m_settings;
+    std::unique_ptr<Messages> m_ownMessages;
+    std::unique_ptr<PasswordStore> m_passwords;
+    Messages* m_messages = nullptr;
+    std::unique_ptr<PageContext> m_context;
+    QString m_documentFile;
+    bool m_firstActivationPending = true;
+    bool m_endingProgram = false;
+    int m_lastHelpTopic = 0;
+    std::function<void()> m_saveHandler;
+
+    SidePager* m_pagerMain = nullptr;
+    InterestPage* m_interest = nullptr;
+    FeesPage* m_fees = nullptr;
+    CourtFeesPage* m_courtFees = nullptr;
+    FramePage* m_travel = nullptr;
+    FramePage* m_deadlines = nullptr;
+    QTabWidget* m_pagerLhuta = nullptr;
+    QTabWidget* m_pagerSettings = nullptr;
+    SettingsPage* m_settingsPage = nullptr;
+    QLineEdit* m_edKlient = nullptr;
+    QPlainTextEdit* m_edPopis = nullptr;
+    QList<QLabel*> m_topPanels;
+    QList<QLabel*> m_bottomPanels;
+    QToolButton* m_infoSystemButton = nullptr;
+    QWidget* m_bottomBar = nullptr;
+};
