@@ -1,17 +1,587 @@
 #include "fees/ui/feespage.h"
 
-// Placeholder until the page is built: the frame with its sub-pages.
+#include "fees/feetrees.h"
+#include "fees/vatcolumns.h"
+#include "shell/appsettings.h"
+#include "widgets/calcgridview.h"
+#include "widgets/datepicker.h"
+#include "widgets/linklabel.h"
+#include "widgets/treecombobox.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+// The references of the two regulations in the information system.
+constexpr int kTariffDecreeDocument = 936;  // vyhláška č. 177/1996 Sb.
+constexpr int kFlatDecreeDocument = 5648;   // vyhláška č. 484/2000 Sb.
+
+const QSize kTreeDropDown{700, 300};
+const QSize kLostTimeDropDown{700, 150};
+
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+QLineEdit* lineEdit(const char* name, int width, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    if (width > 0)
+        edit->setFixedWidth(width);
+    return edit;
+}
+
+DatePicker* datePicker(const char* name, QWidget* parent)
+{
+    auto* picker = new DatePicker(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setFixedWidth(110);
+    return picker;
+}
+
+TreeComboBox* treeCombo(const char* name, const ChoiceTree& tree, const QSize& dropDown, QWidget* parent)
+{
+    auto* combo = new TreeComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setTree(&tree);
+    combo->setDropDownSize(dropDown);
+    return combo;
+}
+
+QPushButton* addButton(const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(u("Přidat"), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+// A label shown above its control, in the same column of the input row.
+void addLabelled(QGridLayout* grid, int column, QLabel* label, QWidget* control)
+{
+    grid->addWidget(label, 0, column);
+    grid->addWidget(control, 1, column);
+}
+
+CalcGridView* gridView(Calculation& calc, Calculation::GridId id, const char* name, const QList<int>& widths,
+                       QWidget* parent)
+{
+    auto* view = new CalcGridView(parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setGrid(&calc.grid(id));
+    view->setColumnWidths(widths);
+    return view;
+}
+
+void setTextIfChanged(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void setTextIfChanged(DatePicker* picker, const QString& text)
+{
+    if (picker->text() != text)
+        picker->setText(text);
+}
+
+void showWith(QWidget* control, QLabel* label, bool shown)
+{
+    control->setVisible(shown);
+    label->setVisible(shown);
+}
+
+} // namespace
+
+void UpdateVatColumns(CalcGridView& view, Calculation::GridId grid, bool vatPayer)
+{
+    for (const fees::VatColumn& c : fees::vatColumnWidths(grid, vatPayer))
+        view.setColumnWidth(c.column, c.width);
+}
+
 FeesPage::FeesPage(PageContext& context, QWidget* parent)
     : CalculatorPage(context, parent)
     , m_pager(new QTabWidget(this))
 {
+    m_pager->setObjectName(QStringLiteral("pagerOdmenaAdvokata"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pager);
+    m_pager->addTab(buildTariffPage(), u("Tarifní výpočet"));
+    m_pager->addTab(buildFlatPage(), u("Paušální výpočet"));
+    m_pager->addTab(buildLostTimePage(), u("Náhrada za promeškaný čas"));
+    m_pager->addTab(buildRegulationsPage(), u("Související předpisy"));
+    connect(m_pager, &QTabWidget::currentChanged, this, &FeesPage::pagerOdmenaAdvokataChange);
+
+    m_vatViews = {{Calculation::TariffFees, m_grdOdmenaAdvokataTarif},
+                  {Calculation::FlatFees, m_grdOdmenaAdvokataPausal},
+                  {Calculation::LostTime, m_grdNPC}};
+
+    // Until the main window resets the pages, the controls show the forms as
+    // they start.
+    showTariff(true);
+    showFlat(true);
+    showLostTime(true);
 }
 
-QWidget* FeesPage::focusTarget(int, bool) const
+// ---- building ---------------------------------------------------------------
+
+QWidget* FeesPage::buildTariffPage()
 {
-    return nullptr;
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+
+    m_rgOdmenaAdvokataTarif = new QGroupBox(page);
+    m_rgOdmenaAdvokataTarif->setObjectName(QStringLiteral("rgOdmenaAdvokataTarif"));
+    m_rgOdmenaAdvokataTarif->setFocusPolicy(Qt::TabFocus);
+    auto* radios = new QVBoxLayout(m_rgOdmenaAdvokataTarif);
+    radios->setContentsMargins(8, 4, 8, 4);
+    radios->setSpacing(2);
+    m_rgButtons = new QButtonGroup(m_rgOdmenaAdvokataTarif);
+    for (int kind = 0; kind < fees::kTariffKindCount; ++kind) {
+        auto* radio = new QRadioButton(fees::tariffKindText(kind), m_rgOdmenaAdvokataTarif);
+        m_rgButtons->addButton(radio, kind);
+        radios->addWidget(radio);
+    }
+    layout->addWidget(m_rgOdmenaAdvokataTarif);
+    connect(m_rgButtons, &QButtonGroup::idToggled, this, [this](int kind, bool checked) {
+        if (checked && !m_showing)
+            rgOdmenaAdvokataTarifClick(kind);
+    });
+
+    // The tree and the income or count edit take the same place.
+    auto* choice = new QGridLayout;
+    m_lbTarif = new QLabel(u("Tarif:"), page);
+    m_cbTreeOA = treeCombo("cbTreeOA", fees::tariffTree(), kTreeDropDown, page);
+    m_lbOdmenaAdvokataTarif = new QLabel(page);
+    m_edOdmenaAdvokataTarif = lineEdit("edOdmenaAdvokataTarif", 160, page);
+    choice->addWidget(m_lbTarif, 0, 0);
+    choice->addWidget(m_lbOdmenaAdvokataTarif, 0, 0);
+    choice->addWidget(m_cbTreeOA, 1, 0);
+    choice->addWidget(m_edOdmenaAdvokataTarif, 1, 0, Qt::AlignLeft);
+    layout->addLayout(choice);
+    connect(m_cbTreeOA, &TreeComboBox::positionChosen, this, &FeesPage::cbTreeOAChange);
+
+    auto* inputs = new QGridLayout;
+    m_dtpOADate = datePicker("dtpOADate", page);
+    addLabelled(inputs, 0, new QLabel(u("Datum: "), page), m_dtpOADate);
+    m_lbOAValue = new QLabel(u("Částka: "), page);
+    m_edOAValue = lineEdit("edOAValue", 110, page);
+    addLabelled(inputs, 1, m_lbOAValue, m_edOAValue);
+    m_edOAKorekce = lineEdit("edOAKorekce", 80, page);
+    addLabelled(inputs, 2, new QLabel(u("Korekce(%):"), page), m_edOAKorekce);
+    m_edOATarifHV = lineEdit("edOATarifHV", 100, page);
+    addLabelled(inputs, 3, new QLabel(u("Hotové výdaje: "), page), m_edOATarifHV);
+    m_edOANote = lineEdit("edOANote", 0, page);
+    addLabelled(inputs, 4, new QLabel(u("Poznámka: "), page), m_edOANote);
+    m_btnOdmenaAdvokataTarifPridat = addButton("btnOdmenaAdvokataTarifPridat", page);
+    inputs->addWidget(m_btnOdmenaAdvokataTarifPridat, 1, 5);
+    inputs->setColumnStretch(4, 1);
+    layout->addLayout(inputs);
+    connect(m_dtpOADate, &DatePicker::textChanged, this, [this] {
+        if (!m_showing)
+            dtpOADateChange();
+    });
+    connect(m_btnOdmenaAdvokataTarifPridat, &QPushButton::clicked, this, &FeesPage::btnOdmenaAdvokataTarifPridatClick);
+
+    auto* splitter = new QSplitter(Qt::Vertical, page);
+    m_grdOdmenaAdvokataTarif = gridView(m_context.calc, Calculation::TariffFees, "grdOdmenaAdvokataTarif",
+                                        {30, 75, 330, 95, 80, 70, 80, 86, 67, 150}, splitter);
+    connect(m_grdOdmenaAdvokataTarif, &CalcGridView::deleteRequested, this, [this](int row) {
+        if (fees::deleteTariffRow(m_context.calc, row))
+            m_grdOdmenaAdvokataTarif->fitRowHeights();
+    });
+    auto* notePane = new QWidget(splitter);
+    auto* noteLayout = new QVBoxLayout(notePane);
+    noteLayout->setContentsMargins(0, 0, 0, 0);
+    noteLayout->addWidget(new QLabel(u("Poznámka: "), notePane));
+    m_mOdmenaAdvokata = new QPlainTextEdit(notePane);
+    m_mOdmenaAdvokata->setObjectName(QStringLiteral("mOdmenaAdvokata"));
+    noteLayout->addWidget(m_mOdmenaAdvokata);
+    connect(m_mOdmenaAdvokata, &QPlainTextEdit::textChanged, this,
+            [this] { m_context.calc.noteFees = m_mOdmenaAdvokata->toPlainText(); });
+    splitter->addWidget(m_grdOdmenaAdvokataTarif);
+    splitter->addWidget(notePane);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter, 1);
+    return page;
+}
+
+QWidget* FeesPage::buildFlatPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+
+    layout->addWidget(new QLabel(u("Paušál:"), page));
+    m_cbTreeOA2 = treeCombo("cbTreeOA2", fees::flatTree(), kTreeDropDown, page);
+    layout->addWidget(m_cbTreeOA2);
+    connect(m_cbTreeOA2, &TreeComboBox::positionChosen, this, &FeesPage::cbTreeOA2Change);
+
+    auto* inputs = new QGridLayout;
+    m_dtpOADate2 = datePicker("dtpOADate2", page);
+    addLabelled(inputs, 0, new QLabel(u("Datum: "), page), m_dtpOADate2);
+    m_edOAValue2 = lineEdit("edOAValue2", 110, page);
+    addLabelled(inputs, 1, new QLabel(u("Částka: "), page), m_edOAValue2);
+    m_edOAKorekce2 = lineEdit("edOAKorekce2", 80, page);
+    addLabelled(inputs, 2, new QLabel(u("Korekce(%): "), page), m_edOAKorekce2);
+    m_lbOAPausalHVPocet = new QLabel(u("Počet úkonů: "), page);
+    m_edOAPausalHVPocet = lineEdit("edOAPausalHVPocet", 90, page);
+    addLabelled(inputs, 3, m_lbOAPausalHVPocet, m_edOAPausalHVPocet);
+    m_lbOAPausalHVOst = new QLabel(u("Ostatní a hotové výdaje (Kč): "), page);
+    m_edOAPausalHVOst = lineEdit("edOAPausalHVOst", 170, page);
+    addLabelled(inputs, 4, m_lbOAPausalHVOst, m_edOAPausalHVOst);
+    m_edOANote2 = lineEdit("edOANote2", 0, page);
+    addLabelled(inputs, 5, new QLabel(u("Poznámka: "), page), m_edOANote2);
+    m_btnOdmenaAdvokataTarifPridat2 = addButton("btnOdmenaAdvokataTarifPridat2", page);
+    inputs->addWidget(m_btnOdmenaAdvokataTarifPridat2, 1, 6);
+    inputs->setColumnStretch(5, 1);
+    layout->addLayout(inputs);
+    connect(m_btnOdmenaAdvokataTarifPridat2, &QPushButton::clicked, this,
+            &FeesPage::btnOdmenaAdvokataTarifPridat2Click);
+
+    m_grdOdmenaAdvokataPausal = gridView(m_context.calc, Calculation::FlatFees, "grdOdmenaAdvokataPausal",
+                                         {30, 75, 460, 90, 66, 77, 180}, page);
+    connect(m_grdOdmenaAdvokataPausal, &CalcGridView::deleteRequested, this, [this](int row) {
+        if (fees::deleteFlatRow(m_context.calc, row))
+            m_grdOdmenaAdvokataPausal->fitRowHeights();
+    });
+    layout->addWidget(m_grdOdmenaAdvokataPausal, 1);
+    return page;
+}
+
+QWidget* FeesPage::buildLostTimePage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+
+    layout->addWidget(boldLabel(u("Náhrada za promeškaný čas:"), page));
+    m_cbTreeNahrada = treeCombo("cbTreeNahrada", fees::lostTimeTree(), kLostTimeDropDown, page);
+    layout->addWidget(m_cbTreeNahrada);
+    connect(m_cbTreeNahrada, &TreeComboBox::positionChosen, this, &FeesPage::cbTreeNahradaChange);
+
+    auto* inputs = new QGridLayout;
+    m_dtpNPC = datePicker("dtpNPC", page);
+    addLabelled(inputs, 0, new QLabel(u("Datum: "), page), m_dtpNPC);
+    m_lbNPCValue = new QLabel(u("Mimosmluvní odměna: "), page);
+    m_edNPCValue = lineEdit("edNPCValue", 140, page);
+    addLabelled(inputs, 1, m_lbNPCValue, m_edNPCValue);
+    m_lbNPCCount = new QLabel(page);
+    m_edNPCCount = lineEdit("edNPCCount", 180, page);
+    addLabelled(inputs, 2, m_lbNPCCount, m_edNPCCount);
+    m_edNPCNote = lineEdit("edNPCNote", 0, page);
+    addLabelled(inputs, 3, new QLabel(u("Poznámka: "), page), m_edNPCNote);
+    m_btnNPCAdd = addButton("btnNPCAdd", page);
+    inputs->addWidget(m_btnNPCAdd, 1, 4);
+    inputs->setColumnStretch(3, 1);
+    layout->addLayout(inputs);
+    connect(m_btnNPCAdd, &QPushButton::clicked, this, &FeesPage::btnNPCAddClick);
+
+    m_grdNPC = gridView(m_context.calc, Calculation::LostTime, "grdNPC", {30, 75, 460, 90, 71, 80, 180}, page);
+    connect(m_grdNPC, &CalcGridView::deleteRequested, this, [this](int row) {
+        if (fees::deleteLostTimeRow(m_context.calc, row))
+            m_grdNPC->fitRowHeights();
+    });
+    layout->addWidget(m_grdNPC, 1);
+    return page;
+}
+
+QWidget* FeesPage::buildRegulationsPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    struct Link {
+        const char* name;
+        const char* caption;
+        int document;
+    };
+    const Link links[] = {
+        {"lnkAdvokatniTarif", "vyhláška č. 177/1996 Sb., advokátní tarif", kTariffDecreeDocument},
+        {"lnkPausalniVyhlaska", "vyhláška č. 484/2000 Sb. - paušální typ výpočtu odměny", kFlatDecreeDocument},
+    };
+    for (const Link& l : links) {
+        auto* label = new LinkLabel(u(l.caption), page);
+        label->setObjectName(QString::fromLatin1(l.name));
+        layout->addWidget(label);
+        const int document = l.document;
+        connect(label, &LinkLabel::clicked, this, [this, document] { emit infoSystemRequested(document, 0); });
+    }
+    layout->addStretch(1);
+    return page;
+}
+
+// ---- the page's share of the window -------------------------------------------
+
+QWidget* FeesPage::focusTarget(int index, bool withinOwnPager) const
+{
+    switch (index) {
+    case 0:
+        return m_rgOdmenaAdvokataTarif;
+    case 1:
+        return m_cbTreeOA2;
+    case 2:
+        return withinOwnPager ? m_cbTreeNahrada : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void FeesPage::pagerOdmenaAdvokataChange(int index)
+{
+    if (isActiveInMainPager()) {
+        if (QWidget* target = focusTarget(index, true))
+            target->setFocus();
+    }
+    updateVatColumns();
 }
 
 void FeesPage::resetInputs()
 {
+    readTariff();
+    fees::resetTariffForm(m_tariff);
+    showTariff(true);
+    readFlat();
+    fees::resetFlatForm(m_flat);
+    showFlat(true);
+    readLostTime();
+    fees::resetLostTimeForm(m_lostTime);
+    showLostTime(true);
+    m_mOdmenaAdvokata->clear();
+    m_context.calc.noteFees.clear();
+}
+
+void FeesPage::refreshFromCalculation()
+{
+    if (m_mOdmenaAdvokata->toPlainText() != m_context.calc.noteFees)
+        m_mOdmenaAdvokata->setPlainText(m_context.calc.noteFees);
+}
+
+void FeesPage::updateVatColumns()
+{
+    const bool vatPayer = m_context.settings.vatPayer();
+    for (const VatView& v : m_vatViews)
+        if (v.view)
+            UpdateVatColumns(*v.view, v.grid, vatPayer);
+}
+
+void FeesPage::registerVatGridView(Calculation::GridId grid, CalcGridView* view)
+{
+    m_vatViews.append({grid, view});
+    UpdateVatColumns(*view, grid, m_context.settings.vatPayer());
+}
+
+// ---- forms ----------------------------------------------------------------------
+
+const fees::TariffForm& FeesPage::tariffForm()
+{
+    readTariff();
+    return m_tariff;
+}
+
+const fees::FlatForm& FeesPage::flatForm()
+{
+    readFlat();
+    return m_flat;
+}
+
+const fees::LostTimeForm& FeesPage::lostTimeForm()
+{
+    readLostTime();
+    return m_lostTime;
+}
+
+void FeesPage::readTariff()
+{
+    m_tariff.kind = m_rgButtons->checkedId() < 0 ? m_tariff.kind : m_rgButtons->checkedId();
+    m_tariff.matter = m_cbTreeOA->currentPosition();
+    m_tariff.date = m_dtpOADate->text();
+    m_tariff.value = m_edOAValue->text();
+    m_tariff.input = m_edOdmenaAdvokataTarif->text();
+    m_tariff.correction = m_edOAKorekce->text();
+    m_tariff.expenses = m_edOATarifHV->text();
+    m_tariff.note = m_edOANote->text();
+}
+
+void FeesPage::readFlat()
+{
+    m_flat.item = m_cbTreeOA2->currentPosition();
+    m_flat.date = m_dtpOADate2->text();
+    m_flat.value = m_edOAValue2->text();
+    m_flat.correction = m_edOAKorekce2->text();
+    m_flat.acts = m_edOAPausalHVPocet->text();
+    m_flat.other = m_edOAPausalHVOst->text();
+    m_flat.note = m_edOANote2->text();
+}
+
+void FeesPage::readLostTime()
+{
+    m_lostTime.item = m_cbTreeNahrada->currentPosition();
+    m_lostTime.date = m_dtpNPC->text();
+    m_lostTime.value = m_edNPCValue->text();
+    m_lostTime.count = m_edNPCCount->text();
+    m_lostTime.note = m_edNPCNote->text();
+}
+
+void FeesPage::showTariff(bool texts)
+{
+    const fees::TariffForm& f = m_tariff;
+    m_showing = true;
+    m_lbTarif->setVisible(f.treeVisible);
+    m_cbTreeOA->setVisible(f.treeVisible);
+    m_lbOdmenaAdvokataTarif->setText(f.inputLabel);
+    showWith(m_edOdmenaAdvokataTarif, m_lbOdmenaAdvokataTarif, f.inputVisible);
+    showWith(m_edOAValue, m_lbOAValue, f.valueVisible);
+    m_edOAValue->setEnabled(f.valueEnabled);
+    m_dtpOADate->setEnabled(f.dateEnabled);
+    m_edOAKorekce->setEnabled(f.correctionEnabled);
+    m_edOANote->setEnabled(f.noteEnabled);
+    m_btnOdmenaAdvokataTarifPridat->setEnabled(f.addEnabled);
+    if (QAbstractButton* checked = m_rgButtons->button(f.kind)) {
+        checked->setChecked(true);
+        m_rgOdmenaAdvokataTarif->setFocusProxy(checked);
+    }
+    // The income or count is cleared by every change of the kind, so it is
+    // always written back; the others only with `texts`.
+    setTextIfChanged(m_edOdmenaAdvokataTarif, f.input);
+    if (texts) {
+        m_cbTreeOA->setCurrentPosition(f.matter);
+        setTextIfChanged(m_dtpOADate, f.date);
+        setTextIfChanged(m_edOAValue, f.value);
+        setTextIfChanged(m_edOAKorekce, f.correction);
+        setTextIfChanged(m_edOATarifHV, f.expenses);
+        setTextIfChanged(m_edOANote, f.note);
+    }
+    m_showing = false;
+}
+
+void FeesPage::showFlat(bool texts)
+{
+    const fees::FlatForm& f = m_flat;
+    m_showing = true;
+    m_edOAValue2->setEnabled(f.valueEnabled);
+    m_dtpOADate2->setEnabled(f.dateEnabled);
+    m_edOAKorekce2->setEnabled(f.correctionEnabled);
+    m_edOANote2->setEnabled(f.noteEnabled);
+    m_btnOdmenaAdvokataTarifPridat2->setEnabled(f.addEnabled);
+    showWith(m_edOAPausalHVPocet, m_lbOAPausalHVPocet, f.expensesShown);
+    showWith(m_edOAPausalHVOst, m_lbOAPausalHVOst, f.expensesShown);
+    m_edOAPausalHVPocet->setEnabled(f.expensesShown);
+    m_edOAPausalHVOst->setEnabled(f.expensesShown);
+    if (texts) {
+        m_cbTreeOA2->setCurrentPosition(f.item);
+        setTextIfChanged(m_dtpOADate2, f.date);
+        setTextIfChanged(m_edOAValue2, f.value);
+        setTextIfChanged(m_edOAKorekce2, f.correction);
+        setTextIfChanged(m_edOAPausalHVPocet, f.acts);
+        setTextIfChanged(m_edOAPausalHVOst, f.other);
+        setTextIfChanged(m_edOANote2, f.note);
+    }
+    m_showing = false;
+}
+
+void FeesPage::showLostTime(bool texts)
+{
+    const fees::LostTimeForm& f = m_lostTime;
+    m_showing = true;
+    showWith(m_edNPCValue, m_lbNPCValue, f.valueShown);
+    m_lbNPCCount->setText(f.countLabel);
+    showWith(m_edNPCCount, m_lbNPCCount, f.countShown);
+    if (texts) {
+        m_cbTreeNahrada->setCurrentPosition(f.item);
+        setTextIfChanged(m_dtpNPC, f.date);
+        setTextIfChanged(m_edNPCValue, f.value);
+        setTextIfChanged(m_edNPCCount, f.count);
+        setTextIfChanged(m_edNPCNote, f.note);
+    }
+    m_showing = false;
+}
+
+// ---- handlers -------------------------------------------------------------------
+
+void FeesPage::rgOdmenaAdvokataTarifClick(int kind)
+{
+    readTariff();
+    fees::rgOdmenaAdvokataTarifClick(m_tariff, kind);
+    showTariff(false);
+}
+
+void FeesPage::cbTreeOAChange(int position)
+{
+    readTariff();
+    fees::cbTreeOAChange(m_tariff, position);
+    showTariff(false);
+}
+
+void FeesPage::dtpOADateChange()
+{
+    readTariff();
+    if (fees::dtpOADateChange(m_tariff))
+        setTextIfChanged(m_edOATarifHV, m_tariff.expenses);
+}
+
+void FeesPage::cbTreeOA2Change(int position)
+{
+    readFlat();
+    fees::cbTreeOA2Change(m_flat, position);
+    showFlat(false);
+}
+
+void FeesPage::cbTreeNahradaChange(int position)
+{
+    readLostTime();
+    fees::cbTreeNahradaChange(m_lostTime, position);
+    showLostTime(false);
+}
+
+void FeesPage::btnOdmenaAdvokataTarifPridatClick()
+{
+    readTariff();
+    const fees::AddResult r = fees::btnOdmenaAdvokataTarifPridatClick(m_tariff, m_context.calc, m_context.messages);
+    showTariff(true);
+    if (r.added)
+        m_grdOdmenaAdvokataTarif->fitRowHeights();
+    if (r.focusDate)
+        m_dtpOADate->lineEdit()->setFocus();
+}
+
+void FeesPage::btnOdmenaAdvokataTarifPridat2Click()
+{
+    readFlat();
+    const fees::AddResult r =
+        fees::btnOdmenaAdvokataTarifPridat2Click(m_flat, m_context.calc, m_context.messages);
+    showFlat(true);
+    if (r.added)
+        m_grdOdmenaAdvokataPausal->fitRowHeights();
+    if (r.focusDate)
+        m_dtpOADate2->lineEdit()->setFocus();
+}
+
+void FeesPage::btnNPCAddClick()
+{
+    readLostTime();
+    const fees::AddResult r = fees::btnNPCAddClick(m_lostTime, m_context.calc, m_context.messages);
+    showLostTime(true);
+    if (r.added)
+        m_grdNPC->fitRowHeights();
+    if (r.focusDate)
+        m_dtpNPC->lineEdit()->setFocus();
 }

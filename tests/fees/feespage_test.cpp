@@ -1,0 +1,238 @@
+// The page "Odměna a náhrady advokáta" offscreen: the controls follow the
+// choices, the buttons add rows, the VAT columns follow the setting, the reset,
+// the memo and the links. Pictures for a look by eye:
+//   test_fees --gtest_also_run_disabled_tests --gtest_filter='*Render*'
+// writes /tmp/tolarius-fees-*.png.
+#include "fees/ui/feespage.h"
+
+#include "shell/appsettings.h"
+#include "shell/calculation.h"
+#include "shell/messages.h"
+#include "testsupport.h"
+#include "widgets/calcgridview.h"
+#include "widgets/datepicker.h"
+#include "widgets/linklabel.h"
+#include "widgets/treecombobox.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+namespace {
+
+struct PageFixture {
+    PageFixture()
+        : context{calc, messages, settings, QString()}
+        , page(context)
+    {
+        page.resize(1100, 640);
+        page.resetInputs();
+        page.show();
+    }
+    template <typename T>
+    T* get(const char* name)
+    {
+        T* w = page.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    bool shown(const char* name) { return !get<QWidget>(name)->isHidden(); }
+    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
+    void type(const char* name, const QString& text) { get<QLineEdit>(name)->setText(text); }
+    QRadioButton* kind(int index) { return get<QGroupBox>("rgOdmenaAdvokataTarif")->findChildren<QRadioButton*>().at(index); }
+
+    Calculation calc;
+    RecordingMessages messages;
+    AppSettings settings;
+    PageContext context;
+    FeesPage page;
+};
+
+TEST(FeesPage, TariffSubPage)
+{
+    PageFixture f;
+    QTabWidget* pager = f.page.subPager();
+    ASSERT_EQ(pager->count(), 4);
+    EXPECT_EQ(pager->tabText(0), QString::fromUtf8("Tarifní výpočet"));
+    EXPECT_EQ(pager->tabText(3), QString::fromUtf8("Související předpisy"));
+    EXPECT_EQ(f.page.focusTarget(0, false), f.get<QGroupBox>("rgOdmenaAdvokataTarif"));
+    EXPECT_EQ(f.page.focusTarget(1, false), f.get<TreeComboBox>("cbTreeOA2"));
+    EXPECT_EQ(f.page.focusTarget(2, false), nullptr);
+    EXPECT_EQ(f.page.focusTarget(2, true), f.get<TreeComboBox>("cbTreeNahrada"));
+    EXPECT_EQ(f.page.focusTarget(3, true), nullptr);
+
+    // The reset's state.
+    EXPECT_TRUE(f.kind(0)->isChecked());
+    EXPECT_EQ(f.text("edOAKorekce"), "100");
+    EXPECT_EQ(f.text("edOATarifHV"), "300");
+    EXPECT_TRUE(f.shown("cbTreeOA"));
+    EXPECT_FALSE(f.shown("edOdmenaAdvokataTarif"));
+
+    // The date proposes the cash expenses.
+    f.get<DatePicker>("dtpOADate")->setText("31.8.2006");
+    EXPECT_EQ(f.text("edOATarifHV"), "75");
+
+    auto* tree = f.get<TreeComboBox>("cbTreeOA");
+    auto* add = f.get<QPushButton>("btnOdmenaAdvokataTarifPridat");
+    tree->choose(0);
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_FALSE(f.get<DatePicker>("dtpOADate")->isEnabled());
+    tree->choose(5);
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_TRUE(f.get<QLineEdit>("edOAValue")->isEnabled());
+    f.type("edOAValue", "3000");
+    add->click();
+    EXPECT_TRUE(f.messages.isEmpty()) << f.messages.lastText().toStdString();
+    const CalcGrid& grid = f.calc.grid(Calculation::TariffFees);
+    ASSERT_EQ(grid.dataRowCount(), 1);
+    EXPECT_EQ(grid.cell(1, 4), QString::fromUtf8("1\u00a0000,00"));
+    EXPECT_EQ(f.text("edOAValue"), "10000"); // the tariff value used
+
+    // Another kind shows its edit in place of the tree; back again clears it.
+    f.kind(2)->click();
+    EXPECT_FALSE(f.shown("cbTreeOA"));
+    EXPECT_TRUE(f.shown("edOdmenaAdvokataTarif"));
+    EXPECT_FALSE(f.shown("edOAValue"));
+    f.type("edOdmenaAdvokataTarif", "3");
+    f.kind(0)->click();
+    EXPECT_TRUE(f.text("edOdmenaAdvokataTarif").isEmpty());
+    EXPECT_EQ(tree->currentPosition(), 5);
+
+    // An invalid date is refused, cleared and focused.
+    f.get<DatePicker>("dtpOADate")->setText("32.1.2010");
+    add->click();
+    EXPECT_EQ(f.messages.texts(), QStringList{QString::fromUtf8("Chybně zadané datum.")});
+    EXPECT_TRUE(f.get<DatePicker>("dtpOADate")->text().isEmpty());
+    EXPECT_EQ(grid.dataRowCount(), 1);
+
+    // The memo is the calculation's note.
+    f.get<QPlainTextEdit>("mOdmenaAdvokata")->setPlainText("pozn");
+    EXPECT_EQ(f.calc.noteFees, "pozn");
+    f.calc.noteFees = "jiná";
+    f.page.refreshFromCalculation();
+    EXPECT_EQ(f.get<QPlainTextEdit>("mOdmenaAdvokata")->toPlainText(), QString::fromUtf8("jiná"));
+
+    f.page.resetInputs();
+    EXPECT_TRUE(f.get<QPlainTextEdit>("mOdmenaAdvokata")->toPlainText().isEmpty());
+    EXPECT_EQ(tree->currentPosition(), -1);
+    EXPECT_EQ(f.text("edOATarifHV"), "300");
+    EXPECT_TRUE(f.text("edOAValue").isEmpty());
+}
+
+TEST(FeesPage, FlatAndLostTimeSubPages)
+{
+    PageFixture f;
+    f.page.subPager()->setCurrentIndex(1);
+    EXPECT_FALSE(f.shown("edOAPausalHVPocet"));
+    f.get<TreeComboBox>("cbTreeOA2")->choose(35);
+    EXPECT_TRUE(f.shown("edOAPausalHVPocet"));
+    EXPECT_TRUE(f.shown("edOAPausalHVOst"));
+    EXPECT_FALSE(f.get<QLineEdit>("edOAValue2")->isEnabled());
+    f.get<DatePicker>("dtpOADate2")->setText("1.9.2006");
+    f.type("edOAPausalHVPocet", "3");
+    f.type("edOAPausalHVOst", "120");
+    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat2")->click();
+    EXPECT_EQ(f.calc.grid(Calculation::FlatFees).cell(1, 3), QString::fromUtf8("1\u00a0020,00"));
+
+    f.page.subPager()->setCurrentIndex(2);
+    EXPECT_FALSE(f.shown("edNPCValue"));
+    EXPECT_FALSE(f.shown("edNPCCount"));
+    f.get<TreeComboBox>("cbTreeNahrada")->choose(0);
+    EXPECT_TRUE(f.shown("edNPCCount"));
+    EXPECT_FALSE(f.shown("edNPCValue"));
+    f.get<QPushButton>("btnNPCAdd")->click();
+    EXPECT_EQ(f.messages.texts(), QStringList{"Zadejte datum."});
+    f.get<DatePicker>("dtpNPC")->setText("1.9.2006");
+    f.type("edNPCCount", "5");
+    f.get<QPushButton>("btnNPCAdd")->click();
+    EXPECT_EQ(f.calc.grid(Calculation::LostTime).cell(1, 3), "500,00");
+    f.page.resetInputs();
+    EXPECT_FALSE(f.shown("edNPCCount"));
+}
+
+TEST(FeesPage, VatColumnsFollowTheSettingAndTheLinksHandOverTheirReference)
+{
+    PageFixture f;
+    auto* tariff = f.get<CalcGridView>("grdOdmenaAdvokataTarif");
+    auto* npc = f.get<CalcGridView>("grdNPC");
+    CalcGridView travel; // another page's view, registered later
+    travel.setGrid(&f.calc.grid(Calculation::Travel));
+    f.page.registerVatGridView(Calculation::Travel, &travel);
+    f.settings.setVatPayer(false);
+    f.page.updateVatColumns();
+    EXPECT_TRUE(tariff->isColumnHidden(7));
+    EXPECT_TRUE(tariff->isColumnHidden(8));
+    EXPECT_FALSE(tariff->isColumnHidden(6));
+    EXPECT_TRUE(npc->isColumnHidden(4));
+    EXPECT_TRUE(travel.isColumnHidden(8));
+    f.settings.setVatPayer(true);
+    f.page.subPager()->setCurrentIndex(1); // the sub-pager applies the setting too
+    EXPECT_FALSE(tariff->isColumnHidden(7));
+    EXPECT_FALSE(travel.isColumnHidden(7));
+
+    QSignalSpy spy(&f.page, &FeesPage::infoSystemRequested);
+    f.get<LinkLabel>("lnkPausalniVyhlaska")->clicked();
+    f.get<LinkLabel>("lnkAdvokatniTarif")->clicked();
+    ASSERT_EQ(spy.size(), 2);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 5648);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), 936);
+    EXPECT_EQ(spy.at(1).at(1).toInt(), 0);
+}
+
+void save(QWidget& w, const QString& name)
+{
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QStringLiteral("/tmp/tolarius-fees-%1.png").arg(name))) << name.toStdString();
+}
+
+TEST(FeesPage, DISABLED_RenderToTmp)
+{
+    PageFixture f;
+    f.get<DatePicker>("dtpOADate")->setText("01.09.2006");
+    f.get<TreeComboBox>("cbTreeOA")->choose(12);
+    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat")->click();
+    f.get<TreeComboBox>("cbTreeOA")->choose(3);
+    f.get<DatePicker>("dtpOADate")->setText("01.01.2010");
+    f.type("edOANote", "porada");
+    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat")->click();
+    f.get<QPlainTextEdit>("mOdmenaAdvokata")->setPlainText("Poznámka k odměně.");
+    save(f.page, "tariff");
+    f.get<TreeComboBox>("cbTreeOA")->showDropDown();
+    save(*f.get<TreeComboBox>("cbTreeOA")->dropDown(), "tariff-tree");
+    f.get<TreeComboBox>("cbTreeOA")->hideDropDown();
+    f.kind(1)->click();
+    save(f.page, "tariff-property");
+
+    f.page.subPager()->setCurrentIndex(1);
+    f.get<TreeComboBox>("cbTreeOA2")->choose(31);
+    f.get<DatePicker>("dtpOADate2")->setText("01.01.2010");
+    f.type("edOAValue2", "100000");
+    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat2")->click();
+    f.get<TreeComboBox>("cbTreeOA2")->choose(35);
+    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat2")->click();
+    save(f.page, "flat");
+    f.get<TreeComboBox>("cbTreeOA2")->showDropDown();
+    save(*f.get<TreeComboBox>("cbTreeOA2")->dropDown(), "flat-tree");
+    f.get<TreeComboBox>("cbTreeOA2")->hideDropDown();
+
+    f.page.subPager()->setCurrentIndex(2);
+    f.get<TreeComboBox>("cbTreeNahrada")->choose(1);
+    f.get<DatePicker>("dtpNPC")->setText("01.01.2010");
+    f.type("edNPCValue", "2000");
+    f.get<QPushButton>("btnNPCAdd")->click();
+    f.get<TreeComboBox>("cbTreeNahrada")->choose(0);
+    save(f.page, "losttime");
+    f.get<TreeComboBox>("cbTreeNahrada")->showDropDown();
+    save(*f.get<TreeComboBox>("cbTreeNahrada")->dropDown(), "losttime-tree");
+    f.get<TreeComboBox>("cbTreeNahrada")->hideDropDown();
+
+    f.page.subPager()->setCurrentIndex(3);
+    save(f.page, "links");
+}
+
+} // namespace
