@@ -1,4 +1,5 @@
 #include "widgets/calcgridview.h"
+#include "widgets/treecombobox.h"
 
 #include "shell/calcgrid.h"
 
@@ -8,7 +9,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <cmath>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -42,6 +47,23 @@ Qt::Alignment cellAlignment(const CalcGrid* grid, int column)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Descriptions taken from the choice trees carry their bold markup into the
+// cells (the report reads it too); such a cell is drawn as rich text.
+bool hasMarkup(const QString& text)
+{
+    static const QRegularExpression tag(QStringLiteral("<\\s*/?\\s*(b|i|u|br)\\s*/?>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return text.contains(QLatin1Char('<')) && tag.match(text).hasMatch();
+}
+
+void prepareRichText(QTextDocument& doc, const QString& text, const QFont& font, int width)
+{
+    doc.setDocumentMargin(0);
+    doc.setDefaultFont(font);
+    doc.setHtml(TreeComboBox::markupToHtml(text));
+    doc.setTextWidth(width);
+}
+
 // Paints the cells itself, so that the text rectangle it wraps in is the one
 // fitRowHeights() measures.
 class CellDelegate : public QStyledItemDelegate {
@@ -70,8 +92,20 @@ public:
         painter->setPen(textColour);
         painter->setFont(option.font);
         const QString text = index.data(Qt::DisplayRole).toString();
-        painter->drawText(textRect(option.rect), int(cellAlignment(m_view->grid(), index.column())) | Qt::TextWordWrap,
-                          text);
+        if (hasMarkup(text)) {
+            const QRect r = textRect(option.rect);
+            QTextDocument doc;
+            prepareRichText(doc, text, option.font, r.width());
+            const int top = r.top() + std::max(0, (r.height() - int(doc.size().height())) / 2);
+            painter->translate(r.left(), top);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.palette.setColor(QPalette::Text, textColour);
+            context.clip = QRectF(0, 0, r.width(), r.height());
+            doc.documentLayout()->draw(painter, context);
+        } else {
+            painter->drawText(textRect(option.rect),
+                              int(cellAlignment(m_view->grid(), index.column())) | Qt::TextWordWrap, text);
+        }
         painter->restore();
     }
 
@@ -405,6 +439,12 @@ int CalcGridView::fittedRowHeight(int row) const
         if (text.isEmpty())
             continue;
         const QRect cell(0, 0, m_table->columnWidth(c), 100000);
+        if (hasMarkup(text)) {
+            QTextDocument doc;
+            prepareRichText(doc, text, m_table->font(), CellDelegate::textRect(cell).width());
+            height = std::max(height, int(std::ceil(doc.size().height())));
+            continue;
+        }
         const QRect bounds = fm.boundingRect(CellDelegate::textRect(cell),
                                              int(cellAlignment(m_grid, c)) | Qt::TextWordWrap, text);
         height = std::max(height, bounds.height());

@@ -58,14 +58,6 @@ QLabel* addPanel(QHBoxLayout* layout, int width, QWidget* parent, bool stretch =
     return label;
 }
 
-// TEMPORARY until the fee page lands
-template <typename P>
-void updateVatColumnsOf(P* page)
-{
-    if constexpr (requires { page->updateVatColumns(); })
-        page->updateVatColumns();
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::unique_ptr<PasswordStore> passwords,
@@ -94,8 +86,13 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
     resize(1180, 760);
 
     // The VAT columns follow the setting from the start and whenever it changes.
-    updateVatColumnsOf(m_fees);
-    connect(&m_settings, &AppSettings::vatPayerChanged, this, [this] { updateVatColumnsOf(m_fees); });
+    m_fees->updateVatColumns();
+    connect(&m_settings, &AppSettings::vatPayerChanged, m_fees, &FeesPage::updateVatColumns);
+
+    // The pages' links hand their references on, like the top bar's button.
+    connect(m_interest, &InterestPage::infoSystemRequested, this, &MainWindow::infoSystemRequested);
+    connect(m_fees, &FeesPage::infoSystemRequested, this, &MainWindow::infoSystemRequested);
+    connect(m_courtFees, &CourtFeesPage::infoSystemRequested, this, &MainWindow::infoSystemRequested);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
