@@ -1,4 +1,5 @@
 // tolarius-cli codelist FILE, run as the real program on small files.
+#include "clirun.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -8,23 +9,9 @@
 
 namespace {
 
-struct CodeListRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CodeListRun runCodeList(const QStringList& args)
+CliRun runCodeList(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(TOLARIUS_BIN_DIR "tolarius-cli"), QStringList{"codelist"} + args);
-    CodeListRun r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.status = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return runCli(QStringList{"codelist"} + args);
 }
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
@@ -46,7 +33,7 @@ TEST(CodeListCli, PrintsTheRowsAsTheReaderSeesThem)
     const QString path = writeFile(dir, "cars.csv",
                                    "Slu\x9e" "ebn\xed,1AB 2345,\"6,5\",Nafta\r\n"
                                    "\"Auto \"\"B\"\"\",x\x0by,,\r\n");
-    const CodeListRun r = runCodeList({path});
+    const CliRun r = runCodeList({path});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QString::fromUtf8("Služební\t1AB 2345\t6,5\tNafta\n"
                                        "Auto \"B\"\tx\\ny\t\t\n"));
@@ -57,7 +44,7 @@ TEST(CodeListCli, SemicolonFilesSplitAtTheSemicolons)
 {
     QTemporaryDir dir;
     const QString path = writeFile(dir, "cars.csv", "Octavia;1AB;6,5;Nafta\nFabia;2AB;7;Nafta\n");
-    const CodeListRun r = runCodeList({path});
+    const CliRun r = runCodeList({path});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "Octavia\t1AB\t6,5\tNafta\nFabia\t2AB\t7\tNafta\n");
 }
@@ -66,7 +53,7 @@ TEST(CodeListCli, RefusedFilesAndUsage)
 {
     QTemporaryDir dir;
     const QString empty = writeFile(dir, "empty.csv", "");
-    CodeListRun r = runCodeList({empty});
+    CliRun r = runCodeList({empty});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "File is empty\n");

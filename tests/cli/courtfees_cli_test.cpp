@@ -1,29 +1,11 @@
 // tolarius-cli court-fee and tree proceedings|acts, run as the real program.
+#include "clirun.h"
 #include "testsupport.h"
 
 #include <QProcess>
 #include <QStringList>
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(TOLARIUS_BIN_DIR "tolarius-cli"), args);
-    CliRun r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.status = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 QString line(const QStringList& cells)
 {

@@ -1,30 +1,12 @@
 // tolarius-cli tariff, flat, lost-time and tree tariff|flat|lost-time, run as
 // the real program.
+#include "clirun.h"
 #include "testsupport.h"
 
 #include <QProcess>
 #include <QStringList>
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(TOLARIUS_BIN_DIR "tolarius-cli"), args);
-    CliRun r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.status = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 // Amounts group thousands with a no-break space.
 QString amt(const char* text)

@@ -1,6 +1,7 @@
 // tolarius-cli rate | claim | statutory | statement, run as the real program
 // with the rate file shipped beside it.
 #include "shell/codelist.h"
+#include "clirun.h"
 #include "testsupport.h"
 
 #include <QProcess>
@@ -9,25 +10,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(TOLARIUS_BIN_DIR "tolarius-cli"), args);
-    CliRun r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.status = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 // Text as the program prints it: amounts group their digits with a no-break space.
 QString u(const char* text)

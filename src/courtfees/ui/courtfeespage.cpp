@@ -1,5 +1,7 @@
 #include "courtfees/ui/courtfeespage.h"
 
+#include "widgets/pageparts.h"
+
 #include "courtfees/schedules.h"
 #include "shell/calculation.h"
 #include "widgets/calcgridview.h"
@@ -15,41 +17,17 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+using namespace pageparts;
+
 namespace {
 
 // The reference of the court fees act in the information system.
 constexpr int kCourtFeesActDocument = 309;
 constexpr int kCourtFeesActPart = 0;
 
-QString u(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
-QLabel* boldLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
 
-QLineEdit* lineEdit(const char* name, int width, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    if (width > 0)
-        edit->setFixedWidth(width);
-    return edit;
-}
 
-// A label shown above its control, in the same column of the input row.
-void addLabelled(QGridLayout* grid, int column, QLabel* label, QWidget* control)
-{
-    grid->addWidget(label, 0, column);
-    grid->addWidget(control, 1, column);
-}
 
 CalcGridView* gridView(Calculation& calc, Calculation::GridId id, const char* name, QWidget* parent)
 {

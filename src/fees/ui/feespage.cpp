@@ -1,5 +1,7 @@
 #include "fees/ui/feespage.h"
 
+#include "widgets/pageparts.h"
+
 #include "fees/feetrees.h"
 #include "fees/vatcolumns.h"
 #include "shell/appsettings.h"
@@ -19,6 +21,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+using namespace pageparts;
+
 namespace {
 
 // The references of the two regulations in the information system.
@@ -28,69 +32,13 @@ constexpr int kFlatDecreeDocument = 5648;   // vyhláška č. 484/2000 Sb.
 const QSize kTreeDropDown{700, 300};
 const QSize kLostTimeDropDown{700, 150};
 
-QString u(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
-QLabel* boldLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
 
-QLineEdit* lineEdit(const char* name, int width, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    if (width > 0)
-        edit->setFixedWidth(width);
-    return edit;
-}
 
-DatePicker* datePicker(const char* name, QWidget* parent)
-{
-    auto* picker = new DatePicker(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setFixedWidth(110);
-    return picker;
-}
 
-TreeComboBox* treeCombo(const char* name, const ChoiceTree& tree, const QSize& dropDown, QWidget* parent)
-{
-    auto* combo = new TreeComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setTree(&tree);
-    combo->setDropDownSize(dropDown);
-    return combo;
-}
 
-QPushButton* addButton(const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(u("Přidat"), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
 
-// A label shown above its control, in the same column of the input row.
-void addLabelled(QGridLayout* grid, int column, QLabel* label, QWidget* control)
-{
-    grid->addWidget(label, 0, column);
-    grid->addWidget(control, 1, column);
-}
 
-CalcGridView* gridView(Calculation& calc, Calculation::GridId id, const char* name, const QList<int>& widths,
-                       QWidget* parent)
-{
-    auto* view = new CalcGridView(parent);
-    view->setObjectName(QString::fromLatin1(name));
-    view->setGrid(&calc.grid(id));
-    view->setColumnWidths(widths);
-    return view;
-}
 
 void setTextIfChanged(QLineEdit* edit, const QString& text)
 {

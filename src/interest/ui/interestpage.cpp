@@ -1,5 +1,7 @@
 #include "interest/ui/interestpage.h"
 
+#include "widgets/pageparts.h"
+
 #include "interest/ui/ratetablemodel.h"
 #include "shell/calculation.h"
 #include "shell/codelist.h"
@@ -22,30 +24,12 @@
 
 using namespace interest;
 
+using namespace pageparts;
+
 namespace {
 
-QString u(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
-QLabel* boldLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
 
-QLineEdit* lineEdit(const char* name, int width, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    if (width > 0)
-        edit->setFixedWidth(width);
-    return edit;
-}
 
 QLineEdit* amountEdit(const char* name, QWidget* parent)
 {
@@ -55,20 +39,7 @@ QLineEdit* amountEdit(const char* name, QWidget* parent)
     return edit;
 }
 
-DatePicker* datePicker(const char* name, QWidget* parent)
-{
-    auto* picker = new DatePicker(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setFixedWidth(110);
-    return picker;
-}
 
-// A label above its control, in one column of an input row.
-void addLabelled(QGridLayout* grid, int column, const QString& label, QWidget* control)
-{
-    grid->addWidget(new QLabel(label, control->parentWidget()), 0, column);
-    grid->addWidget(control, 1, column);
-}
 
 } // namespace
 

@@ -1,0 +1,77 @@
+#include "widgets/pageparts.h"
+
+#include "widgets/calcgridview.h"
+#include "widgets/datepicker.h"
+#include "widgets/treecombobox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pageparts {
+
+QLabel* boldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+QLineEdit* lineEdit(const char* name, int width, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    if (width > 0)
+        edit->setFixedWidth(width);
+    return edit;
+}
+
+DatePicker* datePicker(const char* name, QWidget* parent)
+{
+    auto* picker = new DatePicker(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setFixedWidth(110);
+    return picker;
+}
+
+TreeComboBox* treeCombo(const char* name, const ChoiceTree& tree, const QSize& dropDown, QWidget* parent)
+{
+    auto* combo = new TreeComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setTree(&tree);
+    combo->setDropDownSize(dropDown);
+    return combo;
+}
+
+QPushButton* addButton(const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(u("Přidat"), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+void addLabelled(QGridLayout* grid, int column, QLabel* label, QWidget* control)
+{
+    grid->addWidget(label, 0, column);
+    grid->addWidget(control, 1, column);
+}
+
+void addLabelled(QGridLayout* grid, int column, const QString& label, QWidget* control)
+{
+    addLabelled(grid, column, new QLabel(label, control->parentWidget()), control);
+}
+
+CalcGridView* gridView(Calculation& calc, Calculation::GridId id, const char* name, const QList<int>& widths,
+                       QWidget* parent)
+{
+    auto* view = new CalcGridView(parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setGrid(&calc.grid(id));
+    view->setColumnWidths(widths);
+    return view;
+}
+
+} // namespace pageparts
