@@ -368,14 +368,20 @@ void MainWindow::firstActivation()
         m_fees->subPager()->setCurrentIndex(0);
         m_pagerLhuta->setCurrentIndex(0);
 
+        // (the report check list is ticked here once the reports exist)
+        // (the deadline month view is shown and the year view hidden here)
         m_courtFees->initCountFields();
+        // (the holiday table is filled and marked here)
         resetAllPages();
+        // The deadline counts and the lost-time fields were cleared by the reset.
 
         if (!m_interest->loadRateTable())
             return;
         m_settings.readInfoSystemSettings();
         m_settingsPage->showInfoSystemSettings();
         m_bottomPanels[5]->clear();
+        // The first tariff kind was chosen by the reset.
+        // (the deadline start dates and kinds are set here)
     } catch (...) {
         // quietly, as the program has always done
     }
@@ -383,13 +389,19 @@ void MainWindow::firstActivation()
 
 void MainWindow::resetAllPages()
 {
+    // (the deadline month views go to today here)
     m_edPopis->clear();
     setDocumentFile(QString());
-    m_calc.clearGrids(); // every grid back to header and sum row, counters 1
-    m_interest->resetInputs();
+    // Every grid back to header and sum row with its counter at 1. Done before
+    // the pages, which rebuild what depends on the counters (the claim list).
+    m_calc.clearGrids();
+    m_interest->resetInputs(); // its inputs, memos and claim list
     m_calc.noteTravel.clear();
-    m_fees->resetInputs();
+    m_fees->resetInputs();     // inputs, lost-time fields, first tariff kind, tariff values
     m_courtFees->resetInputs();
+    // (the travel inputs, the proven-fare VAT rate, the vehicle register and
+    // the travel code lists, the holiday list and the deadline inputs are reset
+    // here once their pages exist)
 }
 
 void MainWindow::newCalculation()
