@@ -140,15 +140,15 @@ MessageDialog::MessageDialog(const QString& text, const QString& caption, int ki
     const int rowLeft = width / 2 - rowWidth / 2;
     const int rowTop = height - px(kButtonRowFromBottom);
     for (int i = 0; i < count; ++i) {
-        const ButtonSpec& spec = specs.at(i);
-        QString captionText = MessageText(QString::fromLatin1(spec.key));
+        const ButtonSpec& def = specs.at(i);
+        QString captionText = MessageText(QString::fromLatin1(def.key));
         if (captionText.isEmpty())
-            captionText = QString::fromUtf8(spec.fallback);
+            captionText = QString::fromUtf8(def.fallback);
         auto* button = new QPushButton(captionText, this);
         button->setGeometry(rowLeft + i * (px(kButtonWidth) + px(kButtonGap)), rowTop, px(kButtonWidth),
                             px(kButtonHeight));
         button->setAutoDefault(true);
-        const int code = spec.code;
+        const int code = def.code;
         connect(button, &QPushButton::clicked, this, [this, code] { finish(code); });
         m_buttons.append(button);
         m_codes.append(code);
