@@ -101,9 +101,8 @@ RateTable::Rate RateTable::lookup(const QDate& date, QList<int>* visited) const
     }
     Rate out;
     out.text = cz::formatGeneral(rate);
-    // The text read back, as the callers do with the regional settings; the
-    // general format never groups digits, so only the comma needs turning.
-    out.value = QString(out.text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    // The text read back, as the callers do with the regional settings.
+    out.value = cz::toNumber(out.text);
     return out;
 }
 
