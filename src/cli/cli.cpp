@@ -1,5 +1,9 @@
 #include "cli/cli.h"
 
+#include "shell/calcgrid.h"
+#include "shell/choicetree.h"
+#include "shell/czech.h"
+
 #include <QMap>
 
 namespace {
@@ -48,6 +52,34 @@ bool parseOptions(const QStringList& args, const QStringList& known, QStringList
         }
     }
     return true;
+}
+
+bool readPosition(const QString& text, const ChoiceTree& tree, int& position, int offset)
+{
+    if (text.isEmpty()) {
+        position = -1;
+        return true;
+    }
+    const auto value = cz::tryParseInteger(text);
+    if (!value || !tree.isValidPosition(int(*value - offset)))
+        return false;
+    position = int(*value - offset);
+    return true;
+}
+
+int printRow(CliContext& ctx, const CalcGrid& grid, int row, int lastColumn)
+{
+    QStringList cells;
+    for (int col = 1; col <= lastColumn; ++col)
+        cells << grid.cell(row, col);
+    ctx.out << cells.join(QLatin1Char('\t')) << '\n';
+    return Ok;
+}
+
+int categoryChosen(CliContext& ctx, int position)
+{
+    ctx.err << QStringLiteral("position %1 is a category: \"Přidat\" is disabled").arg(position) << Qt::endl;
+    return Refused;
 }
 
 } // namespace cli

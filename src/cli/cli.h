@@ -10,6 +10,9 @@
 
 #include "shell/messages.h"
 
+class CalcGrid;
+class ChoiceTree;
+
 #include <QStringList>
 #include <QTextStream>
 #include <functional>
@@ -52,5 +55,16 @@ public:
 // false.
 bool parseOptions(const QStringList& args, const QStringList& known, QStringList& positional,
                   QMap<QString, QString>& options);
+
+// A position of `tree` as typed; an empty text chooses nothing (-1). `offset`
+// is the number of the first item (the lost-time items count from 1).
+bool readPosition(const QString& text, const ChoiceTree& tree, int& position, int offset = 0);
+
+// Prints cells 1 … lastColumn of a grid row, tab-separated, and returns Ok.
+int printRow(CliContext& ctx, const CalcGrid& grid, int row, int lastColumn);
+
+// A category is chosen, so the page's "Přidat" is disabled: says so and
+// returns Refused.
+int categoryChosen(CliContext& ctx, int position);
 
 } // namespace cli

@@ -21,47 +21,17 @@ const QString kUsage = QStringLiteral(
     "court-fee proceedings POS DATE [--amount T] [--count T] [--note T]\n"
     "       tolarius-cli court-fee acts POS DATE [--count T] [--note T]");
 
-// POS as the chosen position: an empty text chooses nothing (-1).
-bool readPosition(const QString& text, const ChoiceTree& tree, int& position)
-{
-    if (text.isEmpty()) {
-        position = -1;
-        return true;
-    }
-    const auto value = cz::tryParseInteger(text);
-    if (!value || !tree.isValidPosition(int(*value)))
-        return false;
-    position = int(*value);
-    return true;
-}
-
-int printRow(CliContext& ctx, const CalcGrid& grid, int row)
-{
-    QStringList cells;
-    for (int col = 1; col <= 4; ++col)
-        cells << grid.cell(row, col);
-    ctx.out << cells.join(QLatin1Char('\t')) << '\n';
-    return cli::Ok;
-}
-
-// The buttons are disabled while a category is chosen: nothing to press.
-int categoryChosen(CliContext& ctx, int position)
-{
-    ctx.err << QStringLiteral("position %1 is a category: \"Přidat\" is disabled").arg(position) << Qt::endl;
-    return cli::Refused;
-}
-
 int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QString, QString>& options)
 {
     using namespace courtfees;
     int position = -1;
-    if (!readPosition(positional.at(0), proceedingsSchedule(), position))
+    if (!cli::readPosition(positional.at(0), proceedingsSchedule(), position))
         return cli::usageError(ctx, kUsage);
     ProceedingsForm form = startProceedingsForm();
     if (position >= 0)
         cbtreeSPRizeniChange(form, position);
     if (!form.enabled)
-        return categoryChosen(ctx, position);
+        return cli::categoryChosen(ctx, position);
     form.date = positional.at(1);
     if (form.amountShown)
         form.amount = options.value(QStringLiteral("amount"), form.amount);
@@ -74,7 +44,7 @@ int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QS
     const AddOutcome out = btnRizeniPridatClick(form, calc, messages);
     if (!out.added)
         return cli::Refused;
-    return printRow(ctx, calc.grid(Calculation::CourtProceedings), out.row);
+    return cli::printRow(ctx, calc.grid(Calculation::CourtProceedings), out.row, 4);
 }
 
 int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, QString>& options)
@@ -82,13 +52,13 @@ int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, 
     using namespace courtfees;
     int position = -1;
     if (options.contains(QStringLiteral("amount"))
-        || !readPosition(positional.at(0), actsSchedule(), position))
+        || !cli::readPosition(positional.at(0), actsSchedule(), position))
         return cli::usageError(ctx, kUsage);
     ActsForm form = startActsForm();
     if (position >= 0)
         cbtreeSPUkonyChange(form, position);
     if (!form.enabled)
-        return categoryChosen(ctx, position);
+        return cli::categoryChosen(ctx, position);
     form.date = positional.at(1);
     // The count field keeps its text while hidden; it is read only for the
     // items charged per page or document.
@@ -100,7 +70,7 @@ int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, 
     const AddOutcome out = btnUkonyPridatClick(form, calc, messages);
     if (!out.added)
         return cli::Refused;
-    return printRow(ctx, calc.grid(Calculation::CourtActs), out.row);
+    return cli::printRow(ctx, calc.grid(Calculation::CourtActs), out.row, 4);
 }
 
 int runCourtFee(CliContext& ctx)

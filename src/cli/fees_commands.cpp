@@ -27,37 +27,6 @@ const QString kFlatUsage =
     QStringLiteral("flat DATE POS [--amount T] [--correction T] [--acts T] [--other T] [--note T]");
 const QString kLostTimeUsage = QStringLiteral("lost-time DATE ITEM [--fee T] [--half-hours T] [--note T]");
 
-// A position of `tree`; an empty text chooses nothing (-1). `offset` is the
-// number of the first item (the lost-time items count from 1).
-bool readPosition(const QString& text, const ChoiceTree& tree, int& position, int offset = 0)
-{
-    if (text.isEmpty()) {
-        position = -1;
-        return true;
-    }
-    const auto value = cz::tryParseInteger(text);
-    if (!value || !tree.isValidPosition(int(*value - offset)))
-        return false;
-    position = int(*value - offset);
-    return true;
-}
-
-int printRow(CliContext& ctx, const CalcGrid& grid, int row, int lastColumn)
-{
-    QStringList cells;
-    for (int col = 1; col <= lastColumn; ++col)
-        cells << grid.cell(row, col);
-    ctx.out << cells.join(QLatin1Char('\t')) << '\n';
-    return cli::Ok;
-}
-
-// The button is disabled while a category is chosen: nothing to press.
-int buttonDisabled(CliContext& ctx, int position)
-{
-    ctx.err << QStringLiteral("position %1 is a category: \"Přidat\" is disabled").arg(position) << Qt::endl;
-    return cli::Refused;
-}
-
 bool parse(CliContext& ctx, const QStringList& known, int positionalCount, QStringList& positional,
            QMap<QString, QString>& options)
 {
@@ -75,7 +44,7 @@ int runTariff(CliContext& ctx)
     if (!kind || *kind < 0 || *kind >= kTariffKindCount)
         return cli::usageError(ctx, kTariffUsage);
     int matter = -1;
-    if (!readPosition(options.value(QStringLiteral("matter")), tariffTree(), matter))
+    if (!cli::readPosition(options.value(QStringLiteral("matter")), tariffTree(), matter))
         return cli::usageError(ctx, kTariffUsage);
     if (matter >= 0 && *kind != ActsKind) // the tree is hidden for the other kinds
         return cli::usageError(ctx, kTariffUsage);
@@ -97,10 +66,10 @@ int runTariff(CliContext& ctx)
     cli::PrintingMessages messages(ctx.err);
     const AddResult r = btnOdmenaAdvokataTarifPridatClick(form, calc, messages);
     if (r.disabled)
-        return buttonDisabled(ctx, matter);
+        return cli::categoryChosen(ctx, matter);
     if (!r.added)
         return cli::Refused;
-    return printRow(ctx, calc.grid(Calculation::TariffFees), r.row, 9);
+    return cli::printRow(ctx, calc.grid(Calculation::TariffFees), r.row, 9);
 }
 
 int runFlat(CliContext& ctx)
@@ -111,7 +80,7 @@ int runFlat(CliContext& ctx)
     if (!parse(ctx, {"amount", "correction", "acts", "other", "note"}, 2, positional, options))
         return cli::usageError(ctx, kFlatUsage);
     int item = -1;
-    if (!readPosition(positional.at(1), flatTree(), item))
+    if (!cli::readPosition(positional.at(1), flatTree(), item))
         return cli::usageError(ctx, kFlatUsage);
 
     FlatForm form;
@@ -129,10 +98,10 @@ int runFlat(CliContext& ctx)
     cli::PrintingMessages messages(ctx.err);
     const AddResult r = btnOdmenaAdvokataTarifPridat2Click(form, calc, messages);
     if (r.disabled)
-        return buttonDisabled(ctx, item);
+        return cli::categoryChosen(ctx, item);
     if (!r.added)
         return cli::Refused;
-    return printRow(ctx, calc.grid(Calculation::FlatFees), r.row, 6);
+    return cli::printRow(ctx, calc.grid(Calculation::FlatFees), r.row, 6);
 }
 
 int runLostTime(CliContext& ctx)
@@ -143,7 +112,7 @@ int runLostTime(CliContext& ctx)
     if (!parse(ctx, {"fee", "half-hours", "note"}, 2, positional, options))
         return cli::usageError(ctx, kLostTimeUsage);
     int item = -1;
-    if (!readPosition(positional.at(1), lostTimeTree(), item, 1))
+    if (!cli::readPosition(positional.at(1), lostTimeTree(), item, 1))
         return cli::usageError(ctx, kLostTimeUsage);
 
     LostTimeForm form;
@@ -160,7 +129,7 @@ int runLostTime(CliContext& ctx)
     const AddResult r = btnNPCAddClick(form, calc, messages);
     if (!r.added)
         return cli::Refused;
-    return printRow(ctx, calc.grid(Calculation::LostTime), r.row, 6);
+    return cli::printRow(ctx, calc.grid(Calculation::LostTime), r.row, 6);
 }
 
 const CliRegistrar regTariff{{QStringLiteral("tariff"), kTariffUsage, &runTariff}};
