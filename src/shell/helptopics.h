@@ -1,28 +1,25 @@
 #pragma once
-// Help topic numbers of the pages. F1 opens the topic of the page that holds
-// the focused control; a page without a topic of its own falls back to its
-// parent's, and the main pager itself has topic 1.
+// Help topics. F1 opens the topic of the page that holds the focused control;
+// a sub-page without a topic of its own falls back to the main pager's topic.
+// The pages name their own topics (CalculatorPage::helpTopic).
 
 #include <QString>
 
 namespace help {
 
-// The main pager's pages, in their order.
-enum MainPage {
-    Home = 0,        // "Úvodní stránka"
-    LatePayment,     // "Prodlení"
-    AttorneyFees,    // "Odměna a náhrady advokáta"
-    CourtFees,       // "Soudní poplatky"
-    Travel,          // "Cestovní náhrady"
-    Deadlines,       // "Lhůtník"
-    Settings,        // "Nastavení"
-    MainPageCount
-};
+// The main pager's topic, also the home page's.
+inline constexpr int kMainPagerTopic = 1;
 
-// Topic of sub-page `subPage` (-1 for a page without sub-pager) of `mainPage`.
-int topicFor(int mainPage, int subPage);
+// `topic` where it is one, else the main pager's.
+inline int topicOrPager(int topic)
+{
+    return topic > 0 ? topic : kMainPagerTopic;
+}
 
-// The help file beside the program.
-inline QString helpFileName() { return QStringLiteral("tolarius.chm"); }
+// The settings page's sub-pages "Nastavení" and "Tisk".
+inline int settingsTopic(int subPage)
+{
+    return subPage == 0 ? 11 : subPage == 1 ? 12 : kMainPagerTopic;
+}
 
 } // namespace help

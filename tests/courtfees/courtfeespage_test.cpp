@@ -6,6 +6,7 @@
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
 #include "shell/messages.h"
+#include "pagefixture.h"
 #include "testsupport.h"
 #include "widgets/calcgridview.h"
 #include "widgets/datepicker.h"
@@ -23,31 +24,14 @@
 
 namespace {
 
-struct PageFixture {
+struct PageFixture : PageHarness<CourtFeesPage> {
     PageFixture()
-        : context{calc, messages, settings, QString()}
-        , page(context)
     {
         page.resize(1000, 600);
-        page.initCountFields();
+        page.prepareFirstActivation();
         page.resetInputs();
         page.show();
     }
-    template <typename T>
-    T* get(const char* name)
-    {
-        T* w = page.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    // Shown as the page would show it (not hidden explicitly).
-    bool shown(const char* name) { return !get<QWidget>(name)->isHidden(); }
-
-    Calculation calc;
-    RecordingMessages messages;
-    AppSettings settings;
-    PageContext context;
-    CourtFeesPage page;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
 #include "shell/messages.h"
+#include "pagefixture.h"
 #include "testsupport.h"
 #include "widgets/calcgridview.h"
 #include "widgets/datepicker.h"
@@ -25,32 +26,16 @@
 
 namespace {
 
-struct PageFixture {
+struct PageFixture : PageHarness<FeesPage> {
     PageFixture()
-        : context{calc, messages, settings, QString()}
-        , page(context)
     {
         page.resize(1100, 640);
         page.resetInputs();
         page.show();
     }
-    template <typename T>
-    T* get(const char* name)
-    {
-        T* w = page.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    bool shown(const char* name) { return !get<QWidget>(name)->isHidden(); }
     QString text(const char* name) { return get<QLineEdit>(name)->text(); }
     void type(const char* name, const QString& text) { get<QLineEdit>(name)->setText(text); }
     QRadioButton* kind(int index) { return get<QGroupBox>("rgOdmenaAdvokataTarif")->findChildren<QRadioButton*>().at(index); }
-
-    Calculation calc;
-    RecordingMessages messages;
-    AppSettings settings;
-    PageContext context;
-    FeesPage page;
 };
 
 TEST(FeesPage, TariffSubPage)
@@ -162,16 +147,14 @@ TEST(FeesPage, VatColumnsFollowTheSettingAndTheLinksHandOverTheirReference)
     auto* npc = f.get<CalcGridView>("grdNPC");
     CalcGridView travel; // another page's view, registered later
     travel.setGrid(&f.calc.grid(Calculation::Travel));
-    f.page.registerVatGridView(Calculation::Travel, &travel);
+    f.vatViews.add(Calculation::Travel, &travel);
     f.settings.setVatPayer(false);
-    f.page.updateVatColumns();
     EXPECT_TRUE(tariff->isColumnHidden(7));
     EXPECT_TRUE(tariff->isColumnHidden(8));
     EXPECT_FALSE(tariff->isColumnHidden(6));
     EXPECT_TRUE(npc->isColumnHidden(4));
     EXPECT_TRUE(travel.isColumnHidden(8));
     f.settings.setVatPayer(true);
-    f.page.subPager()->setCurrentIndex(1); // the sub-pager applies the setting too
     EXPECT_FALSE(tariff->isColumnHidden(7));
     EXPECT_FALSE(travel.isColumnHidden(7));
 

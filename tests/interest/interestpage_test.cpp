@@ -6,6 +6,7 @@
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
 #include "shell/messages.h"
+#include "pagefixture.h"
 #include "testsupport.h"
 #include "widgets/calcgridview.h"
 #include "widgets/datepicker.h"
@@ -28,11 +29,10 @@ QString u(const char* text)
     return QString::fromUtf8(text);
 }
 
-class InterestPageTest : public ::testing::Test {
+class InterestPageTest : public ::testing::Test, public PageHarness<InterestPage> {
 protected:
     InterestPageTest()
-        : context{calc, messages, settings, QStringLiteral(TOLARIUS_BIN_DIR)}
-        , page(context)
+        : PageHarness<InterestPage>(QStringLiteral(TOLARIUS_BIN_DIR))
     {
         page.resize(1200, 800);
     }
@@ -40,16 +40,8 @@ protected:
     template <typename T>
     T* child(const char* name)
     {
-        T* w = page.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return get<T>(name);
     }
-
-    Calculation calc;
-    RecordingMessages messages;
-    AppSettings settings;
-    PageContext context;
-    InterestPage page;
 };
 
 TEST_F(InterestPageTest, HasItsSubPagesAndFocusTargets)
@@ -137,7 +129,7 @@ TEST_F(InterestPageTest, RateTableLoadsOrShowsItsEmptyRows)
 
     QTemporaryDir empty;
     Calculation other;
-    PageContext elsewhere{other, messages, settings, empty.path() + QLatin1Char('/')};
+    PageContext elsewhere{other, messages, settings, empty.path() + QLatin1Char('/'), vatViews};
     InterestPage second(elsewhere);
     EXPECT_FALSE(second.loadRateTable());
     EXPECT_EQ(second.rates().rowCount(), 0);

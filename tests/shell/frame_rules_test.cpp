@@ -65,21 +65,6 @@ TEST(Messages, UnansweredDialogsGiveTheRightMostButton)
     EXPECT_EQ(m.entries()[0].kind, 48);
 }
 
-TEST(HelpTopics, PagesWithoutATopicFallBackToThePager)
-{
-    EXPECT_EQ(help::topicFor(help::Home, -1), 1);
-    EXPECT_EQ(help::topicFor(help::LatePayment, 0), 2);
-    EXPECT_EQ(help::topicFor(help::LatePayment, 1), 3);
-    EXPECT_EQ(help::topicFor(help::LatePayment, 2), 1);
-    EXPECT_EQ(help::topicFor(help::AttorneyFees, 2), 14);
-    EXPECT_EQ(help::topicFor(help::CourtFees, 1), 15);
-    EXPECT_EQ(help::topicFor(help::Travel, 1), 8);
-    EXPECT_EQ(help::topicFor(help::Deadlines, 1), 10);
-    EXPECT_EQ(help::topicFor(help::Deadlines, 2), 1);
-    EXPECT_EQ(help::topicFor(help::Settings, 1), 12);
-    EXPECT_EQ(help::topicFor(-1, -1), 1);
-}
-
 TEST(VersionText, DropsTheSixthAndSeventhCharacters)
 {
     EXPECT_EQ(versionText("1.2.3.0"), "1.2.3");

@@ -66,8 +66,10 @@ TEST_F(MainWindowTest, HasEveryPageAndSubPageInOrder)
             captions << pager->tabText(i);
         EXPECT_EQ(captions, subPages[p]) << p;
     }
-    EXPECT_EQ(window->pagerLhuta()->tabText(0), "1");
-    EXPECT_EQ(window->pagerLhuta()->tabText(1), "2");
+    auto* pagerLhuta = window->findChild<QTabWidget*>("pagerLhuta");
+    ASSERT_NE(pagerLhuta, nullptr);
+    EXPECT_EQ(pagerLhuta->tabText(0), "1");
+    EXPECT_EQ(pagerLhuta->tabText(1), "2");
 
     QStringList buttons;
     for (const char* name : {"btnNew", "btnOpen", "btnSave", "btnSaveAs", "btnReport", "btnCalc", "btnExit"})
@@ -162,6 +164,12 @@ TEST_F(MainWindowTest, HelpTopicFollowsThePageOfTheFocusedControl)
     EXPECT_EQ(window->helpTopicFor(fees->widget(3)), 1);
     EXPECT_EQ(window->helpTopicFor(window->subPager(6)->widget(0)), 11);
     EXPECT_EQ(window->helpTopicFor(nullptr), 1);
+
+    // Every sub-page's topic; 1 where a sub-page has none of its own.
+    const QList<QList<int>> topics{{}, {2, 3, 1}, {4, 5, 14, 1}, {6, 15, 1}, {7, 8, 1}, {9, 10, 1, 1}, {11, 12}};
+    for (int p = 1; p < topics.size(); ++p)
+        for (int i = 0; i < topics[p].size(); ++i)
+            EXPECT_EQ(window->helpTopicFor(window->subPager(p)->widget(i)), topics[p][i]) << p << "/" << i;
 }
 
 TEST_F(MainWindowTest, RefusesToShrinkBelowItsMinimum)

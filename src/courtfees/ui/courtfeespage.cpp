@@ -209,6 +209,18 @@ void CourtFeesPage::initCountFields()
     applyActsForm(acts, true);
 }
 
+void CourtFeesPage::prepareFirstActivation()
+{
+    m_pager->setCurrentIndex(0);
+    initCountFields();
+}
+
+int CourtFeesPage::helpTopic(int index) const
+{
+    static const int topics[] = {6, 15};
+    return index >= 0 && index < 2 ? topics[index] : 0;
+}
+
 void CourtFeesPage::refreshFromCalculation()
 {
     if (m_mSoudniPoplatky->toPlainText() != m_context.calc.noteCourtFees)

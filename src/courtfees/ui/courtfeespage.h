@@ -31,9 +31,12 @@ public:
     void resetInputs() override;
     // The first activation: both count fields hidden and "1".
     void initCountFields();
+    // Before the reset: the first sub-page and the count fields.
+    void prepareFirstActivation() override;
+    int helpTopic(int index) const override;
     // The note memo shows Calculation::noteCourtFees again (after a document
     // was opened).
-    void refreshFromCalculation();
+    void refreshFromCalculation() override;
 
     // The forms as the controls hold them now.
     courtfees::ProceedingsForm proceedingsForm() const;
@@ -42,11 +45,6 @@ public:
     // The two buttons, as a click would run them.
     void btnRizeniPridatClick();
     void btnUkonyPridatClick();
-
-signals:
-    // The link of "Související předpisy": hand the reference (document,
-    // part) to the information system.
-    void infoSystemRequested(int document, int part);
 
 private:
     QWidget* buildProceedingsPage();

@@ -3,7 +3,7 @@
 #include "widgets/pageparts.h"
 
 #include "fees/feetrees.h"
-#include "fees/vatcolumns.h"
+#include "widgets/vatcolumnviews.h"
 #include "shell/appsettings.h"
 #include "widgets/calcgridview.h"
 #include "widgets/datepicker.h"
@@ -60,11 +60,6 @@ void showWith(QWidget* control, QLabel* label, bool shown)
 
 } // namespace
 
-void UpdateVatColumns(CalcGridView& view, Calculation::GridId grid, bool vatPayer)
-{
-    for (const fees::VatColumn& c : fees::vatColumnWidths(grid, vatPayer))
-        view.setColumnWidth(c.column, c.width);
-}
 
 FeesPage::FeesPage(PageContext& context, QWidget* parent)
     : CalculatorPage(context, parent)
@@ -80,9 +75,9 @@ FeesPage::FeesPage(PageContext& context, QWidget* parent)
     m_pager->addTab(buildRegulationsPage(), u("Související předpisy"));
     connect(m_pager, &QTabWidget::currentChanged, this, &FeesPage::pagerOdmenaAdvokataChange);
 
-    m_vatViews = {{Calculation::TariffFees, m_grdOdmenaAdvokataTarif},
-                  {Calculation::FlatFees, m_grdOdmenaAdvokataPausal},
-                  {Calculation::LostTime, m_grdNPC}};
+    m_context.vatViews.add(Calculation::TariffFees, m_grdOdmenaAdvokataTarif);
+    m_context.vatViews.add(Calculation::FlatFees, m_grdOdmenaAdvokataPausal);
+    m_context.vatViews.add(Calculation::LostTime, m_grdNPC);
 
     // Until the main window resets the pages, the controls show the forms as
     // they start.
@@ -299,7 +294,7 @@ void FeesPage::pagerOdmenaAdvokataChange(int index)
         if (QWidget* target = focusTarget(index, true))
             target->setFocus();
     }
-    updateVatColumns();
+    m_context.vatViews.update();
 }
 
 void FeesPage::resetInputs()
@@ -317,24 +312,16 @@ void FeesPage::resetInputs()
     m_context.calc.noteFees.clear();
 }
 
+int FeesPage::helpTopic(int index) const
+{
+    static const int topics[] = {4, 5, 14};
+    return index >= 0 && index < 3 ? topics[index] : 0;
+}
+
 void FeesPage::refreshFromCalculation()
 {
     if (m_mOdmenaAdvokata->toPlainText() != m_context.calc.noteFees)
         m_mOdmenaAdvokata->setPlainText(m_context.calc.noteFees);
-}
-
-void FeesPage::updateVatColumns()
-{
-    const bool vatPayer = m_context.settings.vatPayer();
-    for (const VatView& v : m_vatViews)
-        if (v.view)
-            UpdateVatColumns(*v.view, v.grid, vatPayer);
-}
-
-void FeesPage::registerVatGridView(Calculation::GridId grid, CalcGridView* view)
-{
-    m_vatViews.append({grid, view});
-    UpdateVatColumns(*view, grid, m_context.settings.vatPayer());
 }
 
 // ---- forms ----------------------------------------------------------------------

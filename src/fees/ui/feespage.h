@@ -30,11 +30,6 @@ class QPushButton;
 class QRadioButton;
 class TreeComboBox;
 
-// `UpdateVatColumns` for one view of one grid: the VAT columns at their
-// widths for a VAT payer, hidden otherwise. Nothing for a grid without VAT
-// columns.
-void UpdateVatColumns(CalcGridView& view, Calculation::GridId grid, bool vatPayer);
-
 class FeesPage : public CalculatorPage {
     Q_OBJECT
 public:
@@ -51,14 +46,9 @@ public:
     void resetInputs() override;
     // The note memo shows Calculation::noteFees again (after a document was
     // opened).
-    void refreshFromCalculation();
+    void refreshFromCalculation() override;
+    int helpTopic(int index) const override;
 
-    // `UpdateVatColumns`: applies AppSettings::vatPayer() to the VAT columns
-    // of the three fee grids and of every view registered below.
-    void updateVatColumns();
-    // A view of another page's grid with VAT columns (the travel grids), so
-    // that updateVatColumns() keeps it in step too.
-    void registerVatGridView(Calculation::GridId grid, CalcGridView* view);
 
     // The buttons, as a click would run them.
     void btnOdmenaAdvokataTarifPridatClick();
@@ -70,10 +60,6 @@ public:
     const fees::FlatForm& flatForm();
     const fees::LostTimeForm& lostTimeForm();
 
-signals:
-    // A link of "Související předpisy": hand the reference (document, part)
-    // to the information system.
-    void infoSystemRequested(int document, int part);
 
 private:
     QWidget* buildTariffPage();
@@ -144,10 +130,4 @@ private:
     QLineEdit* m_edNPCNote = nullptr;
     QPushButton* m_btnNPCAdd = nullptr;
     CalcGridView* m_grdNPC = nullptr;
-
-    struct VatView {
-        Calculation::GridId grid;
-        QPointer<CalcGridView> view;
-    };
-    QList<VatView> m_vatViews;
 };

@@ -282,6 +282,12 @@ void InterestPage::fitRateGridWidth()
                                + 2 * m_grd2TRepo->frameWidth());
 }
 
+int InterestPage::helpTopic(int index) const
+{
+    static const int topics[] = {2, 3};
+    return index >= 0 && index < 2 ? topics[index] : 0;
+}
+
 void InterestPage::refreshFromCalculation()
 {
     if (m_mUrok->toPlainText() != m_context.calc.noteInterest)

@@ -39,10 +39,13 @@ public:
     // every statutory computation fails, as the first activation expects.
     bool loadRateTable();
     const interest::RateTable& rates() const { return m_rates; }
+    // The first activation loads the rate table; without it the rest stops.
+    bool finishFirstActivation() override { return loadRateTable(); }
+    int helpTopic(int index) const override;
 
     // After a document was opened: the note memo shows
     // Calculation::noteInterest and the claim list follows the claims.
-    void refreshFromCalculation();
+    void refreshFromCalculation() override;
 
     // The form as the controls hold it now, and the controls showing a form.
     interest::InterestForm form() const;
@@ -61,11 +64,6 @@ public:
         int part;
     };
     static const QList<Link>& links();
-
-signals:
-    // A link of "Související předpisy": hand the reference (document, part)
-    // to the information system.
-    void infoSystemRequested(int document, int part);
 
 private:
     QWidget* buildClaimsPage();

@@ -1,20 +1,22 @@
 #include "shell/ui/mainwindow.h"
 
 #include "courtfees/ui/courtfeespage.h"
+#include "deadlines/ui/deadlinespage.h"
 #include "fees/ui/feespage.h"
 #include "interest/ui/interestpage.h"
+#include "travel/ui/travelpage.h"
 #include "shell/czech.h"
 #include "shell/helptopics.h"
 #include "shell/messagetexts.h"
 #include "shell/passwordstore.h"
 #include "shell/savequestion.h"
-#include "shell/ui/framepage.h"
 #include "shell/ui/homepage.h"
 #include "shell/ui/lockkeys.h"
 #include "shell/ui/sidepager.h"
 #include "shell/ui/settingspage.h"
 #include "shell/versioninfo.h"
 #include "widgets/messagedialog.h"
+#include "widgets/vatcolumnviews.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,6 +43,27 @@ const int kMinimumHeight = 600;
 // The desktop's calculators, in the order they are tried.
 const char* const kCalculators[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk",
                                     "xcalc"};
+
+// The calculator pages, in the order of the page tree (between the home page
+// and the settings). A new page is one more row.
+struct PageRow {
+    const char* caption;
+    CalculatorPage* (*create)(PageContext&);
+};
+
+template <typename Page>
+CalculatorPage* make(PageContext& context)
+{
+    return new Page(context);
+}
+
+const PageRow kPages[] = {
+    {"Prodlení", &make<InterestPage>},
+    {"Odměna a náhrady advokáta", &make<FeesPage>},
+    {"Soudní poplatky", &make<CourtFeesPage>},
+    {"Cestovní náhrady", &make<TravelPage>},
+    {"Lhůtník", &make<DeadlinesPage>},
+};
 
 QLabel* addPanel(QHBoxLayout* layout, int width, QWidget* parent, bool stretch = false)
 {
@@ -78,21 +101,17 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
     // Folders and settings first: the pages read them as they are built.
     m_settings.setPasswordStore(m_passwords.get());
     m_settings.locate(m_programFolder);
-    m_context = std::make_unique<PageContext>(PageContext{m_calc, *m_messages, m_settings, m_programFolder});
+    m_vatViews = std::make_unique<VatColumnViews>(m_settings);
+    m_context = std::make_unique<PageContext>(PageContext{m_calc, *m_messages, m_settings, m_programFolder, *m_vatViews});
 
     buildFrame();
     buildStatusBars();
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(1180, 760);
 
-    // The VAT columns follow the setting from the start and whenever it changes.
-    m_fees->updateVatColumns();
-    connect(&m_settings, &AppSettings::vatPayerChanged, m_fees, &FeesPage::updateVatColumns);
-
     // The pages' links hand their references on, like the top bar's button.
-    connect(m_interest, &InterestPage::infoSystemRequested, this, &MainWindow::infoSystemRequested);
-    connect(m_fees, &FeesPage::infoSystemRequested, this, &MainWindow::infoSystemRequested);
-    connect(m_courtFees, &CourtFeesPage::infoSystemRequested, this, &MainWindow::infoSystemRequested);
+    for (CalculatorPage* p : m_pages)
+        connect(p, &CalculatorPage::infoSystemRequested, this, &MainWindow::infoSystemRequested);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
@@ -128,32 +147,11 @@ void MainWindow::buildFrame()
 
     m_pagerMain = new SidePager(central);
     m_pagerMain->addPage(buildHomePage(), QStringLiteral("Úvodní stránka"));
-    m_interest = new InterestPage(*m_context);
-    m_pagerMain->addPage(m_interest, QStringLiteral("Prodlení"));
-    m_fees = new FeesPage(*m_context);
-    m_pagerMain->addPage(m_fees, QStringLiteral("Odměna a náhrady advokáta"));
-    m_courtFees = new CourtFeesPage(*m_context);
-    m_pagerMain->addPage(m_courtFees, QStringLiteral("Soudní poplatky"));
-    m_travel = new FramePage(*m_context, QStringLiteral("pagerCestovniNahrady"),
-                             {QStringLiteral("Cestovní náhrady"), QStringLiteral("Číselníky"),
-                              QStringLiteral("Související předpisy")});
-    m_pagerMain->addPage(m_travel, QStringLiteral("Cestovní náhrady"));
-    m_deadlines = new FramePage(*m_context, QStringLiteral("pagerLhutnik"),
-                                {QStringLiteral("Lhůtník"), QStringLiteral("Délka lhůty"),
-                                 QStringLiteral("Seznam svátků"), QStringLiteral("Související předpisy")});
-    {
-        // The deadline sub-page holds its own pager with the pages "1" and "2".
-        QWidget* host = m_deadlines->subPage(0);
-        delete host->layout();
-        qDeleteAll(host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-        auto* layout = new QVBoxLayout(host);
-        m_pagerLhuta = new QTabWidget(host);
-        m_pagerLhuta->setObjectName(QStringLiteral("pagerLhuta"));
-        m_pagerLhuta->addTab(new QWidget, QStringLiteral("1"));
-        m_pagerLhuta->addTab(new QWidget, QStringLiteral("2"));
-        layout->addWidget(m_pagerLhuta);
+    for (const PageRow& row : kPages) {
+        CalculatorPage* page = row.create(*m_context);
+        m_pages << page;
+        m_pagerMain->addPage(page, QString::fromUtf8(row.caption));
     }
-    m_pagerMain->addPage(m_deadlines, QStringLiteral("Lhůtník"));
     m_pagerMain->addPage(buildSettingsPage(), QStringLiteral("Nastavení"));
 
     // The document buttons under the tabs, 75 × 25, 32 pixels apart.
@@ -198,7 +196,7 @@ void MainWindow::buildFrame()
     setCentralWidget(central);
 
     connect(m_pagerMain, &SidePager::currentChanged, this, &MainWindow::onMainPageChanged);
-    for (int p = help::LatePayment; p < help::MainPageCount; ++p) {
+    for (int p = 1; p < m_pagerMain->count(); ++p) {
         if (QTabWidget* sub = subPager(p))
             connect(sub, &QTabWidget::currentChanged, this, [this, p](int index) { onSubPageChanged(p, index); });
     }
@@ -293,38 +291,16 @@ void MainWindow::setDocumentFile(const QString& path)
     m_bottomPanels[5]->setText(path);
 }
 
-QTabWidget* MainWindow::subPager(int mainPage) const
+QTabWidget* MainWindow::subPager(int index) const
 {
-    switch (mainPage) {
-    case help::LatePayment:
-    case help::AttorneyFees:
-    case help::CourtFees:
-    case help::Travel:
-    case help::Deadlines:
-        return page(mainPage)->subPager();
-    case help::Settings:
-        return m_pagerSettings;
-    default:
-        return nullptr;
-    }
+    if (CalculatorPage* p = page(index))
+        return p->subPager();
+    return m_pagerMain->widget(index) == m_pagerSettings->parentWidget() ? m_pagerSettings : nullptr;
 }
 
-CalculatorPage* MainWindow::page(int mainPage) const
+CalculatorPage* MainWindow::page(int index) const
 {
-    switch (mainPage) {
-    case help::LatePayment:
-        return m_interest;
-    case help::AttorneyFees:
-        return m_fees;
-    case help::CourtFees:
-        return m_courtFees;
-    case help::Travel:
-        return m_travel;
-    case help::Deadlines:
-        return m_deadlines;
-    default:
-        return nullptr;
-    }
+    return index >= 1 && index <= m_pages.size() ? m_pages[index - 1] : nullptr;
 }
 
 // ---- start and reset -----------------------------------------------------
@@ -359,29 +335,20 @@ void MainWindow::firstActivation()
         if (!version.isEmpty())
             m_bottomPanels[6]->setText(QStringLiteral("verze: ") + version);
 
-        m_pagerMain->setCurrentIndex(help::Home);
+        m_pagerMain->setCurrentIndex(0);
         m_pagerSettings->setCurrentIndex(0);
-        m_deadlines->subPager()->setCurrentIndex(0);
-        m_travel->subPager()->setCurrentIndex(0);
-        m_interest->subPager()->setCurrentIndex(0);
-        m_courtFees->subPager()->setCurrentIndex(0);
-        m_fees->subPager()->setCurrentIndex(0);
-        m_pagerLhuta->setCurrentIndex(0);
-
         // (the report check list is ticked here once the reports exist)
-        // (the deadline month view is shown and the year view hidden here)
-        m_courtFees->initCountFields();
-        // (the holiday table is filled and marked here)
+        for (CalculatorPage* p : m_pages)
+            p->prepareFirstActivation();
         resetAllPages();
-        // The deadline counts and the lost-time fields were cleared by the reset.
 
-        if (!m_interest->loadRateTable())
-            return;
+        // A page that cannot load what it needs (the rate table) stops the rest.
+        for (CalculatorPage* p : m_pages)
+            if (!p->finishFirstActivation())
+                return;
         m_settings.readInfoSystemSettings();
         m_settingsPage->showInfoSystemSettings();
         m_bottomPanels[5]->clear();
-        // The first tariff kind was chosen by the reset.
-        // (the deadline start dates and kinds are set here)
     } catch (...) {
         // quietly, as the program has always done
     }
@@ -395,13 +362,8 @@ void MainWindow::resetAllPages()
     // Every grid back to header and sum row with its counter at 1. Done before
     // the pages, which rebuild what depends on the counters (the claim list).
     m_calc.clearGrids();
-    m_interest->resetInputs(); // its inputs, memos and claim list
-    m_calc.noteTravel.clear();
-    m_fees->resetInputs();     // inputs, lost-time fields, first tariff kind, tariff values
-    m_courtFees->resetInputs();
-    // (the travel inputs, the proven-fare VAT rate, the vehicle register and
-    // the travel code lists, the holiday list and the deadline inputs are reset
-    // here once their pages exist)
+    for (CalculatorPage* p : m_pages)
+        p->resetInputs();
 }
 
 void MainWindow::newCalculation()
@@ -470,8 +432,8 @@ void MainWindow::btnCalcClick()
 
 void MainWindow::onMainPageChanged(int index)
 {
-    for (int p = help::LatePayment; p <= help::Deadlines; ++p)
-        page(p)->setActiveInMainPager(p == index);
+    for (int p = 0; p < m_pages.size(); ++p)
+        m_pages[p]->setActiveInMainPager(p + 1 == index);
     if (CalculatorPage* current = page(index)) {
         if (QWidget* target = current->focusTarget(current->subPager()->currentIndex(), false))
             target->setFocus();
@@ -503,9 +465,13 @@ int MainWindow::helpTopicFor(const QWidget* widget) const
                 }
             }
         }
-        return help::topicFor(p, sub);
+        if (CalculatorPage* calculator = page(p))
+            return help::topicOrPager(calculator->helpTopic(sub));
+        if (subPager(p) == m_pagerSettings)
+            return help::settingsTopic(sub);
+        return help::kMainPagerTopic;
     }
-    return help::topicFor(-1, -1);
+    return help::kMainPagerTopic;
 }
 
 void MainWindow::showHelp()

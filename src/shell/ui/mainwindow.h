@@ -4,8 +4,15 @@
 // document path. It starts the pages, runs the first activation once, resets
 // all pages, and asks before unsaved changes are dropped.
 //
-// The pages do their own work; this class only owns them and passes the
-// frame's events on (which page is current, the reset, the focus table).
+// How the program is layered (each subsystem folder of src/ alike):
+//   rules        pure computations on plain values (interest, tariffs, court
+//                fees, holidays, deadlines, the code-list format)
+//   page logic   what a button does, on a form struct, the Calculation's grids
+//                and the Messages interface; QtCore only, shared with
+//                tolarius-cli and the tests
+//   page widgets the thin CalculatorPage subclasses in <subsystem>/ui
+// The window knows the pages only through CalculatorPage and its page table
+// (mainwindow.cpp): a new page is new files plus one row there.
 
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
@@ -16,11 +23,7 @@
 #include <functional>
 #include <memory>
 
-class CourtFeesPage;
 class PasswordStore;
-class FeesPage;
-class FramePage;
-class InterestPage;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -29,6 +32,7 @@ class QTabWidget;
 class QToolButton;
 class SettingsPage;
 class SidePager;
+class VatColumnViews;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -48,13 +52,22 @@ public:
     void setDocumentFile(const QString& path);
 
     SidePager* pagerMain() const { return m_pagerMain; }
-    // The sub-pager of a main page (help::MainPage), nullptr for the home page.
-    QTabWidget* subPager(int mainPage) const;
-    QTabWidget* pagerLhuta() const { return m_pagerLhuta; }
-    CalculatorPage* page(int mainPage) const;
-    InterestPage* interestPage() const { return m_interest; }
-    FeesPage* feesPage() const { return m_fees; }
-    CourtFeesPage* courtFeesPage() const { return m_courtFees; }
+    // The sub-pager of the main pager's page `index`, nullptr for the home page.
+    QTabWidget* subPager(int index) const;
+    // The calculator page at the main pager's `index`, nullptr for the home
+    // and settings pages.
+    CalculatorPage* page(int index) const;
+    // Every calculator page, in the pager's order.
+    const QList<CalculatorPage*>& pages() const { return m_pages; }
+    // The first calculator page of type T (nullptr when there is none).
+    template <typename T>
+    T* pageOf() const
+    {
+        for (CalculatorPage* p : m_pages)
+            if (auto* t = qobject_cast<T*>(p))
+                return t;
+        return nullptr;
+    }
 
     QLineEdit* clientEdit() const { return m_edKlient; }
     QPlainTextEdit* subjectEdit() const { return m_edPopis; }
@@ -99,6 +112,7 @@ protected:
 
 private:
     void buildFrame();
+    void buildPages();
     QWidget* buildHomePage();
     QWidget* buildSettingsPage();
     void buildStatusBars();
@@ -114,6 +128,7 @@ private:
     std::unique_ptr<Messages> m_ownMessages;
     std::unique_ptr<PasswordStore> m_passwords;
     Messages* m_messages = nullptr;
+    std::unique_ptr<VatColumnViews> m_vatViews;
     std::unique_ptr<PageContext> m_context;
     QString m_documentFile;
     bool m_firstActivationPending = true;
@@ -122,12 +137,7 @@ private:
     std::function<void()> m_saveHandler;
 
     SidePager* m_pagerMain = nullptr;
-    InterestPage* m_interest = nullptr;
-    FeesPage* m_fees = nullptr;
-    CourtFeesPage* m_courtFees = nullptr;
-    FramePage* m_travel = nullptr;
-    FramePage* m_deadlines = nullptr;
-    QTabWidget* m_pagerLhuta = nullptr;
+    QList<CalculatorPage*> m_pages; // main pager index = list index + 1
     QTabWidget* m_pagerSettings = nullptr;
     SettingsPage* m_settingsPage = nullptr;
     QLineEdit* m_edKlient = nullptr;

@@ -1,11 +1,13 @@
-#include "shell/ui/framepage.h"
+#include "widgets/framepage.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-FramePage::FramePage(PageContext& context, const QString& pagerName, const QStringList& subPages, QWidget* parent)
+FramePage::FramePage(PageContext& context, const QString& pagerName, const QStringList& subPages,
+                     const QList<int>& topics, QWidget* parent)
     : CalculatorPage(context, parent)
     , m_pager(new QTabWidget(this))
+    , m_topics(topics)
 {
     m_pager->setObjectName(pagerName);
     for (const QString& caption : subPages) {

@@ -3,14 +3,14 @@
 // shown at fixed widths for a VAT payer and hidden (width 0) otherwise. The VAT
 // itself is computed and stored either way; only the columns are hidden.
 //
-// The rule decides per grid; whoever shows a grid applies it to its view
-// (the attorney page to its three, the travel page to its two).
+// The rule decides per grid; the window keeps every registered view of these
+// grids in step with the setting (widgets/vatcolumnviews.h).
 
 #include "shell/calculation.h"
 
 #include <QList>
 
-namespace fees {
+namespace vat {
 
 struct VatColumn {
     int column = 0;
@@ -24,4 +24,4 @@ QList<Calculation::GridId> vatGrids();
 // VAT columns.
 QList<VatColumn> vatColumnWidths(Calculation::GridId grid, bool vatPayer);
 
-} // namespace fees
+} // namespace vat

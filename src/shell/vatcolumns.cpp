@@ -1,6 +1,6 @@
-#include "fees/vatcolumns.h"
+#include "shell/vatcolumns.h"
 
-namespace fees {
+namespace vat {
 
 namespace {
 
@@ -41,4 +41,4 @@ QList<VatColumn> vatColumnWidths(Calculation::GridId grid, bool vatPayer)
     return {};
 }
 
-} // namespace fees
+} // namespace vat
