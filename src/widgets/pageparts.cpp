@@ -1,6 +1,8 @@
 #include "widgets/pageparts.h"
 
 #include "widgets/calcgridview.h"
+#include "widgets/calculatorpage.h"
+#include "widgets/linklabel.h"
 #include "widgets/datepicker.h"
 #include "widgets/treecombobox.h"
 
@@ -8,8 +10,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace pageparts {
+
+QWidget* regulationsPage(CalculatorPage* page, const QList<LawLink>& links)
+{
+    auto* sub = new QWidget;
+    auto* layout = new QVBoxLayout(sub);
+    layout->setSpacing(8);
+    for (const LawLink& link : links) {
+        auto* label = new LinkLabel(QString::fromUtf8(link.caption), sub);
+        label->setObjectName(QString::fromLatin1(link.name));
+        layout->addWidget(label, 0, Qt::AlignLeft);
+        const int document = link.document;
+        const int part = link.part;
+        QObject::connect(label, &LinkLabel::clicked, page,
+                         [page, document, part] { emit page->infoSystemRequested(document, part); });
+    }
+    layout->addStretch(1);
+    return sub;
+}
 
 QLabel* boldLabel(const QString& text, QWidget* parent)
 {

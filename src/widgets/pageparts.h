@@ -5,11 +5,13 @@
 // calculation's grids.
 
 #include "shell/calculation.h"
+#include "shell/lawlink.h"
 
 #include <QList>
 #include <QSize>
 #include <QString>
 
+class CalculatorPage;
 class ChoiceTree;
 class CalcGridView;
 class DatePicker;
@@ -37,6 +39,10 @@ QPushButton* addButton(const char* name, QWidget* parent);
 // A label above its control, in one column of an input row.
 void addLabelled(QGridLayout* grid, int column, QLabel* label, QWidget* control);
 void addLabelled(QGridLayout* grid, int column, const QString& label, QWidget* control);
+// The sub-page "Související předpisy": one link label a row, named and
+// captioned as `links` says; a click hands the link's reference on through
+// the page's infoSystemRequested().
+QWidget* regulationsPage(CalculatorPage* page, const QList<LawLink>& links);
 CalcGridView* gridView(Calculation& calc, Calculation::GridId id, const char* name, const QList<int>& widths,
                        QWidget* parent);
 

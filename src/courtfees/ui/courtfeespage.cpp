@@ -1,5 +1,7 @@
 #include "courtfees/ui/courtfeespage.h"
 
+#include "courtfees/lawlinks.h"
+
 #include "widgets/pageparts.h"
 
 #include "courtfees/schedules.h"
@@ -22,8 +24,6 @@ using namespace pageparts;
 namespace {
 
 // The reference of the court fees act in the information system.
-constexpr int kCourtFeesActDocument = 309;
-constexpr int kCourtFeesActPart = 0;
 
 
 
@@ -50,7 +50,7 @@ CourtFeesPage::CourtFeesPage(PageContext& context, QWidget* parent)
     layout->addWidget(m_pager);
     m_pager->addTab(buildProceedingsPage(), u("Poplatky za řízení"));
     m_pager->addTab(buildActsPage(), u("Poplatky za úkony"));
-    m_pager->addTab(buildRegulationsPage(), u("Související předpisy"));
+    m_pager->addTab(pageparts::regulationsPage(this, courtfees::lawLinks()), u("Související předpisy"));
     connect(m_pager, &QTabWidget::currentChanged, this, &CourtFeesPage::pagerSoudniPoplatkyChange);
 
     // The window shows the state of its first activation until the main
@@ -152,19 +152,6 @@ QWidget* CourtFeesPage::buildActsPage()
             m_grdSoudniPoplatkyUkony->fitRowHeights();
     });
     layout->addWidget(m_grdSoudniPoplatkyUkony, 1);
-    return page;
-}
-
-QWidget* CourtFeesPage::buildRegulationsPage()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    m_link = new LinkLabel(u("Soudní poplatky se řídí úpravou v zák. č. 549/91 Sb., o soudních poplatcích."), page);
-    m_link->setObjectName(QStringLiteral("lnkSoudniPoplatky"));
-    layout->addWidget(m_link);
-    layout->addStretch(1);
-    connect(m_link, &LinkLabel::clicked, this,
-            [this] { emit infoSystemRequested(kCourtFeesActDocument, kCourtFeesActPart); });
     return page;
 }
 

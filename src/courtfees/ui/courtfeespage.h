@@ -49,7 +49,6 @@ public:
 private:
     QWidget* buildProceedingsPage();
     QWidget* buildActsPage();
-    QWidget* buildRegulationsPage();
     void cbtreeSPRizeniChange(int position);
     void cbtreeSPUkonyChange(int position);
     void pagerSoudniPoplatkyChange(int index);
@@ -79,5 +78,4 @@ private:
     QPushButton* m_btnUkonyPridat = nullptr;
     CalcGridView* m_grdSoudniPoplatkyUkony = nullptr;
 
-    LinkLabel* m_link = nullptr;
 };

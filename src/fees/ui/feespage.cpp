@@ -1,5 +1,7 @@
 #include "fees/ui/feespage.h"
 
+#include "fees/lawlinks.h"
+
 #include "widgets/pageparts.h"
 
 #include "fees/feetrees.h"
@@ -26,8 +28,6 @@ using namespace pageparts;
 namespace {
 
 // The references of the two regulations in the information system.
-constexpr int kTariffDecreeDocument = 936;  // vyhláška č. 177/1996 Sb.
-constexpr int kFlatDecreeDocument = 5648;   // vyhláška č. 484/2000 Sb.
 
 const QSize kTreeDropDown{700, 300};
 const QSize kLostTimeDropDown{700, 150};
@@ -72,7 +72,7 @@ FeesPage::FeesPage(PageContext& context, QWidget* parent)
     m_pager->addTab(buildTariffPage(), u("Tarifní výpočet"));
     m_pager->addTab(buildFlatPage(), u("Paušální výpočet"));
     m_pager->addTab(buildLostTimePage(), u("Náhrada za promeškaný čas"));
-    m_pager->addTab(buildRegulationsPage(), u("Související předpisy"));
+    m_pager->addTab(pageparts::regulationsPage(this, fees::lawLinks()), u("Související předpisy"));
     connect(m_pager, &QTabWidget::currentChanged, this, &FeesPage::pagerOdmenaAdvokataChange);
 
     m_context.vatViews.add(Calculation::TariffFees, m_grdOdmenaAdvokataTarif);
@@ -245,30 +245,6 @@ QWidget* FeesPage::buildLostTimePage()
             m_grdNPC->fitRowHeights();
     });
     layout->addWidget(m_grdNPC, 1);
-    return page;
-}
-
-QWidget* FeesPage::buildRegulationsPage()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    struct Link {
-        const char* name;
-        const char* caption;
-        int document;
-    };
-    const Link links[] = {
-        {"lnkAdvokatniTarif", "vyhláška č. 177/1996 Sb., advokátní tarif", kTariffDecreeDocument},
-        {"lnkPausalniVyhlaska", "vyhláška č. 484/2000 Sb. - paušální typ výpočtu odměny", kFlatDecreeDocument},
-    };
-    for (const Link& l : links) {
-        auto* label = new LinkLabel(u(l.caption), page);
-        label->setObjectName(QString::fromLatin1(l.name));
-        layout->addWidget(label);
-        const int document = l.document;
-        connect(label, &LinkLabel::clicked, this, [this, document] { emit infoSystemRequested(document, 0); });
-    }
-    layout->addStretch(1);
     return page;
 }
 

@@ -65,7 +65,6 @@ private:
     QWidget* buildTariffPage();
     QWidget* buildFlatPage();
     QWidget* buildLostTimePage();
-    QWidget* buildRegulationsPage();
 
     void rgOdmenaAdvokataTarifClick(int kind);
     void cbTreeOAChange(int position);

@@ -1,5 +1,7 @@
 #include "interest/ui/interestpage.h"
 
+#include "interest/lawlinks.h"
+
 #include "widgets/pageparts.h"
 
 #include "interest/ui/ratetablemodel.h"
@@ -43,23 +45,6 @@ QLineEdit* amountEdit(const char* name, QWidget* parent)
 
 } // namespace
 
-const QList<InterestPage::Link>& InterestPage::links()
-{
-    // "§ 326 zákoníku práce" points to the labour code's document (as the
-    // travel page's "§157 zákoníku práce" does), as a whole: the section's
-    // own part number in the information system is not known.
-    static const QList<Link> list = {
-        {"§ 521 občanského zákoníku", 288, 1640},
-        {"§ 517, odst.2 občanského zákoníku,", 288, 1630},
-        {"§ 1, 142/1994 Sb.", 293, 6},
-        {"§ 330 obchodního zákoníku", 285, 1799},
-        {"§ 369/1 obchodního zákoníku", 285, 1925},
-        {"§ 326 zákoníku práce", 13986, 0},
-        {"33/2010 Sb.", 18585, 0},
-    };
-    return list;
-}
-
 InterestPage::InterestPage(PageContext& context, QWidget* parent)
     : CalculatorPage(context, parent)
     , m_pager(new QTabWidget(this))
@@ -70,7 +55,7 @@ InterestPage::InterestPage(PageContext& context, QWidget* parent)
     layout->addWidget(m_pager);
     m_pager->addTab(buildClaimsPage(), u("Soukromé právo - vnitrostátní"));
     m_pager->addTab(buildRatesPage(), u("Sazby ČNB"));
-    m_pager->addTab(buildRegulationsPage(), u("Související předpisy"));
+    m_pager->addTab(pageparts::regulationsPage(this, interest::lawLinks()), u("Související předpisy"));
 }
 
 QWidget* InterestPage::buildClaimsPage()
@@ -214,24 +199,6 @@ QWidget* InterestPage::buildRatesPage()
     m_grd2TRepo->setColumnWidth(2, 163);
     fitRateGridWidth();
     layout->addWidget(m_grd2TRepo, 1, Qt::AlignLeft);
-    return page;
-}
-
-QWidget* InterestPage::buildRegulationsPage()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setSpacing(8);
-    int n = 0;
-    for (const Link& link : links()) {
-        auto* label = new LinkLabel(QString::fromUtf8(link.caption), page);
-        label->setObjectName(QStringLiteral("lnkProdleni%1").arg(++n));
-        layout->addWidget(label, 0, Qt::AlignLeft);
-        const int document = link.document;
-        const int part = link.part;
-        connect(label, &LinkLabel::clicked, this, [this, document, part] { emit infoSystemRequested(document, part); });
-    }
-    layout->addStretch(1);
     return page;
 }
 

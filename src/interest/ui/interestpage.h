@@ -56,19 +56,9 @@ public:
     void btnUhradyClick();
     void btnComputeClick();
 
-    // The link captions of "Související předpisy" with their references
-    // (document, part) in the information system.
-    struct Link {
-        const char* caption;
-        int document;
-        int part;
-    };
-    static const QList<Link>& links();
-
 private:
     QWidget* buildClaimsPage();
     QWidget* buildRatesPage();
-    QWidget* buildRegulationsPage();
     void cbVypocet1Change(int index);
     void cbPohlChange(int index);
     void clearAndFocus(interest::FocusField field);
