@@ -48,6 +48,15 @@ public:
     QString noteFees;         // mOdmenaAdvokata
     QString noteCourtFees;    // mSoudniPoplatky
     QString noteTravel;       // mCestovniNahrady
+    // The statement's account as "Vypočítat" last wrote it (mVypocet); the
+    // interest report prints it.
+    QString statement;
+
+    // The items of the report check list `clbReports`, in its order.
+    enum ReportItem { ReportTariff, ReportFlat, ReportLostTime, ReportProceedings, ReportActs, ReportTravel,
+                      ReportFares, ReportItemCount };
+    // Ticked items; all ticked at the first activation.
+    std::array<bool, ReportItemCount> reportChoices{true, true, true, true, true, true, true};
 
 signals:
     void modifiedChanged(bool modified);

@@ -221,6 +221,7 @@ void InterestPage::resetInputs()
     applyForm(f);
     m_mUrok->clear();
     m_context.calc.noteInterest.clear();
+    m_context.calc.statement.clear();
     m_mVypocet->clear();
 }
 
@@ -363,6 +364,7 @@ void InterestPage::btnComputeClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_mVypocet->clear();
     const QStringList memo = interest::btnComputeClick(m_context.calc, m_rates);
-    m_mVypocet->setPlainText(memo.join(QLatin1Char('\n')));
+    m_context.calc.statement = memo.join(QLatin1Char('\n'));
+    m_mVypocet->setPlainText(m_context.calc.statement);
     QApplication::restoreOverrideCursor();
 }
