@@ -6,6 +6,7 @@
 #include "document/documentnames.h"
 #include "shell/calculation.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,7 +162,10 @@ QByteArray serialize(const Calculation& calc, const QString& templatePath, QStri
     r.setNamespaceProcessing(false);
     QByteArray out;
     out.reserve(templateBytes.size() + 256 * (calc.grid(Calculation::Claims).dataRowCount() + 64));
-    QXmlStreamWriter w(&out);
+    // The writer and the few raw line ends share one device, in order.
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buffer);
     QSet<QString> filled;
     int depth = 0;
     QString openSection; // the root child being copied whose rows follow its content
@@ -173,8 +177,8 @@ QByteArray serialize(const Calculation& calc, const QString& templatePath, QStri
             w.writeCharacters(QStringLiteral("\r\n"));
             break;
         case QXmlStreamReader::DTD:
-            w.writeDTD(r.text().toString());
-            w.writeCharacters(QStringLiteral("\r\n"));
+            buffer.write(r.text().trimmed().toUtf8());
+            buffer.write("\r\n");
             break;
         case QXmlStreamReader::StartElement: {
             ++depth;
@@ -238,8 +242,8 @@ QByteArray serialize(const Calculation& calc, const QString& templatePath, QStri
             missing << latin(s.element);
     if (!missing.isEmpty())
         return fail(u8("chybí prvky %1").arg(missing.join(QStringLiteral(", "))));
-    w.writeEndDocument();
-    out.append("\r\n");
+    buffer.write("\r\n");
+    buffer.close();
     return out;
 }
 
