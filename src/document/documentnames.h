@@ -6,6 +6,7 @@
 
 #include "shell/calculation.h"
 
+#include <QString>
 #include <array>
 
 namespace document::names {
@@ -99,5 +100,15 @@ inline constexpr std::array<Section, 5> kSections{{
 inline constexpr int kTariffFee = 4;
 inline constexpr int kTariffExpenses = 5;
 inline constexpr int kTariffTotal = 6;
+
+// A name of this table as a QString; and the program's own Czech texts.
+inline QString latin(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+inline QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 } // namespace document::names

@@ -20,16 +20,6 @@ using namespace names;
 
 namespace {
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString latin(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
 QString openError(const QString& path, const QString& reason)
 {
     return u8("Soubor nelze otevřít: %1\n%2").arg(QDir::toNativeSeparators(path), reason);

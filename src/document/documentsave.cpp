@@ -21,16 +21,6 @@ using namespace names;
 
 namespace {
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString latin(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
 // Memo texts are stored with the line ends the documents have always had.
 QString withCrLf(const QString& text)
 {

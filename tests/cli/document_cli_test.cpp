@@ -21,6 +21,15 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << name;
+    return path;
+}
+
 TEST(DocumentCli, ShowPrintsTheCalculation)
 {
     const CliRun r = runCli({"show", golden()});
@@ -61,11 +70,7 @@ TEST(DocumentCli, ConvertWritesTheSameDocument)
 TEST(DocumentCli, UnreadableFileEndsWithStatus2)
 {
     QTemporaryDir dir;
-    const QString bad = dir.filePath("bad.xml");
-    QFile f(bad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<Faktura/>");
-    f.close();
+    const QString bad = writeFile(dir, "bad.xml", "<Faktura/>");
     for (const QStringList& args : {QStringList{"show", bad}, QStringList{"convert", bad, dir.filePath("o.xml")}}) {
         const CliRun r = runCli(args);
         EXPECT_EQ(r.status, 2);
@@ -78,12 +83,9 @@ TEST(DocumentCli, UnreadableFileEndsWithStatus2)
 TEST(DocumentCli, RowsLeftOutAreNamedOnStderr)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath("d.xml");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<Kalkulace><UrokZProdleni><UrokPohledavka amount=\"1\" date=\"x\" interest=\"1.1.2020\"/>"
-            "</UrokZProdleni></Kalkulace>");
-    f.close();
+    const QString file = writeFile(dir, "d.xml",
+                                   "<Kalkulace><UrokZProdleni><UrokPohledavka amount=\"1\" date=\"x\" "
+                                   "interest=\"1.1.2020\"/></UrokZProdleni></Kalkulace>");
     const CliRun r = runCli({"show", file});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.err.contains(QString::fromUtf8("UrokPohledavka č. 1"))) << r.err.toStdString();

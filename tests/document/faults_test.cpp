@@ -27,6 +27,13 @@ protected:
 
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
+    // Opens a document around `body` into `into`.
+    document::OpenResult openBody(const QByteArray& body, Calculation& into)
+    {
+        writeAll(path("doc.xml"), inDocument(body));
+        return document::open(path("doc.xml"), into, rates(), messages);
+    }
+
     QTemporaryDir dir;
     Calculation calc;
     RecordingMessages messages;
@@ -191,9 +198,8 @@ TEST_F(DocumentFaults, BadDateInTheThirdClaimCostsThatClaimOnly)
         "<UrokUhrady amount=\"60\" date=\"6.1.2020\" pohledavka=\"4\"/>"
         "</UrokZProdleni>"
         "<SoudniPoplatky><PoplatkyZaUkony date=\"1.1.2020\" amount=\"10,00\"/></SoudniPoplatky>";
-    writeAll(path("doc.xml"), inDocument(body));
     Calculation opened;
-    const document::OpenResult result = document::open(path("doc.xml"), opened, rates(), messages);
+    const document::OpenResult result = openBody(body, opened);
     ASSERT_TRUE(result.opened);
     const CalcGrid& claims = opened.claims();
     ASSERT_EQ(claims.dataRowCount(), 3);
@@ -218,9 +224,8 @@ TEST_F(DocumentFaults, TariffRowWithAnUnreadableNumberIsNamed)
                             "<OdmenaAdvokataTarif value=\"1 500,00\" vydaje=\"300,00\"/>"
                             "<OdmenaAdvokataTarif value=\"abc\" vydaje=\"300,00\"/>"
                             "</OdmenaAdvokata>";
-    writeAll(path("doc.xml"), inDocument(body));
     Calculation opened;
-    const document::OpenResult result = document::open(path("doc.xml"), opened, rates(), messages);
+    const document::OpenResult result = openBody(body, opened);
     EXPECT_EQ(opened.grid(Calculation::TariffFees).dataRowCount(), 1);
     ASSERT_EQ(result.notRestored.size(), 1);
     EXPECT_TRUE(result.notRestored[0].contains(QStringLiteral("'abc' is not a valid floating point value")));
