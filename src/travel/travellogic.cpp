@@ -20,10 +20,12 @@ QString text(const char* utf8)
 }
 
 // Amounts held to four decimals, as whole ten-thousandths; a tie goes to the
-// even neighbour.
+// even neighbour. The tie is judged on the 15-digit decimal form, so that a
+// typed 0,00015 is the tie it looks like and not the binary 1,4999… of it.
 long long toTenThousandths(double value)
 {
-    return static_cast<long long>(std::nearbyint(value * 10000.0));
+    const double scaled = QString::number(value * 10000.0, 'g', 15).toDouble();
+    return static_cast<long long>(std::nearbyint(scaled));
 }
 
 // a / b rounded to the nearest whole number, a tie to the even one (b > 0).
