@@ -276,7 +276,6 @@ void TravelPage::resetInputs()
         m_vehicles.load(vehicleFile());
     showVehicles();
     m_tables = travel::loadTravelTables(m_context.programFolder, m_context.messages);
-    m_amortizaceModel->setRows(QList<QStringList>());
     QList<QStringList> rows;
     for (int r = 0; r < m_tables.basicRates.rowCount(); ++r)
         rows.append({m_tables.basicRates.cell(r, 0), m_tables.basicRates.cell(r, 1)});
@@ -418,12 +417,8 @@ void TravelPage::btnJizdneClick()
 
 void TravelPage::updateAmortisationColumn()
 {
-    if (m_context.settings.useAmortisation()) {
-        m_grdCestovniNahrady->setColumnHidden(5, false);
-        m_grdCestovniNahrady->setColumnWidth(5, kAmortisationWidth);
-    } else {
-        m_grdCestovniNahrady->setColumnHidden(5, true);
-    }
+    // Width 0 hides the column; its cells keep the amounts.
+    m_grdCestovniNahrady->setColumnWidth(5, m_context.settings.useAmortisation() ? kAmortisationWidth : 0);
 }
 
 void TravelPage::showVehicles()
