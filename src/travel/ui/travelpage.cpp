@@ -108,7 +108,7 @@ QWidget* TravelPage::buildTravelPage()
     layout->addLayout(trip);
 
     m_grdCestovniNahrady = gridView(m_context.calc, Calculation::Travel, "grdCestovniNahrady",
-                                    {24, 75, 160, 50, 95, kAmortisationWidth, 130, 63, 81, 180}, page);
+                                    {24, 75, 210, 50, 95, kAmortisationWidth, 130, 63, 81, 180}, page);
     m_context.vatViews.add(Calculation::Travel, m_grdCestovniNahrady);
     layout->addWidget(m_grdCestovniNahrady, 3);
 
@@ -275,6 +275,8 @@ void TravelPage::resetInputs()
     if (!vehicleFile().isEmpty())
         m_vehicles.load(vehicleFile());
     showVehicles();
+    if (m_vehicles.count() > 0)
+        m_grdCars->setCurrentIndex(m_carsModel->index(0, 1));
     m_tables = travel::loadTravelTables(m_context.programFolder, m_context.messages);
     QList<QStringList> rows;
     for (int r = 0; r < m_tables.basicRates.rowCount(); ++r)
