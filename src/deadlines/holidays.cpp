@@ -1,0 +1,172 @@
+#include "deadlines/holidays.h"
+
+#include "shell/czech.h"
+
+namespace deadlines {
+
+namespace {
+
+const QDate kGoodFridayLaw(2016, 1, 1); // Good Friday has been a holiday since 2016
+
+// The fixed days and Easter Monday named as the calendar names them.
+#define DAYS_OF_REST_COMMON                                                                                     \
+    {1, 1, "Den obnovy samostatného českého státu\rNový rok"}, {5, 1, "Svátek práce"}, {5, 8, "Den vítězství"},  \
+        {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"}, {7, 6, "Den upálení mistra Jana Husa"},          \
+        {9, 28, "Den české státnosti"}, {10, 28, "Den vzniku samostatného československého státu"},              \
+        {11, 17, "Den boje za svobodu a demokracii"}, {12, 24, "Štědrý den"}, {12, 25, "1. svátek vánoční"},     \
+        {12, 26, "2. svátek vánoční"}, {0, 1, "Velikonoční pondělí"}
+
+} // namespace
+
+QDate easterSunday(int year)
+{
+    // The anonymous Gregorian computation (Meeus/Jones/Butcher): one rule for
+    // every year, which agrees with Gauss's century table where that applies.
+    const int a = year % 19;
+    const int b = year / 100;
+    const int c = year % 100;
+    const int d = b / 4;
+    const int e = b % 4;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4;
+    const int k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int month = (h + l - 7 * m + 114) / 31;
+    const int day = (h + l - 7 * m + 114) % 31 + 1;
+    return QDate(year, month, day);
+}
+
+QDate HolidayDay::in(int year) const
+{
+    if (month == 0)
+        return easterSunday(year).addDays(day);
+    return QDate(year, month, day);
+}
+
+const DatedRule<QList<HolidayDay>>& daysOfRest()
+{
+    static const DatedRule<QList<HolidayDay>> rule = {
+        {QDate(), {DAYS_OF_REST_COMMON}},
+        {kGoodFridayLaw, {DAYS_OF_REST_COMMON, {0, -2, "Velký pátek"}}},
+    };
+    return rule;
+}
+
+QString nonWorkingReason(const QDate& date)
+{
+    if (!date.isValid())
+        return {};
+    switch (date.dayOfWeek()) {
+    case Qt::Saturday:
+        return QStringLiteral("sobota");
+    case Qt::Sunday:
+        return QStringLiteral("neděle");
+    default:
+        break;
+    }
+    const QList<HolidayDay> days = daysOfRest().valueAt(QDate(date.year(), 1, 1), {});
+    for (const HolidayDay& h : days) {
+        if (h.in(date.year()) == date)
+            return QString::fromUtf8(h.name).replace(QLatin1Char('\r'), QLatin1String(", "));
+    }
+    return {};
+}
+
+bool isWorkingDay(const QDate& date)
+{
+    return nonWorkingReason(date).isEmpty();
+}
+
+// ---- the holiday table -------------------------------------------------------
+
+const HolidayTable& HolidayTable::instance()
+{
+    static const HolidayTable table;
+    return table;
+}
+
+HolidayTable::HolidayTable()
+{
+    for (int year = kFirstYear; year <= kLastYear; ++year) {
+        for (const HolidayDay& h : daysOfRest().valueAt(QDate(year, 1, 1), {})) {
+            const QDate date = h.in(year);
+            m_byDate.insert(date, int(m_entries.size()));
+            m_entries.append({date, QString::fromUtf8(h.name)});
+        }
+    }
+}
+
+QString HolidayTable::nameAt(const QDate& date) const
+{
+    const int index = m_byDate.value(date, -1);
+    return index < 0 ? QString() : m_entries.at(index).name;
+}
+
+QList<HolidayEntry> HolidayTable::between(const QDate& first, const QDate& last) const
+{
+    QList<HolidayEntry> found;
+    for (const HolidayEntry& e : m_entries)
+        if (e.date >= first && e.date <= last)
+            found.append(e);
+    std::sort(found.begin(), found.end(), [](const HolidayEntry& x, const HolidayEntry& y) { return x.date < y.date; });
+    return found;
+}
+
+// ---- the historical list -----------------------------------------------------
+
+namespace {
+
+#define LIST_1991_START {1, 1, "Nový rok"}, {0, 1, "Velikonoce"}, {5, 1, "Svátek práce"}
+#define LIST_1991_END                                                                                            \
+    {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"},                                                      \
+        {10, 28, "Den vzniku samostatného československého státu"}, {12, 24, "Štědrý den"},                       \
+        {12, 25, "První svátek vánoční"}, {12, 26, "Druhý svátek vánoční"}
+#define LIST_2001_AFTER_EASTER                                                                                   \
+    {0, 1, "Velikonoce"}, {5, 1, "Svátek práce"}, {5, 8, "Den vítězství"},                                       \
+        {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"}, {7, 6, "Den upálení mistra Jana Husa"},          \
+        {9, 28, "Den české státnosti"}, {10, 28, "Den vzniku samostatného československého státu"},              \
+        {11, 17, "Den boje za svobodu a demokracii"}, {12, 24, "Štědrý den"}, {12, 25, "První svátek vánoční"},  \
+        {12, 26, "Druhý svátek vánoční"}
+
+// The eras of the list, by the first day of their first year.
+const DatedRule<QList<HolidayDay>>& listEras()
+{
+    static const DatedRule<QList<HolidayDay>> rule = {
+        {QDate(1951, 1, 1),
+         {{1, 1, "Nový rok"},
+          {0, 1, "Velikonoce"},
+          {5, 1, "Svátek práce"},
+          {5, 9, "Výročí osvobození Československa Sovětskou armádou"},
+          {10, 28, "Den znárodnění"},
+          {12, 25, "První svátek vánoční"},
+          {12, 26, "Druhý svátek vánoční"}}},
+        {QDate(1991, 1, 1), {LIST_1991_START, {5, 9, "Den osvobození od fašismu"}, LIST_1991_END}},
+        {QDate(1992, 1, 1), {LIST_1991_START, {5, 8, "Den osvobození od fašismu"}, LIST_1991_END}},
+        {QDate(2001, 1, 1), {{1, 1, "Nový rok"}, LIST_2001_AFTER_EASTER}},
+        {kGoodFridayLaw, {{1, 1, "Nový rok"}, {0, -2, "Velký pátek"}, LIST_2001_AFTER_EASTER}},
+    };
+    return rule;
+}
+
+QString dayMonthText(const QDate& date)
+{
+    // "24.03.": the day and the month of the calendar date, without the year.
+    return cz::formatDate(date).left(6);
+}
+
+} // namespace
+
+QList<HolidayListRow> holidayList(int year)
+{
+    QList<HolidayListRow> rows;
+    if (year < kListFirstYear || year > kListLastYear)
+        return rows;
+    for (const HolidayDay& h : listEras().valueAt(QDate(year, 1, 1), {}))
+        rows.append({dayMonthText(h.in(year)), QString::fromUtf8(h.name)});
+    return rows;
+}
+
+} // namespace deadlines
