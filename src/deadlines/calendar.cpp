@@ -29,6 +29,38 @@ const DayMarks* CalendarState::markOn(const QDate& date) const
     return holiday;
 }
 
+QDate monthGridStart(const QDate& dayOfMonth)
+{
+    const QDate first(dayOfMonth.year(), dayOfMonth.month(), 1);
+    return first.addDays(1 - first.dayOfWeek());
+}
+
+QList<BarSegment> layoutWeek(const QList<Bar>& bars, const QDate& monday, int lanes)
+{
+    QList<BarSegment> segments;
+    const QDate sunday = monday.addDays(6);
+    QList<QList<bool>> taken(lanes, QList<bool>(7, false));
+    for (int i = 0; i < bars.size(); ++i) {
+        const Bar& b = bars.at(i);
+        if (b.from > b.to || b.to < monday || b.from > sunday)
+            continue;
+        const int first = int(monday.daysTo(std::max(b.from, monday)));
+        const int last = int(monday.daysTo(std::min(b.to, sunday)));
+        for (int lane = 0; lane < lanes; ++lane) {
+            bool free = true;
+            for (int c = first; c <= last && free; ++c)
+                free = !taken[lane][c];
+            if (!free)
+                continue;
+            for (int c = first; c <= last; ++c)
+                taken[lane][c] = true;
+            segments.append({i, first, last, lane, b.from >= monday});
+            break;
+        }
+    }
+    return segments;
+}
+
 void markYearViewHolidays(CalendarState& calendar, const QDate& first, const QDate& last)
 {
     calendar.marks.removeIf([](const DayMarks& m) { return m.tag == kHolidayMarkTag; });

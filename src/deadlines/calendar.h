@@ -44,6 +44,25 @@ struct DayMarks {
 
 inline constexpr int kHolidayMarkTag = -667;
 
+// The month view shows six weeks from the Monday on or before the 1st.
+QDate monthGridStart(const QDate& dayOfMonth);
+
+// A bar's piece within one week row of the month view: columns 0 (Monday)
+// to 6, and the lane (0 the top one) it takes in the day cells.
+struct BarSegment {
+    int bar = 0; // index into the bars
+    int firstColumn = 0;
+    int lastColumn = 0;
+    int lane = 0;
+    bool startsHere = false; // the bar's first day lies in this week: its text goes here
+    bool operator==(const BarSegment&) const = default;
+};
+
+// The pieces of `bars` in the week from `monday`, in the bars' order; a bar
+// takes the first lane free on all its days, and a bar that finds none of
+// the `lanes` free is not drawn in that week.
+QList<BarSegment> layoutWeek(const QList<Bar>& bars, const QDate& monday, int lanes);
+
 struct CalendarState {
     QList<Bar> bars;
     QList<DayMarks> marks;

@@ -205,3 +205,19 @@ TEST(DeadlineLogic, CalendarFileOfADeadline)
     EXPECT_TRUE(ics2.contains(QStringLiteral("\r\nTRIGGER;RELATED=START:-P2DT15H\r\n")));
     EXPECT_TRUE(ics2.contains(QStringLiteral("\r\nSUMMARY:Lhůta 2\r\n")));
 }
+
+TEST(DeadlineLogic, BarsFallIntoWeekRowsAndLanes)
+{
+    EXPECT_EQ(monthGridStart(QDate(2013, 3, 14)), QDate(2013, 2, 25));
+    EXPECT_EQ(monthGridStart(QDate(2014, 9, 30)), QDate(2014, 9, 1));
+    CalendarState cal;
+    computeDeadline(1, form(0, "10", "1.3.2013", "5.3.2013", "7.3.2013"), cal);
+    computeDeadline(2, form(0, "4", "3.3.2013"), cal);
+    // The week of 4 March: deadline 1's three pieces take the top lane, and
+    // deadline 2 (4 to 7 March) the second.
+    EXPECT_EQ(layoutWeek(cal.bars, QDate(2013, 3, 4), 2),
+              (QList<BarSegment>{{0, 0, 0, 0, false}, {1, 1, 3, 0, true}, {2, 4, 6, 0, true}, {3, 0, 3, 1, true}}));
+    // With one lane deadline 2 finds no room.
+    EXPECT_EQ(layoutWeek(cal.bars, QDate(2013, 3, 4), 1).size(), 3);
+    EXPECT_EQ(layoutWeek(cal.bars, QDate(2013, 3, 18), 2).size(), 0);
+}
