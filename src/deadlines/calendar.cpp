@@ -61,6 +61,18 @@ QList<BarSegment> layoutWeek(const QList<Bar>& bars, const QDate& monday, int la
     return segments;
 }
 
+QList<DayMarks> CalendarState::marksOn(const QDate& date) const
+{
+    QList<DayMarks> found;
+    for (const DayMarks& m : marks)
+        if (m.tag != kHolidayMarkTag && m.from <= date && date <= m.to)
+            found.append(m);
+    if (found.isEmpty())
+        if (const DayMarks* holiday = markOn(date))
+            found.append(*holiday);
+    return found;
+}
+
 void markYearViewHolidays(CalendarState& calendar, const QDate& first, const QDate& last)
 {
     calendar.marks.removeIf([](const DayMarks& m) { return m.tag == kHolidayMarkTag; });

@@ -72,6 +72,9 @@ struct CalendarState {
     QList<Bar> barsOn(const QDate& date) const;
     // The mark of `date`: the latest deadline mark, else the holiday's.
     const DayMarks* markOn(const QDate& date) const;
+    // Every deadline mark of `date` in the order added (two deadlines may
+    // share a day: the view shows both); the holiday's mark when none.
+    QList<DayMarks> marksOn(const QDate& date) const;
 };
 
 // Replaces the holiday marks of the year view by those of the holiday table

@@ -41,6 +41,12 @@ TEST(DeadlineLogic, SuspensionDrawsThreeBarsAndMarks)
     EXPECT_EQ(cal.markOn(QDate(2013, 3, 6))->colour, colour::Red);
     EXPECT_EQ(cal.markOn(QDate(2013, 3, 8))->colour, colour::Green);
     EXPECT_EQ(cal.shownMonth, QDate(2013, 3, 2));
+    // A second deadline over the same days: the year view shows both.
+    computeDeadline(2, form(0, "3", "4.3.2013"), cal);
+    const QList<DayMarks> both = cal.marksOn(QDate(2013, 3, 6));
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both.at(0).colour, colour::Red);
+    EXPECT_EQ(both.at(1).colour, colour::Purple);
 }
 
 TEST(DeadlineLogic, SecondDeadlineReplacesOnlyItsOwnBars)

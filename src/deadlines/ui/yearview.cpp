@@ -136,11 +136,15 @@ void YearView::paintEvent(QPaintEvent*)
                 if (day.month() != month.month())
                     continue;
                 const QRect d = dayRect(i, row, column);
-                const DayMarks* mark = m_calendar ? m_calendar->markOn(day) : nullptr;
                 QColor number = day.dayOfWeek() >= Qt::Saturday ? QColor(0xB0, 0, 0) : pal.color(QPalette::Text);
-                if (mark) {
-                    p.fillRect(d.adjusted(1, 1, -1, -1), rgb(mark->colour));
-                    if (mark->whiteNumbers)
+                const QList<DayMarks> marks = m_calendar ? m_calendar->marksOn(day) : QList<DayMarks>();
+                // Days of both deadlines share the cell in bands, one a deadline.
+                const QRect cell = d.adjusted(1, 1, -1, -1);
+                for (int k = 0; k < marks.size(); ++k) {
+                    const int top = cell.top() + cell.height() * k / int(marks.size());
+                    const int bottom = cell.top() + cell.height() * (k + 1) / int(marks.size());
+                    p.fillRect(QRect(cell.left(), top, cell.width(), bottom - top), rgb(marks.at(k).colour));
+                    if (marks.at(k).whiteNumbers)
                         number = Qt::white;
                 }
                 p.setPen(number);
