@@ -64,8 +64,8 @@ std::optional<Deadline> computeDeadline(const QDate& event, Unit unit, qint64 co
     QDate end = d.rawEnd.addDays(d.suspensionDays);
     if (!inCalendar(end))
         return std::nullopt;
-    for (QString reason = nonWorkingReason(end); !reason.isEmpty(); reason = nonWorkingReason(end)) {
-        d.skipped.append({end, reason});
+    while (end.isValid() && !isWorkingDay(end)) {
+        d.skipped.append({end, nonWorkingReason(end)});
         end = end.addDays(1);
     }
     if (!inCalendar(end))

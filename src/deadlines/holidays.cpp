@@ -55,6 +55,25 @@ const DatedRule<QList<HolidayDay>>& daysOfRest()
     return rule;
 }
 
+namespace {
+
+// The name of the law's holiday on `date` (UTF-8), nullptr for none.
+const char* holidayOn(const QDate& date)
+{
+    const std::optional<QList<HolidayDay>> days = daysOfRest().at(QDate(date.year(), 1, 1));
+    if (!days)
+        return nullptr;
+    for (const HolidayDay& h : *days) {
+        // Fixed days first by their numbers, Easter's only in spring.
+        if (h.month != 0 ? (h.month == date.month() && h.day == date.day())
+                         : (date.month() >= 3 && date.month() <= 4 && h.in(date.year()) == date))
+            return h.name;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QString nonWorkingReason(const QDate& date)
 {
     if (!date.isValid())
@@ -67,17 +86,14 @@ QString nonWorkingReason(const QDate& date)
     default:
         break;
     }
-    const QList<HolidayDay> days = daysOfRest().valueAt(QDate(date.year(), 1, 1), {});
-    for (const HolidayDay& h : days) {
-        if (h.in(date.year()) == date)
-            return QString::fromUtf8(h.name).replace(QLatin1Char('\r'), QLatin1String(", "));
-    }
+    if (const char* name = holidayOn(date))
+        return QString::fromUtf8(name).replace(QLatin1Char('\r'), QLatin1String(", "));
     return {};
 }
 
 bool isWorkingDay(const QDate& date)
 {
-    return nonWorkingReason(date).isEmpty();
+    return date.isValid() && date.dayOfWeek() < Qt::Saturday && !holidayOn(date);
 }
 
 // ---- the holiday table -------------------------------------------------------
