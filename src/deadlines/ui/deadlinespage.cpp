@@ -60,6 +60,32 @@ QGroupBox* viewGroup(const char* objectName, QRadioButton* (&buttons)[2], QWidge
     return box;
 }
 
+// The calendar side of a sub-page: the view switch and "Vymazat kalendář"
+// above a month view and a year view (hidden) of one calendar state.
+QVBoxLayout* calendarPane(QWidget* page, const char* groupName, QRadioButton* (&buttons)[2], const char* clearName,
+                          QPushButton*& clear, const char* monthName, MonthView*& month, const char* yearName,
+                          YearView*& year, const CalendarState* calendar)
+{
+    auto* pane = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    top->addWidget(viewGroup(groupName, buttons, page), 1);
+    clear = new QPushButton(u("Vymazat kalendář"), page);
+    clear->setObjectName(QString::fromLatin1(clearName));
+    top->addWidget(clear);
+    pane->addLayout(top);
+    month = new MonthView(page);
+    month->setObjectName(QString::fromLatin1(monthName));
+    month->setCalendar(calendar);
+    year = new YearView(page);
+    year->setObjectName(QString::fromLatin1(yearName));
+    year->setCalendar(calendar);
+    year->hide();
+    year->setEnabled(false);
+    pane->addWidget(month, 1);
+    pane->addWidget(year, 1);
+    return pane;
+}
+
 } // namespace
 
 DeadlinesPage::DeadlinesPage(PageContext& context, QWidget* parent)
@@ -101,26 +127,10 @@ QWidget* DeadlinesPage::buildDeadlinePage()
     m_pagerLhuta->setFixedWidth(330);
     layout->addWidget(m_pagerLhuta);
 
-    auto* right = new QVBoxLayout;
-    auto* top = new QHBoxLayout;
-    QGroupBox* group = viewGroup("rbgPohled", m_rbgPohled, page);
-    top->addWidget(group, 1);
-    m_btnVymazatLhuty = new QPushButton(u("Vymazat kalendář"), page);
-    m_btnVymazatLhuty->setObjectName(QStringLiteral("btnVymazatLhuty"));
-    top->addWidget(m_btnVymazatLhuty);
-    right->addLayout(top);
-    m_monthView = new MonthView(page);
-    m_monthView->setObjectName(QStringLiteral("PlannerMonthView1"));
-    m_monthView->setCalendar(&m_calendar);
+    layout->addLayout(calendarPane(page, "rbgPohled", m_rbgPohled, "btnVymazatLhuty", m_btnVymazatLhuty,
+                                   "PlannerMonthView1", m_monthView, "PlannerCalendarGroup1", m_yearView, &m_calendar),
+                      1);
     m_monthView->setHolidayMarks(true);
-    m_yearView = new YearView(page);
-    m_yearView->setObjectName(QStringLiteral("PlannerCalendarGroup1"));
-    m_yearView->setCalendar(&m_calendar);
-    m_yearView->hide();
-    m_yearView->setEnabled(false);
-    right->addWidget(m_monthView, 1);
-    right->addWidget(m_yearView, 1);
-    layout->addLayout(right, 1);
 
     connect(m_btnVymazatLhuty, &QPushButton::clicked, this, &DeadlinesPage::btnVymazatLhutyClick);
     for (int view = 0; view < 2; ++view)
@@ -238,24 +248,10 @@ QWidget* DeadlinesPage::buildPeriodPage()
     leftBox->setFixedWidth(330);
     layout->addWidget(leftBox);
 
-    auto* right = new QVBoxLayout;
-    auto* top = new QHBoxLayout;
-    top->addWidget(viewGroup("HTMLRadioGroup1", m_htmlRadioGroup1, page), 1);
-    m_btnVymazatDelkuLhuty = new QPushButton(u("Vymazat kalendář"), page);
-    m_btnVymazatDelkuLhuty->setObjectName(QStringLiteral("btnVymazatDelkuLhuty"));
-    top->addWidget(m_btnVymazatDelkuLhuty);
-    right->addLayout(top);
-    m_monthView2 = new MonthView(page);
-    m_monthView2->setObjectName(QStringLiteral("PlannerMonthView2"));
-    m_monthView2->setCalendar(&m_periodCalendar);
-    m_yearView2 = new YearView(page);
-    m_yearView2->setObjectName(QStringLiteral("PlannerCalendarGroup2"));
-    m_yearView2->setCalendar(&m_periodCalendar);
-    m_yearView2->hide();
-    m_yearView2->setEnabled(false);
-    right->addWidget(m_monthView2, 1);
-    right->addWidget(m_yearView2, 1);
-    layout->addLayout(right, 1);
+    layout->addLayout(calendarPane(page, "HTMLRadioGroup1", m_htmlRadioGroup1, "btnVymazatDelkuLhuty",
+                                   m_btnVymazatDelkuLhuty, "PlannerMonthView2", m_monthView2, "PlannerCalendarGroup2",
+                                   m_yearView2, &m_periodCalendar),
+                      1);
 
     connect(m_dtpStart, &DatePicker::textChanged, this, [this] { periodChanged(false); });
     connect(m_dtpEnd, &DatePicker::textChanged, this, [this] { periodChanged(true); });

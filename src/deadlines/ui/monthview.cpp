@@ -3,15 +3,17 @@
 #include "deadlines/holidays.h"
 #include "shell/czech.h"
 
+#include "deadlines/ui/calendarpaint.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
 
 using namespace deadlines;
+using calendarpaint::rgb;
 
 namespace {
 
@@ -19,21 +21,12 @@ constexpr int kTitleHeight = 28;
 constexpr int kHeaderHeight = 20;
 constexpr int kBarHeight = 16;
 
-QColor rgb(quint32 c)
-{
-    return QColor::fromRgb(QRgb(0xFF000000u | c));
-}
-
-const char* const kDayNames[] = {"Po", "Út", "St", "Čt", "Pá", "So", "Ne"};
-
 } // namespace
 
 MonthView::MonthView(QWidget* parent)
     : QWidget(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    setAutoFillBackground(true);
+    calendarpaint::prepare(this);
     setMonth(QDate::currentDate());
 }
 
@@ -113,8 +106,7 @@ void MonthView::paintEvent(QPaintEvent*)
     QFont bold = font();
     bold.setBold(true);
     p.setFont(bold);
-    const QString title = QLocale(QLocale::Czech).standaloneMonthName(m_month.month()) + QLatin1Char(' ')
-                          + QString::number(m_month.year());
+    const QString title = calendarpaint::monthTitle(m_month);
     p.setPen(pal.color(QPalette::ButtonText));
     p.drawText(titleRect(), Qt::AlignCenter, title);
     p.drawText(prevRect(), Qt::AlignCenter, QStringLiteral("◀"));
@@ -124,7 +116,7 @@ void MonthView::paintEvent(QPaintEvent*)
     for (int column = 0; column < 7; ++column) {
         const QRect c = cellRect(0, column);
         p.drawText(QRect(c.left(), kTitleHeight, c.width(), kHeaderHeight), Qt::AlignCenter,
-                   QString::fromUtf8(kDayNames[column]));
+                   calendarpaint::dayCaption(column));
     }
 
     const QDate start = monthGridStart(m_month);
@@ -146,9 +138,8 @@ void MonthView::paintEvent(QPaintEvent*)
             p.setPen(pal.color(QPalette::Mid));
             p.drawRect(c);
             const bool inMonth = day.month() == m_month.month();
-            QColor number = inMonth ? pal.color(QPalette::Text) : pal.color(QPalette::PlaceholderText);
-            if (inMonth && day.dayOfWeek() >= Qt::Saturday)
-                number = QColor(0xB0, 0x00, 0x00);
+            const QColor number = inMonth ? calendarpaint::dayNumberColour(day, pal.color(QPalette::Text))
+                                          : pal.color(QPalette::PlaceholderText);
             p.setPen(number);
             QFont f = font();
             f.setBold(day == today);
@@ -172,10 +163,7 @@ void MonthView::paintEvent(QPaintEvent*)
             }
         }
     }
-    if (hasFocus()) {
-        p.setPen(QPen(pal.color(QPalette::Highlight), 2));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
+    calendarpaint::paintFocusFrame(p, this);
 }
 
 bool MonthView::event(QEvent* e)

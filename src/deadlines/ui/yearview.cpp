@@ -1,13 +1,15 @@
 #include "deadlines/ui/yearview.h"
 
+#include "deadlines/ui/calendarpaint.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
 using namespace deadlines;
+using calendarpaint::rgb;
 
 namespace {
 
@@ -15,21 +17,12 @@ constexpr int kNavHeight = 24;
 constexpr int kMonthTitle = 18;
 constexpr int kWeekHeader = 14;
 
-QColor rgb(quint32 c)
-{
-    return QColor::fromRgb(QRgb(0xFF000000u | c));
-}
-
-const char* const kDayLetters[] = {"Po", "Út", "St", "Čt", "Pá", "So", "Ne"};
-
 } // namespace
 
 YearView::YearView(QWidget* parent)
     : QWidget(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    setAutoFillBackground(true);
+    calendarpaint::prepare(this);
     setStart(QDate::currentDate());
 }
 
@@ -97,7 +90,6 @@ void YearView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QPalette pal = palette();
-    const QLocale czech(QLocale::Czech);
     QFont bold = font();
     bold.setBold(true);
     QFont small = font();
@@ -107,9 +99,7 @@ void YearView::paintEvent(QPaintEvent*)
     p.setPen(pal.color(QPalette::WindowText));
     const QDate last = m_start.addMonths(11);
     p.drawText(QRect(0, 0, width(), kNavHeight), Qt::AlignCenter,
-               czech.standaloneMonthName(m_start.month()) + QLatin1Char(' ') + QString::number(m_start.year())
-                   + QStringLiteral(" – ") + czech.standaloneMonthName(last.month()) + QLatin1Char(' ')
-                   + QString::number(last.year()));
+               calendarpaint::monthTitle(m_start) + QStringLiteral(" – ") + calendarpaint::monthTitle(last));
     p.drawText(prevRect(), Qt::AlignCenter, QStringLiteral("◀"));
     p.drawText(nextRect(), Qt::AlignCenter, QStringLiteral("▶"));
 
@@ -122,12 +112,12 @@ void YearView::paintEvent(QPaintEvent*)
         p.setFont(bold);
         p.setPen(pal.color(QPalette::Text));
         p.drawText(QRect(m.left(), m.top(), m.width(), kMonthTitle), Qt::AlignCenter,
-                   czech.standaloneMonthName(month.month()) + QLatin1Char(' ') + QString::number(month.year()));
+                   calendarpaint::monthTitle(month));
         p.setFont(small);
         for (int column = 0; column < 7; ++column) {
             const QRect d = dayRect(i, 0, column);
             p.drawText(QRect(d.left(), m.top() + kMonthTitle, d.width(), kWeekHeader), Qt::AlignCenter,
-                       QString::fromUtf8(kDayLetters[column]));
+                       calendarpaint::dayCaption(column));
         }
         const QDate gridStart = monthGridStart(month);
         for (int row = 0; row < 6; ++row) {
@@ -136,7 +126,7 @@ void YearView::paintEvent(QPaintEvent*)
                 if (day.month() != month.month())
                     continue;
                 const QRect d = dayRect(i, row, column);
-                QColor number = day.dayOfWeek() >= Qt::Saturday ? QColor(0xB0, 0, 0) : pal.color(QPalette::Text);
+                QColor number = calendarpaint::dayNumberColour(day, pal.color(QPalette::Text));
                 const QList<DayMarks> marks = m_calendar ? m_calendar->marksOn(day) : QList<DayMarks>();
                 // Days of both deadlines share the cell in bands, one a deadline.
                 const QRect cell = d.adjusted(1, 1, -1, -1);
@@ -152,10 +142,7 @@ void YearView::paintEvent(QPaintEvent*)
             }
         }
     }
-    if (hasFocus()) {
-        p.setPen(QPen(pal.color(QPalette::Highlight), 2));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
+    calendarpaint::paintFocusFrame(p, this);
 }
 
 bool YearView::event(QEvent* e)
