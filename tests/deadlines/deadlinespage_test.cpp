@@ -125,6 +125,10 @@ TEST_F(DeadlinesPageTest, HolidayBalloonAndList)
     EXPECT_EQ(get<QTableWidget>("grdSeznamSvatku")->item(1, 1)->text(), QStringLiteral("Velký pátek"));
     spin->setValue(1975);
     EXPECT_EQ(get<QTableWidget>("grdSeznamSvatku")->rowCount(), 7);
+    // The arrows change the year; typing does not.
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_1);
+    EXPECT_EQ(spin->value(), 1976);
 }
 
 TEST_F(DeadlinesPageTest, PeriodLengthAndItsClearing)
