@@ -8,13 +8,23 @@ namespace {
 
 const QDate kGoodFridayLaw(2016, 1, 1); // Good Friday has been a holiday since 2016
 
-// The fixed days and Easter Monday named as the calendar names them.
-#define DAYS_OF_REST_COMMON                                                                                     \
-    {1, 1, "Den obnovy samostatného českého státu\rNový rok"}, {5, 1, "Svátek práce"}, {5, 8, "Den vítězství"},  \
-        {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"}, {7, 6, "Den upálení mistra Jana Husa"},          \
-        {9, 28, "Den české státnosti"}, {10, 28, "Den vzniku samostatného československého státu"},              \
-        {11, 17, "Den boje za svobodu a demokracii"}, {12, 24, "Štědrý den"}, {12, 25, "1. svátek vánoční"},     \
-        {12, 26, "2. svátek vánoční"}, {0, 1, "Velikonoční pondělí"}
+const HolidayDay kGoodFriday{0, -2, "Velký pátek"};
+
+// The fixed days and Easter Monday, named as the calendar names them.
+const QList<HolidayDay> kDaysOfRest = {
+    {1, 1, "Den obnovy samostatného českého státu\rNový rok"},
+    {5, 1, "Svátek práce"},
+    {5, 8, "Den vítězství"},
+    {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"},
+    {7, 6, "Den upálení mistra Jana Husa"},
+    {9, 28, "Den české státnosti"},
+    {10, 28, "Den vzniku samostatného československého státu"},
+    {11, 17, "Den boje za svobodu a demokracii"},
+    {12, 24, "Štědrý den"},
+    {12, 25, "1. svátek vánoční"},
+    {12, 26, "2. svátek vánoční"},
+    {0, 1, "Velikonoční pondělí"},
+};
 
 } // namespace
 
@@ -49,8 +59,8 @@ QDate HolidayDay::in(int year) const
 const DatedRule<QList<HolidayDay>>& daysOfRest()
 {
     static const DatedRule<QList<HolidayDay>> rule = {
-        {QDate(), {DAYS_OF_REST_COMMON}},
-        {kGoodFridayLaw, {DAYS_OF_REST_COMMON, {0, -2, "Velký pátek"}}},
+        {QDate(), kDaysOfRest},
+        {kGoodFridayLaw, kDaysOfRest + QList<HolidayDay>{kGoodFriday}},
     };
     return rule;
 }
@@ -135,17 +145,36 @@ QList<HolidayEntry> HolidayTable::between(const QDate& first, const QDate& last)
 
 namespace {
 
-#define LIST_1991_START {1, 1, "Nový rok"}, {0, 1, "Velikonoce"}, {5, 1, "Svátek práce"}
-#define LIST_1991_END                                                                                            \
-    {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"},                                                      \
-        {10, 28, "Den vzniku samostatného československého státu"}, {12, 24, "Štědrý den"},                       \
-        {12, 25, "První svátek vánoční"}, {12, 26, "Druhý svátek vánoční"}
-#define LIST_2001_AFTER_EASTER                                                                                   \
-    {0, 1, "Velikonoce"}, {5, 1, "Svátek práce"}, {5, 8, "Den vítězství"},                                       \
-        {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"}, {7, 6, "Den upálení mistra Jana Husa"},          \
-        {9, 28, "Den české státnosti"}, {10, 28, "Den vzniku samostatného československého státu"},              \
-        {11, 17, "Den boje za svobodu a demokracii"}, {12, 24, "Štědrý den"}, {12, 25, "První svátek vánoční"},  \
-        {12, 26, "Druhý svátek vánoční"}
+QList<HolidayDay> listDays(std::initializer_list<QList<HolidayDay>> parts)
+{
+    QList<HolidayDay> days;
+    for (const QList<HolidayDay>& p : parts)
+        days += p;
+    return days;
+}
+
+const QList<HolidayDay> kList1991Start = {{1, 1, "Nový rok"}, {0, 1, "Velikonoce"}, {5, 1, "Svátek práce"}};
+const QList<HolidayDay> kList1991End = {
+    {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"},
+    {10, 28, "Den vzniku samostatného československého státu"},
+    {12, 24, "Štědrý den"},
+    {12, 25, "První svátek vánoční"},
+    {12, 26, "Druhý svátek vánoční"},
+};
+const QList<HolidayDay> kList2001AfterEaster = {
+    {0, 1, "Velikonoce"},
+    {5, 1, "Svátek práce"},
+    {5, 8, "Den vítězství"},
+    {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"},
+    {7, 6, "Den upálení mistra Jana Husa"},
+    {9, 28, "Den české státnosti"},
+    {10, 28, "Den vzniku samostatného československého státu"},
+    {11, 17, "Den boje za svobodu a demokracii"},
+    {12, 24, "Štědrý den"},
+    {12, 25, "První svátek vánoční"},
+    {12, 26, "Druhý svátek vánoční"},
+};
+const HolidayDay kNewYear{1, 1, "Nový rok"};
 
 // The eras of the list, by the first day of their first year.
 const DatedRule<QList<HolidayDay>>& listEras()
@@ -159,10 +188,10 @@ const DatedRule<QList<HolidayDay>>& listEras()
           {10, 28, "Den znárodnění"},
           {12, 25, "První svátek vánoční"},
           {12, 26, "Druhý svátek vánoční"}}},
-        {QDate(1991, 1, 1), {LIST_1991_START, {5, 9, "Den osvobození od fašismu"}, LIST_1991_END}},
-        {QDate(1992, 1, 1), {LIST_1991_START, {5, 8, "Den osvobození od fašismu"}, LIST_1991_END}},
-        {QDate(2001, 1, 1), {{1, 1, "Nový rok"}, LIST_2001_AFTER_EASTER}},
-        {kGoodFridayLaw, {{1, 1, "Nový rok"}, {0, -2, "Velký pátek"}, LIST_2001_AFTER_EASTER}},
+        {QDate(1991, 1, 1), listDays({kList1991Start, {{5, 9, "Den osvobození od fašismu"}}, kList1991End})},
+        {QDate(1992, 1, 1), listDays({kList1991Start, {{5, 8, "Den osvobození od fašismu"}}, kList1991End})},
+        {QDate(2001, 1, 1), listDays({{kNewYear}, kList2001AfterEaster})},
+        {kGoodFridayLaw, listDays({{kNewYear, kGoodFriday}, kList2001AfterEaster})},
     };
     return rule;
 }
