@@ -8,23 +8,25 @@ namespace {
 
 const QDate kGoodFridayLaw(2016, 1, 1); // Good Friday has been a holiday since 2016
 
+// Days named alike by the calendar and by the list.
+const HolidayDay kLabourDay{5, 1, "Svátek práce"};
+const HolidayDay kVictoryDay{5, 8, "Den vítězství"};
+const HolidayDay kCyrilMethodius{7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"};
+const HolidayDay kJanHus{7, 6, "Den upálení mistra Jana Husa"};
+const HolidayDay kStatehood{9, 28, "Den české státnosti"};
+const HolidayDay kCzechoslovakia{10, 28, "Den vzniku samostatného československého státu"};
+const HolidayDay kFreedomDay{11, 17, "Den boje za svobodu a demokracii"};
+const HolidayDay kChristmasEve{12, 24, "Štědrý den"};
 const HolidayDay kGoodFriday{0, -2, "Velký pátek"};
+const QList<HolidayDay> kSinceMay = {kLabourDay, kVictoryDay, kCyrilMethodius, kJanHus,
+                                     kStatehood, kCzechoslovakia, kFreedomDay, kChristmasEve};
 
 // The fixed days and Easter Monday, named as the calendar names them.
-const QList<HolidayDay> kDaysOfRest = {
-    {1, 1, "Den obnovy samostatného českého státu\rNový rok"},
-    {5, 1, "Svátek práce"},
-    {5, 8, "Den vítězství"},
-    {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"},
-    {7, 6, "Den upálení mistra Jana Husa"},
-    {9, 28, "Den české státnosti"},
-    {10, 28, "Den vzniku samostatného československého státu"},
-    {11, 17, "Den boje za svobodu a demokracii"},
-    {12, 24, "Štědrý den"},
-    {12, 25, "1. svátek vánoční"},
-    {12, 26, "2. svátek vánoční"},
-    {0, 1, "Velikonoční pondělí"},
-};
+const QList<HolidayDay> kDaysOfRest = QList<HolidayDay>{{1, 1, "Den obnovy samostatného českého státu\rNový rok"}}
+                                      + kSinceMay
+                                      + QList<HolidayDay>{{12, 25, "1. svátek vánoční"},
+                                                          {12, 26, "2. svátek vánoční"},
+                                                          {0, 1, "Velikonoční pondělí"}};
 
 } // namespace
 
@@ -153,45 +155,25 @@ QList<HolidayDay> listDays(std::initializer_list<QList<HolidayDay>> parts)
     return days;
 }
 
-const QList<HolidayDay> kList1991Start = {{1, 1, "Nový rok"}, {0, 1, "Velikonoce"}, {5, 1, "Svátek práce"}};
-const QList<HolidayDay> kList1991End = {
-    {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"},
-    {10, 28, "Den vzniku samostatného československého státu"},
-    {12, 24, "Štědrý den"},
-    {12, 25, "První svátek vánoční"},
-    {12, 26, "Druhý svátek vánoční"},
-};
-const QList<HolidayDay> kList2001AfterEaster = {
-    {0, 1, "Velikonoce"},
-    {5, 1, "Svátek práce"},
-    {5, 8, "Den vítězství"},
-    {7, 5, "Den slovanských věrozvěstů Cyrila a Metoděje"},
-    {7, 6, "Den upálení mistra Jana Husa"},
-    {9, 28, "Den české státnosti"},
-    {10, 28, "Den vzniku samostatného československého státu"},
-    {11, 17, "Den boje za svobodu a demokracii"},
-    {12, 24, "Štědrý den"},
-    {12, 25, "První svátek vánoční"},
-    {12, 26, "Druhý svátek vánoční"},
-};
 const HolidayDay kNewYear{1, 1, "Nový rok"};
+const HolidayDay kEaster{0, 1, "Velikonoce"};
+const QList<HolidayDay> kChristmas = {{12, 25, "První svátek vánoční"}, {12, 26, "Druhý svátek vánoční"}};
+const QList<HolidayDay> kList1991End = {kCyrilMethodius, kCzechoslovakia, kChristmasEve};
 
 // The eras of the list, by the first day of their first year.
 const DatedRule<QList<HolidayDay>>& listEras()
 {
     static const DatedRule<QList<HolidayDay>> rule = {
         {QDate(1951, 1, 1),
-         {{1, 1, "Nový rok"},
-          {0, 1, "Velikonoce"},
-          {5, 1, "Svátek práce"},
-          {5, 9, "Výročí osvobození Československa Sovětskou armádou"},
-          {10, 28, "Den znárodnění"},
-          {12, 25, "První svátek vánoční"},
-          {12, 26, "Druhý svátek vánoční"}}},
-        {QDate(1991, 1, 1), listDays({kList1991Start, {{5, 9, "Den osvobození od fašismu"}}, kList1991End})},
-        {QDate(1992, 1, 1), listDays({kList1991Start, {{5, 8, "Den osvobození od fašismu"}}, kList1991End})},
-        {QDate(2001, 1, 1), listDays({{kNewYear}, kList2001AfterEaster})},
-        {kGoodFridayLaw, listDays({{kNewYear, kGoodFriday}, kList2001AfterEaster})},
+         listDays({{kNewYear, kEaster, kLabourDay, {5, 9, "Výročí osvobození Československa Sovětskou armádou"},
+                    {10, 28, "Den znárodnění"}},
+                   kChristmas})},
+        {QDate(1991, 1, 1),
+         listDays({{kNewYear, kEaster, kLabourDay, {5, 9, "Den osvobození od fašismu"}}, kList1991End, kChristmas})},
+        {QDate(1992, 1, 1),
+         listDays({{kNewYear, kEaster, kLabourDay, {5, 8, "Den osvobození od fašismu"}}, kList1991End, kChristmas})},
+        {QDate(2001, 1, 1), listDays({{kNewYear, kEaster}, kSinceMay, kChristmas})},
+        {kGoodFridayLaw, listDays({{kNewYear, kGoodFriday, kEaster}, kSinceMay, kChristmas})},
     };
     return rule;
 }
