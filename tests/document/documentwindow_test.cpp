@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.isValid());
-        for (const char* name : {"2t.csv", "czech.ini", "Product.ini", "cars.csv", "vzor.xml", "data.dtd"})
+        for (const char* name : {"2t.csv", "czech.ini", "Product.ini", "cars.csv", "amortizace.csv", "phm.csv", "vzor.xml",
+                                 "data.dtd"})
             QFile::copy(programFolder() + name, program.filePath(QString::fromUtf8(name)));
         window = std::make_unique<MainWindow>(program.path() + "/", &messages);
         window->firstActivation();
@@ -66,6 +67,8 @@ TEST_F(DocumentWindow, OpenShowsTheDocumentOnEveryPage)
     EXPECT_EQ(window->findChild<QPlainTextEdit*>("mUrok")->toPlainText(), QString::fromUtf8("úroky\ndruhý řádek"));
     EXPECT_EQ(window->findChild<QPlainTextEdit*>("mOdmenaAdvokata")->toPlainText(), QString::fromUtf8("odměna"));
     EXPECT_EQ(window->findChild<QPlainTextEdit*>("mSoudniPoplatky")->toPlainText(), QString::fromUtf8("poplatky"));
+    EXPECT_EQ(window->findChild<QPlainTextEdit*>("mCestovniNahrady")->toPlainText(), QString::fromUtf8("cesty\tsem a tam"));
+    EXPECT_EQ(window->calculation().grid(Calculation::Travel).dataRowCount(), 1);
     EXPECT_EQ(window->calculation().claims().dataRowCount(), 4);
     EXPECT_FALSE(window->calculation().isModified());
     EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
