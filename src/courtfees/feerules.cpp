@@ -1,7 +1,7 @@
 #include "courtfees/feerules.h"
 
 #include "courtfees/schedules.h"
-#include "fees/rounding.h"
+#include "shell/money.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,7 +101,7 @@ double cutToHundreds(double amount)
 
 qint64 percentOfAmount(qint64 amountHundreds, int percent)
 {
-    return fees::RoundUpToTens(amountHundreds * percent, 100);
+    return money::RoundUpToTens(amountHundreds * percent, 100);
 }
 
 double proceedingsFee(int position, const ProceedingsNumbers& n)

@@ -1,19 +1,68 @@
 #include "fees/feedates.h"
 
+#include "fees/feetrees.h"
+#include "shell/czech.h"
+
 namespace fees {
+
+namespace {
+
+constexpr TariffLine kTariff1996[] = {
+    {kNoLimit, 250, 0, 0},
+    {500, 500, 0, 0},
+    {1000, 750, 0, 0},
+    {5000, 1000, 0, 0},
+    {10000, 1000, 1000, 25},
+    {200000, 5750, 10000, 25},
+    {10000000, 30250, 100000, 25},
+};
+
+constexpr TariffLine kTariff2006[] = {
+    {kNoLimit, 300, 0, 0},
+    {500, 500, 0, 0},
+    {1000, 1000, 0, 0},
+    {5000, 1500, 0, 0},
+    {10000, 1500, 1000, 40},
+    {200000, 9100, 10000, 40},
+    {10000000, 48300, 100000, 40},
+};
+
+// 15 %, 1,5 %, 0,015 % before 2006; 17 %, 2 %, 0,15 % from 2006.
+constexpr FlatLine kFlat1996[] = {
+    {kNoLimit, 1500, 0, 1},
+    {500, 3000, 0, 1},
+    {1000, 4500, 0, 1},
+    {5000, 6000, 0, 1},
+    {10000, 6000, 15, 100},
+    {200000, 34500, 15, 1000},
+    {10000000, 181500, 15, 100000},
+};
+
+constexpr FlatLine kFlat2006[] = {
+    {kNoLimit, 4500, 0, 1},
+    {1000, 6000, 0, 1},
+    {5000, 9000, 0, 1},
+    {10000, 9000, 17, 100},
+    {200000, 41300, 2, 100},
+    {10000000, 237300, 15, 10000},
+};
+
+} // namespace
 
 const DatedRule<TariffPeriod>& tariffPeriods()
 {
     static const DatedRule<TariffPeriod> rule{
-        {QDate(), TariffPeriod::Before2006},
-        {TariffChangeDate, TariffPeriod::From2006},
+        {QDate(), {kTariff1996, kFlat1996, &TariffValue::valueBefore}, "vyhl. 177/1996 Sb.; vyhl. 484/2000 Sb."},
+        {TariffChangeDate, {kTariff2006, kFlat2006, &TariffValue::valueFrom},
+         "vyhl. 177/1996 Sb.; vyhl. 484/2000 Sb. (znění od 1. 9. 2006)"},
     };
     return rule;
 }
 
-TariffPeriod tariffPeriodAt(const QDate& date)
+const TariffPeriod& tariffPeriodAt(const QDate& date)
 {
-    return tariffPeriods().valueAt(date, TariffPeriod::Before2006);
+    // The first row holds since always, so every date finds a row.
+    return tariffPeriods().rowAt(date)->value;
 }
 
 const DatedRule<int>& vatPercents()
@@ -49,6 +98,11 @@ int cashExpensesPerActAt(const QDate& date)
     return cashExpensesPerAct().valueAt(date, 75);
 }
 
+QString defaultCashExpensesText()
+{
+    return QString::number(cashExpensesPerActAt(TariffChangeDate));
+}
+
 const DatedRule<int>& lostTimePerHalfHour()
 {
     static const DatedRule<int> rule{
@@ -61,6 +115,26 @@ const DatedRule<int>& lostTimePerHalfHour()
 int lostTimePerHalfHourAt(const QDate& date)
 {
     return lostTimePerHalfHour().valueAt(date, 50);
+}
+
+QList<LawTable> lawTables()
+{
+    const auto crowns = [](const int& v) { return cz::formatGeneral(v) + QString::fromUtf8(" Kč"); };
+    const auto percent = [](const int& v) { return QString::number(v) + QString::fromUtf8(" %"); };
+    const auto period = [](const TariffPeriod& p) {
+        const TariffLine& top = p.tariffScale.back();
+        return QString::fromUtf8("sazba za úkon od ") + cz::formatGeneral(double(p.tariffScale.front().fixed))
+            + QString::fromUtf8(" Kč; nad ") + cz::formatGeneral(double(top.over)) + QString::fromUtf8(" Kč: ")
+            + cz::formatGeneral(double(top.fixed)) + QString::fromUtf8(" Kč + ") + cz::formatGeneral(double(top.perStep))
+            + QString::fromUtf8(" Kč za každých započatých ") + cz::formatGeneral(double(top.step)) + QString::fromUtf8(" Kč");
+    };
+    return {
+        describeRule<TariffPeriod>(QString::fromUtf8("Advokátní tarif: sazba mimosmluvní odměny"), tariffPeriods(), period),
+        describeRule<int>(QString::fromUtf8("DPH z odměny a náhrad advokáta"), vatPercents(), percent),
+        describeRule<int>(QString::fromUtf8("Paušální náhrada hotových výdajů za úkon"), cashExpensesPerAct(), crowns),
+        describeRule<int>(QString::fromUtf8("Náhrada za promeškaný čas za každou započatou půlhodinu"),
+                          lostTimePerHalfHour(), crowns),
+    };
 }
 
 } // namespace fees

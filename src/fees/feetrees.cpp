@@ -209,7 +209,7 @@ int TariffValueFor(FeeTree tree, int position, const QDate& actDate)
     if (index < 0)
         return 0;
     const TariffValue& v = TariffValueTable()[size_t(index)];
-    return tariffPeriodAt(actDate) == TariffPeriod::From2006 ? v.valueFrom : v.valueBefore;
+    return v.*tariffPeriodAt(actDate).valueColumn;
 }
 
 } // namespace fees

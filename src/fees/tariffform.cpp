@@ -60,7 +60,7 @@ void resetTariffForm(TariffForm& form)
     form.note.clear();
     form.input.clear();
     form.correction = QStringLiteral("100");
-    form.expenses = QStringLiteral("300");
+    form.expenses = defaultCashExpensesText();
     rgOdmenaAdvokataTarifClick(form, ActsKind);
 }
 

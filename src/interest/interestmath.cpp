@@ -1,29 +1,13 @@
 #include "interest/interestmath.h"
 
+#include "interest/statutoryrules.h"
 #include "shell/czech.h"
-#include "shell/datedrule.h"
 
 #include <stdexcept>
 
 namespace interest {
 
 namespace {
-
-// How statutory interest splits a span, by the span's start.
-enum class StatutoryRegime {
-    OnePeriod, // one rate for the whole span, basis 365
-    HalfYears  // one period per calendar half-year, each with its rate and basis
-};
-
-const DatedRule<StatutoryRegime>& statutoryRegimes()
-{
-    static const DatedRule<StatutoryRegime> rule{
-        {QDate(), StatutoryRegime::OnePeriod},
-        {QDate(2005, 4, 28), StatutoryRegime::HalfYears},
-        {QDate(2010, 7, 1), StatutoryRegime::OnePeriod},
-    };
-    return rule;
-}
 
 QDate halfYearStart(const QDate& date)
 {
@@ -59,10 +43,11 @@ int yearBasis(int year)
 
 double ComputeLateFee(int days, double amount, const QDate& end, const QDate& due)
 {
-    double fee = days * kFeePerDay * amount;
+    const LateFeeRule rule = lateFeeRuleAt(due);
+    double fee = days * rule.perDay * amount;
     const int months = (end.year() * 12 + end.month()) - (due.year() * 12 + due.month()) + 1;
-    if (fee / months < kFeeMonthlyMinimum)
-        fee = kFeeMonthlyMinimum * months;
+    if (fee / months < rule.monthlyMinimum)
+        fee = rule.monthlyMinimum * months;
     return fee;
 }
 
@@ -70,8 +55,9 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, c
                                            const RateTable& rates, bool withBreakdown)
 {
     StatutoryInterest out;
-    if (statutoryRegimes().valueAt(start, StatutoryRegime::OnePeriod) == StatutoryRegime::OnePeriod) {
-        const double dayRate = rates.lookup(start).value / 100 / 365;
+    const QDate regimeDate = regimeDateOfDelay(start);
+    if (!statutoryRegimeAt(regimeDate).halfYears) {
+        const double dayRate = rates.lookup(regimeDate).value / 100 / 365;
         out.interest = daysBetween(start, end) * dayRate * principal;
         out.owed = principal + out.interest;
         return out;

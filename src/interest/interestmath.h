@@ -29,10 +29,6 @@ enum ClaimType {
 // The rate field's text of a fee row. Saved documents tell a fee row by it,
 // so it stays exactly this text although it is not a Czech number.
 inline constexpr const char* kFeeRateText = "0.0025";
-// The fee per day, as a fraction of the amount.
-inline constexpr double kFeePerDay = 0.0025;
-// The least fee for each calendar month of the period.
-inline constexpr double kFeeMonthlyMinimum = 25;
 
 // A span that the half-year regime cannot compute (its end lies in an earlier
 // calendar year than its start).
@@ -54,8 +50,9 @@ struct ClaimRowValues {
 ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const QDate& end,
                                const QString& rateText, const RateTable& rates);
 
-// `ComputeLateFee`: days × 0.0025 × amount, at least 25 for each calendar
-// month from the due date's month to the end date's month.
+// `ComputeLateFee`: days × the daily share × amount, at least the monthly
+// minimum for each calendar month from the due date's month to the end date's
+// month; the rule of the due date (statutoryrules.h).
 double ComputeLateFee(int days, double amount, const QDate& end, const QDate& due);
 
 struct StatutoryInterest {

@@ -1,7 +1,7 @@
 #include "interest/ratetable.h"
 
+#include "interest/statutoryrules.h"
 #include "shell/czech.h"
-#include "shell/datedrule.h"
 
 #include <QDir>
 
@@ -9,27 +9,16 @@ namespace interest {
 
 namespace {
 
-// How the statutory rate is formed, by the date asked about.
-enum class RateRegime {
-    DiscountTimesTwo,    // twice the discount rate in force on the date
-    RepoAtDate,          // the repo rate in force on the date, plus 7
-    RepoOfHalfYearBefore // the repo rate in force on the last day of the previous half-year, plus 7
-};
-
-const DatedRule<RateRegime>& rateRegimes()
-{
-    static const DatedRule<RateRegime> rule{
-        {QDate(), RateRegime::DiscountTimesTwo},
-        {QDate(2005, 4, 29), RateRegime::RepoAtDate},
-        {QDate(2010, 7, 1), RateRegime::RepoOfHalfYearBefore},
-    };
-    return rule;
-}
-
 // The last day of the calendar half-year before the one that holds `date`.
 QDate endOfPreviousHalfYear(const QDate& date)
 {
     return date.month() <= 6 ? QDate(date.year() - 1, 12, 31) : QDate(date.year(), 6, 30);
+}
+
+// The first day of the calendar half-year that holds `date`.
+QDate startOfHalfYear(const QDate& date)
+{
+    return QDate(date.year(), date.month() <= 6 ? 1 : 7, 1);
 }
 
 void noteVisit(QList<int>* visited, int row)
@@ -87,18 +76,23 @@ double RateTable::rowSearch(const QDate& ref, Column column, QList<int>* visited
 
 RateTable::Rate RateTable::lookup(const QDate& date, QList<int>* visited) const
 {
-    double rate = 0;
-    switch (rateRegimes().valueAt(date, RateRegime::DiscountTimesTwo)) {
-    case RateRegime::RepoOfHalfYearBefore:
-        rate = rowSearch(endOfPreviousHalfYear(date), RepoColumn, visited) + 7;
+    const StatutoryRegime regime = statutoryRegimeAt(date);
+    double source = 0;
+    switch (regime.source) {
+    case RateSource::DiscountAtDate:
+        source = rowSearch(date, DiscountColumn, visited);
         break;
-    case RateRegime::DiscountTimesTwo:
-        rate = rowSearch(date, DiscountColumn, visited) * 2;
+    case RateSource::RepoAtDate:
+        source = rowSearch(date, RepoColumn, visited);
         break;
-    case RateRegime::RepoAtDate:
-        rate = rowSearch(date, RepoColumn, visited) + 7;
+    case RateSource::RepoEndOfPreviousHalfYear:
+        source = rowSearch(endOfPreviousHalfYear(date), RepoColumn, visited);
+        break;
+    case RateSource::RepoStartOfHalfYear:
+        source = rowSearch(startOfHalfYear(date), RepoColumn, visited);
         break;
     }
+    const double rate = source * regime.factor + regime.margin;
     Rate out;
     out.text = cz::formatGeneral(rate);
     // The text read back, as the callers do with the regional settings.

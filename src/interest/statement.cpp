@@ -1,6 +1,7 @@
 #include "interest/statement.h"
 
 #include "interest/interestmath.h"
+#include "interest/statutoryrules.h"
 #include "shell/czech.h"
 
 #include <cmath>
@@ -111,6 +112,7 @@ public:
         const bool statutory = m_group == ClaimGroup::C || m_group == ClaimGroup::D;
         m_s = cz::toNumber(cell(1));
         m_q = cz::toDate(cell(2));
+        m_due = m_q;
         const QDate r = cz::toDate(cell(3));
         line(QStringLiteral("Jistina: ") + (statutory ? amount(m_s) : cell(1)));
 
@@ -176,7 +178,7 @@ private:
             if (m_feeRow) {
                 // A fee row's charge runs on the principal still owed, for
                 // every day of the period, without a monthly minimum.
-                return m_s * days * kFeePerDay;
+                return m_s * days * lateFeeRuleAt(m_due).perDay;
             }
             // Basis 365 always, unlike the row value of the annual type.
             return days * (rate() / 100 / 365) * m_s;
@@ -275,6 +277,7 @@ private:
     double m_s = 0;  // principal
     double m_u = 0;  // unpaid interest carried from earlier periods
     QDate m_q;       // start of the current period
+    QDate m_due;     // the claim's due date
 };
 
 } // namespace
