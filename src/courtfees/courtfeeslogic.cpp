@@ -141,6 +141,8 @@ AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, 
     ProceedingsNumbers numbers;
     numbers.amount = cz::numberOrZero(form.amount);
     numbers.count = cz::numberOrZero(form.count);
+    // The row's date decides the scale; a text that is no date keeps the oldest.
+    numbers.date = cz::tryParseDate(form.date).value_or(QDate());
     if (form.amountShown && !form.countShown) {
         numbers.amountHundreds = cutToHundreds(numbers.amount);
         // The field shows the amount the fee was computed from.

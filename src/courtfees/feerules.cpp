@@ -30,6 +30,20 @@ qint64 wholeHundreds(double amountHundreds)
     return qint64(std::clamp(amountHundreds, -kLargestAmount, kLargestAmount));
 }
 
+qint64 tieredMoneyClaimFee(qint64 a)
+{
+    constexpr qint64 kFlatUpTo = 20'000;
+    constexpr qint64 kFivePercentUpTo = 40'000'000;
+    constexpr qint64 kCountedUpTo = 250'000'000;
+    if (a <= kFlatUpTo)
+        return 1'000;
+    if (a <= kFivePercentUpTo)
+        return percentOfAmount(a, 5);
+    // 2 000 000 + 1 % of (A − 40 000 000), exactly, then up to tens.
+    const qint64 over = std::min(a, kCountedUpTo) - kFivePercentUpTo;
+    return money::RoundUpToTens(2'000'000 * 100 + over, 100);
+}
+
 // The rules that take the amount A.
 qint64 amountFee(int position, qint64 a)
 {
@@ -65,6 +79,28 @@ double limited(double fee)
 }
 
 } // namespace
+
+const DatedRule<MoneyClaimScale>& moneyClaimScales()
+{
+    static const DatedRule<MoneyClaimScale> rule{
+        {QDate(), MoneyClaimScale::FourPercent, "zák. 549/1991 Sb., položka 1"},
+        {QDate(2011, 9, 1), MoneyClaimScale::Tiered2011, "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 1",
+         "SECONDARY"},
+    };
+    return rule;
+}
+
+QList<LawTable> lawTables()
+{
+    return {describeRule<MoneyClaimScale>(
+        QString::fromUtf8("Soudní poplatek z peněžitého plnění (položka 1)"), moneyClaimScales(),
+        [](const MoneyClaimScale& s) {
+            return s == MoneyClaimScale::FourPercent
+                ? QString::fromUtf8("4 % z částky, nejméně 600 Kč, nejvýše 1 000 000 Kč")
+                : QString::fromUtf8("do 20 000 Kč: 1 000 Kč; do 40 000 000 Kč: 5 %; nad: 2 000 000 Kč + 1 % "
+                                    "z částky nad 40 000 000 Kč (část nad 250 000 000 Kč se nepočítá)");
+        })};
+}
 
 ProceedingsInput proceedingsInput(int position)
 {
@@ -122,8 +158,13 @@ double proceedingsFee(int position, const ProceedingsNumbers& n)
     default:
         break;
     }
-    if (proceedingsInput(position) == ProceedingsInput::Amount)
-        return limited(double(amountFee(position, wholeHundreds(n.amountHundreds))));
+    if (proceedingsInput(position) == ProceedingsInput::Amount) {
+        const qint64 a = wholeHundreds(n.amountHundreds);
+        if ((position == 32 || position == 58)
+            && moneyClaimScales().valueAt(n.date, MoneyClaimScale::FourPercent) == MoneyClaimScale::Tiered2011)
+            return double(tieredMoneyClaimFee(a)); // its own top replaces the general limit
+        return limited(double(amountFee(position, a)));
+    }
     const ChoiceTree& tree = proceedingsSchedule();
     if (!tree.isValidPosition(position) || tree.isCategory(position))
         return 0;

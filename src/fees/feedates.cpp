@@ -69,7 +69,8 @@ const DatedRule<int>& vatPercents()
 {
     static const DatedRule<int> rule{
         {QDate(), 19},
-        {VatChangeDate, 20},
+        {VatChangeDate, 20, "zák. 235/2004 Sb.", "SECONDARY"},
+        {QDate(2013, 1, 1), 21, "zák. 235/2004 Sb. ve znění zák. 500/2012 Sb.", "SECONDARY"},
     };
     return rule;
 }
@@ -88,7 +89,8 @@ const DatedRule<int>& cashExpensesPerAct()
 {
     static const DatedRule<int> rule{
         {QDate(), 75},
-        {TariffChangeDate, 300},
+        {TariffChangeDate, 300, "vyhl. 177/1996 Sb., § 13 odst. 4", "SECONDARY"},
+        {QDate(2025, 1, 1), 450, "vyhl. 177/1996 Sb., § 13 odst. 4", "SECONDARY"},
     };
     return rule;
 }
@@ -96,6 +98,45 @@ const DatedRule<int>& cashExpensesPerAct()
 int cashExpensesPerActAt(const QDate& date)
 {
     return cashExpensesPerAct().valueAt(date, 75);
+}
+
+const DatedRule<int>& propertyMinimumFee()
+{
+    static const DatedRule<int> rule{
+        {QDate(), 1000, "vyhl. 177/1996 Sb., § 6 odst. 2"},
+        {QDate(2025, 1, 1), 10000, "vyhl. 177/1996 Sb., § 6 odst. 2", "VERIFIED"},
+    };
+    return rule;
+}
+
+const DatedRule<int>& feePerSignature()
+{
+    static const DatedRule<int> rule{
+        {QDate(), 30, "vyhl. 177/1996 Sb., § 6 odst. 3"},
+        {QDate(2025, 1, 1), 70, "vyhl. 177/1996 Sb., § 6 odst. 3", "VERIFIED"},
+    };
+    return rule;
+}
+
+const DatedRule<bool>& flatDecreeAnnulled()
+{
+    static const DatedRule<bool> rule{
+        {QDate(), false, "vyhl. 484/2000 Sb."},
+        {FlatDecreeAnnulledDate, true, "nález ÚS 116/2013 Sb.", "VERIFIED"},
+    };
+    return rule;
+}
+
+bool flatDecreeAnnulledAt(const QDate& date)
+{
+    return flatDecreeAnnulled().valueAt(date, false);
+}
+
+QString flatDecreeAnnulledWarning()
+{
+    return QString::fromUtf8("Vyhláška č. 484/2000 Sb. byla zrušena s účinností od 7. 5. 2013; náklady se od té doby "
+                             "určují podle advokátního tarifu za jednotlivé úkony. Řádek byl přidán podle zrušené "
+                             "vyhlášky, jen pro kontrolu starších vyúčtování.");
 }
 
 QString defaultCashExpensesText()
@@ -107,7 +148,8 @@ const DatedRule<int>& lostTimePerHalfHour()
 {
     static const DatedRule<int> rule{
         {QDate(), 50},
-        {TariffChangeDate, 100},
+        {TariffChangeDate, 100, "vyhl. 177/1996 Sb., § 14 odst. 3", "SECONDARY"},
+        {QDate(2025, 1, 1), 150, "vyhl. 177/1996 Sb., § 14 odst. 3", "SECONDARY"},
     };
     return rule;
 }
@@ -117,24 +159,56 @@ int lostTimePerHalfHourAt(const QDate& date)
     return lostTimePerHalfHour().valueAt(date, 50);
 }
 
+namespace {
+
+QString wholeCrowns(qint64 value)
+{
+    return cz::formatFixed(double(value), 0, true) + QString::fromUtf8(" Kč");
+}
+
+} // namespace
+
 QList<LawTable> lawTables()
 {
-    const auto crowns = [](const int& v) { return cz::formatGeneral(v) + QString::fromUtf8(" Kč"); };
+    const auto crowns = [](const int& v) { return wholeCrowns(v); };
     const auto percent = [](const int& v) { return QString::number(v) + QString::fromUtf8(" %"); };
     const auto period = [](const TariffPeriod& p) {
         const TariffLine& top = p.tariffScale.back();
-        return QString::fromUtf8("sazba za úkon od ") + cz::formatGeneral(double(p.tariffScale.front().fixed))
-            + QString::fromUtf8(" Kč; nad ") + cz::formatGeneral(double(top.over)) + QString::fromUtf8(" Kč: ")
-            + cz::formatGeneral(double(top.fixed)) + QString::fromUtf8(" Kč + ") + cz::formatGeneral(double(top.perStep))
-            + QString::fromUtf8(" Kč za každých započatých ") + cz::formatGeneral(double(top.step)) + QString::fromUtf8(" Kč");
+        return QString::fromUtf8("sazba za úkon od ") + wholeCrowns(p.tariffScale.front().fixed)
+            + QString::fromUtf8("; nad ") + wholeCrowns(top.over) + QString::fromUtf8(": ") + wholeCrowns(top.fixed)
+            + QString::fromUtf8(" + ") + wholeCrowns(top.perStep) + QString::fromUtf8(" za každých započatých ")
+            + wholeCrowns(top.step);
     };
-    return {
+    QList<LawTable> tables{
         describeRule<TariffPeriod>(QString::fromUtf8("Advokátní tarif: sazba mimosmluvní odměny"), tariffPeriods(), period),
         describeRule<int>(QString::fromUtf8("DPH z odměny a náhrad advokáta"), vatPercents(), percent),
         describeRule<int>(QString::fromUtf8("Paušální náhrada hotových výdajů za úkon"), cashExpensesPerAct(), crowns),
         describeRule<int>(QString::fromUtf8("Náhrada za promeškaný čas za každou započatou půlhodinu"),
                           lostTimePerHalfHour(), crowns),
+        describeRule<int>(QString::fromUtf8("Odměna za správu majetku: nejméně"), propertyMinimumFee(), crowns),
+        describeRule<int>(QString::fromUtf8("Odměna za prohlášení o pravosti podpisu: za podpis"), feePerSignature(), crowns),
     };
+    for (const TariffValueChange& c : tariffValueChanges()) {
+        QStringList positions;
+        for (int p : c.positions)
+            positions << QString::number(p);
+        tables << describeRule<int>(QString::fromUtf8("Tarifní hodnota, ") + QString::fromUtf8(c.provision)
+                                        + QString::fromUtf8(" (položky ") + positions.join(QStringLiteral(", "))
+                                        + QStringLiteral(")"),
+                                    c.values, crowns);
+    }
+    tables << describeRule<bool>(QString::fromUtf8("Tarifní hodnota, položka ") + QString::number(kAnnulledGuardianPosition)
+                                     + QString::fromUtf8(" (opatrovník nepřítomného účastníka)"),
+                                 annulledTariffItem(), [](const bool& annulled) {
+                                     return annulled ? QString::fromUtf8("zrušena, nemá hodnotu")
+                                                     : QString::fromUtf8("podle tabulky tarifních hodnot");
+                                 });
+    tables << describeRule<bool>(QString::fromUtf8("Paušální odměna podle vyhl. 484/2000 Sb."), flatDecreeAnnulled(),
+                                 [](const bool& annulled) {
+                                     return annulled ? QString::fromUtf8("zrušena (řádek se přidá s upozorněním)")
+                                                     : QString::fromUtf8("platí");
+                                 });
+    return tables;
 }
 
 } // namespace fees

@@ -72,6 +72,18 @@ QString defaultCashExpensesText();
 const DatedRule<int>& lostTimePerHalfHour();
 int lostTimePerHalfHourAt(const QDate& date);
 
+// Property management (§ 6(2)): the least fee; signatures (§ 6(3)): the fee
+// per signature, in crowns.
+const DatedRule<int>& propertyMinimumFee();
+const DatedRule<int>& feePerSignature();
+
+// The flat-fee decree was annulled with effect from this day; its rows are
+// still computed, with a warning, so that older bills can be checked.
+inline const QDate FlatDecreeAnnulledDate{2013, 5, 7};
+const DatedRule<bool>& flatDecreeAnnulled();
+bool flatDecreeAnnulledAt(const QDate& date);
+QString flatDecreeAnnulledWarning();
+
 // The tables as the legal-state listing shows them.
 QList<LawTable> lawTables();
 

@@ -2,6 +2,7 @@
 
 #include "interest/interestmath.h"
 #include "interest/statement.h"
+#include "interest/statutoryrules.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
@@ -157,6 +158,9 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
         messages.conversionError(e.message());
         return outcome;
     }
+
+    if (type == LateFee && lateFeeRuleAt(due).ended)
+        messages.warning(lateFeeEndedWarning());
 
     CalcGrid& claims = calc.claims();
     const int row = claims.placeRow();

@@ -57,8 +57,7 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, c
     StatutoryInterest out;
     const QDate regimeDate = regimeDateOfDelay(start);
     if (!statutoryRegimeAt(regimeDate).halfYears) {
-        const double dayRate = rates.lookup(regimeDate).value / 100 / 365;
-        out.interest = daysBetween(start, end) * dayRate * principal;
+        out.interest = onePeriodInterest(principal, daysBetween(start, end), rates.lookup(regimeDate).value);
         out.owed = principal + out.interest;
         return out;
     }
@@ -98,6 +97,20 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, c
     }
     out.owed = principal + out.interest;
     return out;
+}
+
+std::optional<RateTable::Rate> fixedStatutoryRate(const QDate& due, const RateTable& rates)
+{
+    const QDate regimeDate = regimeDateOfDelay(due);
+    if (!statutoryRegimeAt(regimeDate).byFirstDayOfDelay)
+        return std::nullopt;
+    return rates.lookup(regimeDate);
+}
+
+double onePeriodInterest(double principal, int days, double rate)
+{
+    const double dayRate = rate / 100 / 365;
+    return days * dayRate * principal;
 }
 
 ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const QDate& end,

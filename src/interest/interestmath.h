@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 
 namespace interest {
@@ -69,6 +70,14 @@ struct StatutoryInterest {
 // in an earlier year than it starts. `withBreakdown` false skips the lines.
 StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, const QDate& start,
                                            const RateTable& rates, bool withBreakdown = true);
+
+// The statutory rate of the delay that follows `due` when the law fixes it
+// for the whole delay (delays from 1. 7. 2010 on); nullopt for the older
+// regimes, which ask again for each period. Throws like RateTable::lookup.
+std::optional<RateTable::Rate> fixedStatutoryRate(const QDate& due, const RateTable& rates);
+
+// Interest of `days` days at an annual `rate` in per cent on basis 365.
+double onePeriodInterest(double principal, int days, double rate);
 
 // The year basis of an annual rate: 366 in a leap year, else 365.
 int yearBasis(int year);

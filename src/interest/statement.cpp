@@ -186,8 +186,15 @@ private:
             return days * (rate() / 100) * m_s;
         case ClaimGroup::C:
         case ClaimGroup::D:
-            // The period's start plays the due date, so the regime and the rate
-            // follow from where the period begins.
+            // Since 1. 7. 2010 the rate of the delay's first day holds for the
+            // whole delay. Before, the period's start played the due date, so
+            // the regime and the rate followed from where the period began.
+            if (!m_fixedRateAsked) {
+                m_fixedRate = fixedStatutoryRate(m_due, m_rates);
+                m_fixedRateAsked = true;
+            }
+            if (m_fixedRate)
+                return onePeriodInterest(m_s, days, m_fixedRate->value);
             return ComputeStatutoryInterest(m_s, to, from, m_rates, false).interest;
         }
         return 0;
@@ -278,6 +285,8 @@ private:
     double m_u = 0;  // unpaid interest carried from earlier periods
     QDate m_q;       // start of the current period
     QDate m_due;     // the claim's due date
+    std::optional<RateTable::Rate> m_fixedRate; // the rate of the whole delay, where the law fixes it
+    bool m_fixedRateAsked = false;
 };
 
 } // namespace

@@ -13,7 +13,11 @@ const DatedRule<StatutoryRegime>& statutoryRegimes()
         {QDate(), {RateSource::DiscountAtDate, 2, 0, false, false}, "NV 142/1994 Sb."},
         {QDate(2005, 4, 28), {RateSource::DiscountAtDate, 2, 0, true, false}, "NV 142/1994 Sb. (znění od 28. 4. 2005)"},
         {QDate(2005, 4, 29), {RateSource::RepoAtDate, 1, 7, true, false}, "NV 142/1994 Sb. (znění od 28. 4. 2005)"},
-        {QDate(2010, 7, 1), {RateSource::RepoEndOfPreviousHalfYear, 1, 7, false, false}, "NV 33/2010 Sb.", "VERIFIED"},
+        {QDate(2010, 7, 1), {RateSource::RepoEndOfPreviousHalfYear, 1, 7, false, true}, "NV 33/2010 Sb.", "VERIFIED"},
+        {QDate(2013, 7, 1), {RateSource::RepoEndOfPreviousHalfYear, 1, 8, false, true}, "NV 180/2013 Sb.", "VERIFIED"},
+        // NV 517/2025 Sb. reworded § 2 from 1. 1. 2026; its content could not
+        // be read, so this row stays in force until it is.
+        {QDate(2014, 1, 1), {RateSource::RepoStartOfHalfYear, 1, 8, false, true}, "NV 351/2013 Sb., § 2", "SECONDARY"},
     };
     return rule;
 }
@@ -32,7 +36,9 @@ QDate regimeDateOfDelay(const QDate& due)
 const DatedRule<LateFeeRule>& lateFeeRules()
 {
     static const DatedRule<LateFeeRule> rule{
-        {QDate(), {0.0025, 25}, "NV 142/1994 Sb."},
+        {QDate(), {0.0025, 25, false}, "NV 142/1994 Sb."},
+        // The general fee ended with the old civil code; older delays keep it.
+        {QDate(2014, 1, 1), {0.0025, 25, true}, "zák. 89/2012 Sb. (zrušení zák. 40/1964 Sb.)", "SECONDARY"},
     };
     return rule;
 }
@@ -74,6 +80,12 @@ QString regimeText(const StatutoryRegime& r)
 
 } // namespace
 
+QString lateFeeEndedWarning()
+{
+    return QString::fromUtf8("Obecný poplatek z prodlení se použije jen na prodlení, které začalo před 1. 1. 2014. "
+                             "Poplatek byl spočítán, ověřte, zda se na pohledávku vztahuje.");
+}
+
 QList<LawTable> lawTables()
 {
     return {
@@ -81,7 +93,9 @@ QList<LawTable> lawTables()
         describeRule<LateFeeRule>(QString::fromUtf8("Poplatek z prodlení"), lateFeeRules(),
                                   [](const LateFeeRule& r) {
                                       return cz::formatGeneral(r.perDay * 1000) + QString::fromUtf8(" ‰ denně, nejméně ")
-                                          + cz::formatGeneral(r.monthlyMinimum) + QString::fromUtf8(" Kč za měsíc");
+                                          + cz::formatGeneral(r.monthlyMinimum) + QString::fromUtf8(" Kč za měsíc")
+                                          + (r.ended ? QString::fromUtf8("; jen pro prodlení započaté před tímto dnem")
+                                                     : QString());
                                   }),
     };
 }

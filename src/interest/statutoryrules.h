@@ -43,9 +43,13 @@ QDate regimeDateOfDelay(const QDate& due);
 struct LateFeeRule {
     double perDay = 0;         // fraction of the amount
     double monthlyMinimum = 0; // crowns
+    // The general fee no longer applies to delays from this row on; it is
+    // still computed, so that an older account can be checked, with a warning.
+    bool ended = false;
 };
 const DatedRule<LateFeeRule>& lateFeeRules();
 LateFeeRule lateFeeRuleAt(const QDate& date);
+QString lateFeeEndedWarning();
 
 // The tables as the legal-state listing shows them.
 QList<LawTable> lawTables();
