@@ -260,7 +260,7 @@ bool deletePaymentRow(Calculation& calc, int row)
     return true;
 }
 
-QStringList btnComputeClick(Calculation& calc, const RateTable& rates)
+QStringList btnComputeClick(Calculation& calc, const RateTable& rates, Messages& messages)
 {
     CalcGrid& claims = calc.claims();
     CalcGrid& payments = calc.payments();
@@ -288,6 +288,8 @@ QStringList btnComputeClick(Calculation& calc, const RateTable& rates)
     }
     for (int r = 1; r <= payments.dataRowCount() && r <= result.settlements.size(); ++r)
         payments.setRowTag(r, QVariant::fromValue(result.settlements.at(r - 1)));
+    if (!result.completed)
+        messages.warning(result.stopLine);
     return result.memo;
 }
 

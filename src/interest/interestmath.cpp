@@ -9,6 +9,15 @@ namespace interest {
 
 namespace {
 
+// A statutory computation never runs on a rate that no record gave.
+RateTable::Rate statutoryRate(const RateTable& rates, const QDate& date)
+{
+    RateTable::Rate rate = rates.lookup(date);
+    if (!rate.found)
+        throw cz::ConversionError(noRateMessage(date));
+    return rate;
+}
+
 QDate halfYearStart(const QDate& date)
 {
     return QDate(date.year(), date.month() <= 6 ? 1 : 7, 1);
@@ -57,7 +66,7 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, c
     StatutoryInterest out;
     const QDate regimeDate = regimeDateOfDelay(start);
     if (!statutoryRegimeAt(regimeDate).halfYears) {
-        out.interest = onePeriodInterest(principal, daysBetween(start, end), rates.lookup(regimeDate).value);
+        out.interest = onePeriodInterest(principal, daysBetween(start, end), statutoryRate(rates, regimeDate).value);
         out.owed = principal + out.interest;
         return out;
     }
@@ -76,7 +85,7 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, c
         // The first period does not count its start day; later ones count
         // their first day.
         const int days = firstPeriod ? daysBetween(start, periodEnd) : daysBetween(first, periodEnd) + 1;
-        const RateTable::Rate rate = rates.lookup(first);
+        const RateTable::Rate rate = statutoryRate(rates, first);
         const double dayRate = rate.value / 100 / yearBasis(first.year());
         const double periodInterest = days * dayRate * principal;
         out.interest += periodInterest;
@@ -104,7 +113,7 @@ std::optional<RateTable::Rate> fixedStatutoryRate(const QDate& due, const RateTa
     const QDate regimeDate = regimeDateOfDelay(due);
     if (!statutoryRegimeAt(regimeDate).byFirstDayOfDelay)
         return std::nullopt;
-    return rates.lookup(regimeDate);
+    return statutoryRate(rates, regimeDate);
 }
 
 double onePeriodInterest(double principal, int days, double rate)

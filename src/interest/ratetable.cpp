@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace interest {
 
 namespace {
@@ -41,6 +43,26 @@ RateTable::RateTable(const codelist::Rows& rows)
         r.discount = cz::numberOrZero(r.cells[DiscountColumn]);
         m_rows.append(r);
     }
+    // The row search relies on newest first. A file out of that order is
+    // sorted once here (when every date reads as one) and the caller warns.
+    const bool allDated = std::all_of(m_rows.cbegin(), m_rows.cend(), [](const Row& r) { return r.date.has_value(); });
+    if (allDated && !std::is_sorted(m_rows.cbegin(), m_rows.cend(),
+                                    [](const Row& a, const Row& b) { return *a.date > *b.date; })) {
+        std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return *a.date > *b.date; });
+        m_reordered = true;
+    }
+}
+
+QString RateTable::reorderedWarning()
+{
+    return QString::fromUtf8("Záznamy v souboru sazeb ČNB nejsou seřazeny od nejnovějšího; program je pro výpočet "
+                             "seřadil podle data.");
+}
+
+QString noRateMessage(const QDate& date)
+{
+    return QString::fromUtf8("Pro den %1 není v tabulce sazeb ČNB žádná sazba; zákonný úrok nelze spočítat.")
+        .arg(cz::formatDate(date));
 }
 
 QString RateTable::cell(int row, int column) const
@@ -58,7 +80,7 @@ QDate RateTable::dateOf(int row, QList<int>* visited) const
     return *m_rows.at(row - 1).date;
 }
 
-double RateTable::rowSearch(const QDate& ref, Column column, QList<int>* visited) const
+std::optional<double> RateTable::rowSearch(const QDate& ref, Column column, QList<int>* visited) const
 {
     auto valueOf = [&](int row) {
         const Row& r = m_rows.at(row - 1);
@@ -71,13 +93,13 @@ double RateTable::rowSearch(const QDate& ref, Column column, QList<int>* visited
         if (dateOf(row, visited) <= ref)
             return valueOf(row);
     }
-    return 0; // nothing found: an empty result, which counts as 0
+    return std::nullopt; // nothing found: an empty result
 }
 
 RateTable::Rate RateTable::lookup(const QDate& date, QList<int>* visited) const
 {
     const StatutoryRegime regime = statutoryRegimeAt(date);
-    double source = 0;
+    std::optional<double> source;
     switch (regime.source) {
     case RateSource::DiscountAtDate:
         source = rowSearch(date, DiscountColumn, visited);
@@ -92,11 +114,13 @@ RateTable::Rate RateTable::lookup(const QDate& date, QList<int>* visited) const
         source = rowSearch(startOfHalfYear(date), RepoColumn, visited);
         break;
     }
-    const double rate = source * regime.factor + regime.margin;
+    // An empty result counts as 0 in the rate shown; a computation refuses it.
+    const double rate = source.value_or(0) * regime.factor + regime.margin;
     Rate out;
     out.text = cz::formatGeneral(rate);
     // The text read back, as the callers do with the regional settings.
     out.value = cz::toNumber(out.text);
+    out.found = source.has_value();
     return out;
 }
 

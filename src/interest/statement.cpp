@@ -4,6 +4,7 @@
 #include "interest/statutoryrules.h"
 #include "shell/czech.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -131,16 +132,20 @@ public:
             const double x = carried ? pay.state.remainder : cz::toNumber(pay.amountText);
             line(QStringLiteral("Dne ") + pay.dateText + QStringLiteral(" uhrazena částka: ")
                  + (statutory || carried ? amount(x) : pay.amountText));
-            const int days = int(m_q.daysTo(t));
+            // A payment dated before its period's start (before the due date
+            // or an earlier payment) reduces the debt as of that start: the
+            // period counts no days and the start stays where it was.
+            const QDate periodEnd = std::max(t, m_q);
+            const int days = int(m_q.daysTo(periodEnd));
             line(QString::fromUtf8("Dnů prodlení: ") + QString::number(days));
-            const double p = periodInterest(m_q, t, days);
+            const double p = days == 0 ? 0.0 : periodInterest(m_q, periodEnd, days);
             line(QString::fromUtf8("Úrok: ") + amount(p));
             if (m_u != 0)
                 line(QString::fromUtf8("Nesplacený úrok z min.období: ") + amount(m_u));
             apply(x, p, pay.state);
             line(QLatin1String(kPaymentRule));
             line(QString::fromUtf8("Nová jistina: ") + amount(m_s));
-            m_q = t;
+            m_q = periodEnd;
         }
 
         const int days = int(m_q.daysTo(r));
@@ -312,8 +317,10 @@ StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QLis
     const QString firstAmount = paymentRows.isEmpty() ? QString() : cellOf(paymentRows.first(), 1);
     const bool withPayments = !firstAmount.isEmpty() && firstAmount != QLatin1String("0,00");
 
+    int n = 1;
+    QString reason;
     try {
-        for (int n = 1; n <= claimRows.size(); ++n) {
+        for (; n <= claimRows.size(); ++n) {
             out.memo << QLatin1String(kClaimRule) << QString::fromUtf8("Pohledávka č.") + QString::number(n);
             ClaimAccount account(n, claimRows.at(n - 1), rates, out);
             if (withPayments)
@@ -321,8 +328,17 @@ StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QLis
             else
                 account.shortForm();
         }
-    } catch (...) {
+    } catch (const cz::ConversionError& e) {
+        reason = e.message();
+    } catch (const ComputationError& e) {
+        reason = e.message();
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    }
+    if (n <= claimRows.size()) {
         out.completed = false;
+        out.stopLine = QString::fromUtf8("Výpočet byl přerušen u pohledávky č.%1: %2").arg(n).arg(reason);
+        out.memo << out.stopLine;
     }
 
     out.settlements.reserve(payments.size());

@@ -5,6 +5,7 @@
 #include "interest/statutoryrules.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -162,6 +163,18 @@ TEST_F(InterestCli, StatementGoesOnPastRefusedLines)
     r = runCli({"statement", claims, dir.filePath(QStringLiteral("missing.csv"))});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("Cannot open file"))) << r.err.toStdString();
+}
+
+TEST_F(InterestCli, StatementWithAnEmptyPaymentsFileHasNoPayments)
+{
+    const QString claims = file("claims.csv", {{"1", "1000", "01.07.2013", "31.12.2013", "", ""}});
+    QFile empty(dir.filePath(QStringLiteral("empty.csv")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const CliRun r = runCli({"statement", claims, empty.fileName()});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(u("Dnů prodlení: 183\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(u("Úrok: 40,36\n"))) << r.out.toStdString();
 }
 
 } // namespace
