@@ -57,9 +57,10 @@ void BM_StatementPageLogic(benchmark::State& state)
     const int n = int(state.range(0));
     Calculation calc;
     fillCalculation(calc, n, n);
+    RecordingMessages messages;
     qsizetype lines = 0;
     for (auto _ : state) {
-        const QStringList memo = btnComputeClick(calc, rates());
+        const QStringList memo = btnComputeClick(calc, rates(), messages);
         lines = memo.size();
         benchmark::DoNotOptimize(memo);
     }

@@ -60,6 +60,17 @@ enum class MoneyClaimScale {
 };
 const DatedRule<MoneyClaimScale>& moneyClaimScales();
 
+// The day the schedule of law 218/2011 began: the money-claim scale, the
+// fixed items below and the electronic payment order.
+inline const QDate kSchedule2011{2011, 9, 1};
+inline constexpr int kElectronicPaymentOrder = 72;
+
+// Items whose value from `kSchedule2011` was not verified: they keep the
+// older value, and the first such row of a run shows `unverifiedNotice()`.
+bool valueUnverifiedAfter2011(bool actsSchedule, int position, const QDate& date);
+QString unverifiedNotice();
+QString paymentOrderBeforeItsDayMessage();
+
 // The tables as the legal-state listing shows them.
 QList<LawTable> lawTables();
 
