@@ -137,10 +137,21 @@ AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, 
         return {};
     }
 
+    if (!cz::tryParseDate(form.date)) {
+        messages.warning(cz::wrongDateMessage());
+        return {};
+    }
+
     AddOutcome outcome;
     ProceedingsNumbers numbers;
-    numbers.amount = cz::numberOrZero(form.amount);
-    numbers.count = cz::numberOrZero(form.count);
+    try {
+        // A field the schedule item shows is read strictly; a hidden one keeps its default.
+        numbers.amount = form.amountShown ? cz::toNumberOr(form.amount, 0) : cz::numberOrZero(form.amount);
+        numbers.count = form.countShown ? cz::toNumberOr(form.count, 0) : cz::numberOrZero(form.count);
+    } catch (const cz::ConversionError& e) {
+        messages.conversionError(e.message());
+        return {};
+    }
     if (form.amountShown && !form.countShown) {
         numbers.amountHundreds = cutToHundreds(numbers.amount);
         // The field shows the amount the fee was computed from.
@@ -165,6 +176,10 @@ AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages
     }
     if (form.date.isEmpty()) {
         messages.warning(text("Zadejte datum."));
+        return {};
+    }
+    if (!cz::tryParseDate(form.date)) {
+        messages.warning(cz::wrongDateMessage());
         return {};
     }
     double count = 0;
