@@ -87,12 +87,26 @@ bool equalCountPass(const QString& line1, const QString& line2, Count count, QCh
     return chosen;
 }
 
-// Doubled quotes become one, character 11 becomes a line break.
-QString unescapeField(QString field)
+// Doubled quotes become one, character 11 becomes a line break; one pass.
+QString unescapeField(QStringView field)
 {
-    field.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    field.replace(kCellBreak, kCrLf);
-    return field;
+    if (!field.contains(kQuote) && !field.contains(kCellBreak))
+        return field.toString();
+    QString out;
+    out.reserve(field.size() + field.count(kCellBreak));
+    const qsizetype n = field.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = field[i];
+        if (c == kQuote && i + 1 < n && field[i + 1] == kQuote) {
+            out.append(kQuote);
+            ++i;
+        } else if (c == kCellBreak) {
+            out.append(kCrLf);
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
 }
 
 // Index of the quote that closes a quoted field in `text` (the text behind
@@ -225,7 +239,7 @@ QStringList splitLineView(QStringView line, QChar delimiter)
             const qsizetype close = closingQuote(line, pos + 1);
             // Without a closing quote the field is lost; the line goes on
             // after the next delimiter.
-            fields.append(close < 0 ? QString() : unescapeField(line.sliced(pos + 1, close - pos - 1).toString()));
+            fields.append(close < 0 ? QString() : unescapeField(line.sliced(pos + 1, close - pos - 1)));
             const qsizetype next = line.indexOf(delimiter, close < 0 ? pos + 1 : close + 1);
             if (next < 0) {
                 // The quoted field closed the line: there is no last field
@@ -236,7 +250,7 @@ QStringList splitLineView(QStringView line, QChar delimiter)
             pos = next + 1;
         } else {
             const qsizetype next = line.indexOf(delimiter, pos);
-            fields.append(unescapeField(line.sliced(pos, next - pos).toString()));
+            fields.append(unescapeField(line.sliced(pos, next - pos)));
             pos = next + 1;
         }
     }
@@ -245,7 +259,7 @@ QStringList splitLineView(QStringView line, QChar delimiter)
         rest = rest.sliced(1);
     if (rest.endsWith(kQuote))
         rest.chop(1);
-    fields.append(unescapeField(rest.toString()));
+    fields.append(unescapeField(rest));
     return fields;
 }
 
@@ -283,9 +297,12 @@ Rows parse(const QString& text)
     const bool second = nextLine(text, next1, end2, next2);
     const QChar delimiter = detectDelimiter(text.sliced(0, end1), second ? text.sliced(next1, end2 - next1) : QString());
     Rows rows;
+    rows.reserve(text.count(u'\n') + text.count(u'\r') + 1);
+    // Empty lines share one row instead of allocating one each.
+    const QStringList emptyRow{QString()};
     qsizetype start = 0, end = 0, following = 0;
     while (nextLine(text, start, end, following)) {
-        rows.append(splitLineView(QStringView(text).sliced(start, end - start), delimiter));
+        rows.append(end == start ? emptyRow : splitLineView(QStringView(text).sliced(start, end - start), delimiter));
         start = following;
     }
     return rows;

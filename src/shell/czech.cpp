@@ -212,7 +212,7 @@ NumberReading readNumber(const QString& text)
     }
     if (digits == 0)
         return reading; // a sign or a comma alone
-    if (wholeDigits > 15) {
+    if (wholeDigits > 13) {
         reading.fault = NumberFault::OutOfRange;
         return reading;
     }
@@ -220,7 +220,7 @@ NumberReading readNumber(const QString& text)
     const double v = plain.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return reading;
-    if (std::fabs(v) > kLargestNumber) { // 999 999 999 999 999,9 rounds up past the limit
+    if (std::fabs(v) > kLargestNumber) { // 9 999 999 999 999,995 lies past the limit
         reading.fault = NumberFault::OutOfRange;
         return reading;
     }
@@ -258,7 +258,7 @@ std::optional<long long> tryParseInteger(const QString& text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
         v = v * 10 + (c.unicode() - '0');
-        if (v > static_cast<long long>(kLargestNumber))
+        if (double(v) > kLargestNumber)
             return std::nullopt;
     }
     return negative ? -v : v;
@@ -304,7 +304,7 @@ QString notADateMessage(const QString& text)
 
 QString numberTooLargeMessage(const QString& text)
 {
-    return QStringLiteral("Číslo '%1' je příliš velké: program počítá přesně jen s čísly do 999 999 999 999 999.")
+    return QStringLiteral("Číslo '%1' je příliš velké: program počítá přesně jen s čísly do 9 999 999 999 999,99.")
         .arg(text);
 }
 

@@ -51,11 +51,11 @@ QString weekdayName(int dayOfWeek); // 1 = Monday … 7 = Sunday
 
 // ---- reading --------------------------------------------------------------
 
-// The largest magnitude a typed number may have: fifteen whole digits. Up to
-// here a double holds every crown exactly and the fee scales' decimal
-// arithmetic (15 significant digits on 64-bit integers) stays exact; a larger
-// amount is refused rather than clamped or rounded without a word.
-inline constexpr double kLargestNumber = 999999999999999.0;
+// The largest magnitude a typed number may have: thirteen whole digits and two
+// decimals. Amounts are shown and computed on their 15-significant-digit
+// decimal form, so up to here every haléř stays exact; a larger amount is
+// refused rather than rounded to whole crowns without a word.
+inline constexpr double kLargestNumber = 9999999999999.99;
 
 // Why a typed number was refused.
 enum class NumberFault {

@@ -86,12 +86,14 @@ TEST(CzechRead, NumbersBeyondTheExactRangeAreRefusedWithACzechMessage)
         const char* text;
         cz::NumberFault fault;
     } cases[] = {
-        {"999 999 999 999 999", cz::NumberFault::None},
-        {"-999999999999999", cz::NumberFault::None},
+        {"9 999 999 999 999,99", cz::NumberFault::None},
+        {"-9999999999999,99", cz::NumberFault::None},
         {"000000000000000001", cz::NumberFault::None},
-        {"1 000 000 000 000 000", cz::NumberFault::OutOfRange},
-        {"-1000000000000000", cz::NumberFault::OutOfRange},
-        {"999999999999999,9", cz::NumberFault::OutOfRange},
+        {"10 000 000 000 000", cz::NumberFault::OutOfRange},
+        {"-10000000000000", cz::NumberFault::OutOfRange},
+        {"9999999999999,999", cz::NumberFault::OutOfRange},
+        // once showed as "106 444 444 777 778,00": cents lost beyond 13 digits
+        {"106444444777777,59", cz::NumberFault::OutOfRange},
         {"1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
@@ -110,9 +112,10 @@ TEST(CzechRead, NumbersBeyondTheExactRangeAreRefusedWithACzechMessage)
         FAIL();
     } catch (const cz::ConversionError& e) {
         EXPECT_EQ(e.message(), QString::fromUtf8("Číslo '10000000000000000' je příliš velké: program počítá přesně "
-                                                 "jen s čísly do 999 999 999 999 999."));
+                                                 "jen s čísly do 9 999 999 999 999,99."));
     }
-    EXPECT_EQ(cz::tryParseInteger("999999999999999"), 999999999999999LL);
+    EXPECT_EQ(cz::tryParseInteger("9999999999999"), 9999999999999LL);
+    EXPECT_EQ(cz::tryParseInteger("10000000000000"), std::nullopt);
     EXPECT_EQ(cz::tryParseInteger("-9223372036854775808"), std::nullopt);
     EXPECT_EQ(cz::tryParseInteger("1,5"), std::nullopt);
     EXPECT_EQ(cz::tryParseInteger(" -12 "), -12);
