@@ -102,6 +102,17 @@ bool isBlank(QChar c)
     return c == QLatin1Char(' ') || c == kNoBreakSpace || c == QChar(0x202F);
 }
 
+// The text between surrounding blanks (ordinary, no-break and any white space).
+void trimBlanks(const QString& text, qsizetype& begin, qsizetype& end)
+{
+    begin = 0;
+    end = text.size();
+    while (begin < end && (text[begin].isSpace() || isBlank(text[begin])))
+        ++begin;
+    while (end > begin && (text[end - 1].isSpace() || isBlank(text[end - 1])))
+        --end;
+}
+
 } // namespace
 
 QString formatFixed(double value, int decimals, bool grouping)
@@ -168,11 +179,8 @@ NumberReading readNumber(const QString& text)
 {
     NumberReading reading;
     qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text[begin].isSpace() || isBlank(text[begin])))
-        ++begin;
-    while (end > begin && (text[end - 1].isSpace() || isBlank(text[end - 1])))
-        --end;
+    qsizetype end = 0;
+    trimBlanks(text, begin, end);
     if (begin == end)
         return reading;
 
@@ -239,11 +247,8 @@ std::optional<long long> tryParseInteger(const QString& text)
     // An optional sign and ASCII digits, surrounding blanks ignored; a count
     // obeys the same range as every other number.
     qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text[begin].isSpace() || isBlank(text[begin])))
-        ++begin;
-    while (end > begin && (text[end - 1].isSpace() || isBlank(text[end - 1])))
-        --end;
+    qsizetype end = 0;
+    trimBlanks(text, begin, end);
     qsizetype i = begin;
     bool negative = false;
     if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
