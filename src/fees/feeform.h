@@ -1,6 +1,9 @@
 #pragma once
 // What is shared by the "Přidat" handlers of the attorney-fee sub-pages.
 
+#include "shell/czech.h"
+#include "shell/messages.h"
+
 #include <QString>
 
 namespace fees {
@@ -13,12 +16,26 @@ struct AddResult {
     bool disabled = false;   // the button was disabled: nothing happened at all
 };
 
-// A number typed by the user; `fallback` when the text is empty or not a
-// number.
+// A number typed by the user; `fallback` when the field is empty. Any other
+// text that is not a Czech number throws cz::ConversionError, so that a typo
+// is never read as 0 or a default without a word.
 double numberOr(const QString& text, double fallback);
 
-// A whole number typed by the user; `fallback` when the text is empty, not a
-// number or has a fraction.
+// A whole number typed by the user; `fallback` when the field is empty. A
+// fraction or any other text throws cz::ConversionError.
 qint64 wholeNumberOr(const QString& text, qint64 fallback);
+
+// Runs one "Přidat": a typed number that does not convert stops it with the
+// conversion message and nothing added.
+template <class Handler>
+AddResult stopOnConversionError(Messages& messages, Handler&& handler)
+{
+    try {
+        return handler();
+    } catch (const cz::ConversionError& e) {
+        messages.conversionError(e.message());
+        return {};
+    }
+}
 
 } // namespace fees
