@@ -80,7 +80,7 @@ void BM_StatementRules(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputeStatement(claimRows, paymentRows, rates()));
 }
-BENCHMARK(BM_StatementRules)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementRules)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // "Přidat" for one statutory claim, the grid emptied again after each.
 void addStatutoryClaim(benchmark::State& state, int type, const char* due)

@@ -161,6 +161,8 @@ void CalcGrid::setCell(int row, int col, const QString& text)
         endInsertColumns();
     }
     writeCell(m_rows[row - 1], col, text);
+    if (col == m_orderedColumn)
+        m_orderedRows = std::min(m_orderedRows, row - 1);
     const QModelIndex i = index(row - 1, col);
     emit dataChanged(i, i);
     if (isSummed(col))
@@ -213,6 +215,8 @@ bool CalcGrid::deleteRow(int row)
     forgetRowValues(m_rows.at(row - 1));
     m_rows.removeAt(row - 1);
     endRemoveRows();
+    if (m_orderedRows >= row)
+        --m_orderedRows; // taking a row away keeps the others in order
     m_renumberFrom = std::min(m_renumberFrom, row);
     refresh();
     if (m_rowCounter > 1)
@@ -226,6 +230,7 @@ void CalcGrid::sortRows(const std::function<bool(const QStringList&, const QStri
     std::stable_sort(m_rows.begin(), m_rows.end(),
                      [&](const Row& a, const Row& b) { return less(a.cells, b.cells); });
     emit layoutChanged();
+    m_orderedRows = 0;
     m_renumberFrom = 1;
     refresh();
 }
@@ -256,9 +261,14 @@ void CalcGrid::keepDateOrder(int row, int col)
         return;
     const int last = int(m_rows.size());
     auto before = [&](const Row& a, const Row& b) { return dateKey(a, col) < dateKey(b, col); };
+    if (m_orderedColumn != col) {
+        m_orderedColumn = col;
+        m_orderedRows = 0;
+    }
     bool othersInOrder = row == last;
-    for (int r = 1; othersInOrder && r + 1 < last; ++r)
+    for (int r = std::max(m_orderedRows, 1); othersInOrder && r + 1 < last; ++r)
         othersInOrder = !before(m_rows.at(r), m_rows.at(r - 1));
+    m_orderedRows = last;
     if (!othersInOrder) {
         emit layoutAboutToBeChanged();
         std::stable_sort(m_rows.begin(), m_rows.end(), before);
@@ -288,6 +298,7 @@ void CalcGrid::clear()
     m_sums.assign(size_t(m_columns), ExactSum());
     m_rowCounter = 1;
     m_renumberFrom = kNoRenumber;
+    m_orderedRows = 0;
     endResetModel();
     emit sumsChanged();
 }
@@ -329,8 +340,20 @@ void CalcGrid::renumberFrom(int row)
     if (row > count)
         return;
     row = std::max(row, 1);
-    for (int r = row; r <= count; ++r)
-        writeCell(m_rows[r - 1], 0, QString::number(r));
+    for (int r = row; r <= count; ++r) {
+        Row& numbered = m_rows[r - 1];
+        if (numbered.cells.isEmpty()) {
+            numbered.cells.append(QString());
+            numbered.values.append(0);
+        }
+        // The number's value is known: no need to read it back.
+        m_sums[0].subtract(numbered.values.at(0));
+        m_sums[0].add(r);
+        numbered.cells[0] = QString::number(r);
+        numbered.values[0] = r;
+        if (!numbered.dates.empty())
+            numbered.dates[0] = kUnread;
+    }
     emit dataChanged(index(row - 1, 0), index(count - 1, 0));
 }
 

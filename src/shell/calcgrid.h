@@ -145,4 +145,8 @@ private:
     std::vector<ExactSum> m_sums;           // one a column
     int m_rowCounter = 1;
     int m_renumberFrom;                     // first row whose number may be stale
+    // Rows 1 … m_orderedRows are known to be in date order of column
+    // m_orderedColumn, so that keeping the order looks only at the rest.
+    int m_orderedColumn = -1;
+    int m_orderedRows = 0;
 };
