@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
+#include "widgetbenchmain.h"
+
 using namespace interest;
 
 namespace {
@@ -142,11 +144,5 @@ BENCHMARK(BM_AddPaymentWithRepaint)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

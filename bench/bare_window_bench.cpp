@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
+#include "widgetbenchmain.h"
+
 namespace {
 
 void ColdBareWindow(benchmark::State& state)
@@ -35,11 +37,5 @@ BENCHMARK(ColdBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -124,6 +124,10 @@ QString CalcGrid::cell(int row, int col) const
 {
     if (row < 1 || row > m_rows.size() || col < 0)
         return QString();
+    // Column 0 is the row's number: it follows the row's place, so that a
+    // row coming or going in the middle leaves the other rows' cells alone.
+    if (col == 0)
+        return QString::number(row);
     const QStringList& cells = m_rows.at(row - 1).cells;
     return col < cells.size() ? cells.at(col) : QString();
 }
@@ -311,6 +315,10 @@ void CalcGrid::setSummedColumns(const QList<int>& columns)
 
 double CalcGrid::sum(int col) const
 {
+    if (col == 0) {
+        const double n = double(m_rows.size());
+        return n * (n + 1) / 2;
+    }
     return col >= 0 && size_t(col) < m_sums.size() ? m_sums[size_t(col)].value() : 0.0;
 }
 
@@ -332,28 +340,14 @@ void CalcGrid::setRowTag(int row, const QVariant& tag)
         m_rows[row - 1].tag = tag;
 }
 
-// Only the rows from the first one that came, went or moved get new numbers:
-// the others keep theirs.
+// The numbers of the rows from the first one that came, went or moved
+// changed; views hear of those only.
 void CalcGrid::renumberFrom(int row)
 {
     const int count = int(m_rows.size());
     if (row > count)
         return;
     row = std::max(row, 1);
-    for (int r = row; r <= count; ++r) {
-        Row& numbered = m_rows[r - 1];
-        if (numbered.cells.isEmpty()) {
-            numbered.cells.append(QString());
-            numbered.values.append(0);
-        }
-        // The number's value is known: no need to read it back.
-        m_sums[0].subtract(numbered.values.at(0));
-        m_sums[0].add(r);
-        numbered.cells[0] = QString::number(r);
-        numbered.values[0] = r;
-        if (!numbered.dates.empty())
-            numbered.dates[0] = kUnread;
-    }
     emit dataChanged(index(row - 1, 0), index(count - 1, 0));
 }
 

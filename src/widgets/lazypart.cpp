@@ -14,6 +14,14 @@ void LazyPart::ensureBuilt()
     m_built = true;
     if (m_build)
         m_build(this);
+    // Children that come to a part already on screen are not shown by
+    // themselves; those the build hid on purpose stay hidden.
+    if (isVisible()) {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        }
+    }
     if (m_reset)
         m_reset();
     emit built();
