@@ -2,6 +2,7 @@
 
 #include "interest/interestmath.h"
 #include "interest/statement.h"
+#include "interest/statutoryrules.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
@@ -17,6 +18,24 @@ const QDate kDateZero(1899, 12, 30);
 QString u8(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// After a claim was added: the list of the previous counter gains the new
+// number in place; any other list is built anew. (Building it anew for every
+// claim makes entering n claims, as opening a document does, cost n² steps.)
+void growClaimList(InterestForm& form, const CalcGrid& claims)
+{
+    const int counter = claims.rowCounter();
+    QStringList& items = form.cbPohlItems;
+    const bool previous = counter >= 2 && items.size() == counter
+        && items.at(counter - 2) == QLatin1String(kClaimSeparator)
+        && (counter == 2 || items.at(counter - 3) == QString::number(counter - 2));
+    if (!previous) {
+        rebuildClaimList(form, claims);
+        return;
+    }
+    items.insert(counter - 2, QString::number(counter - 1));
+    form.cbPohl = -1;
 }
 
 } // namespace
@@ -151,6 +170,9 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
         return outcome;
     }
 
+    if (type == LateFee && lateFeeRuleAt(due).ended)
+        messages.warning(lateFeeEndedWarning());
+
     CalcGrid& claims = calc.claims();
     const int row = claims.placeRow();
     claims.setCell(row, 1, cz::formatGeneral(amount));
@@ -165,7 +187,7 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
                            : type == StatutoryPrincipalFirst ? u8("jistina")
                                                              : QString());
     claims.finishAdd();
-    rebuildClaimList(form, claims);
+    growClaimList(form, claims);
 
     outcome.added = true;
     outcome.row = row;
@@ -242,7 +264,7 @@ bool deletePaymentRow(Calculation& calc, int row)
     return true;
 }
 
-QStringList btnComputeClick(Calculation& calc, const RateTable& rates)
+QStringList btnComputeClick(Calculation& calc, const RateTable& rates, Messages& messages)
 {
     CalcGrid& claims = calc.claims();
     CalcGrid& payments = calc.payments();
@@ -270,6 +292,8 @@ QStringList btnComputeClick(Calculation& calc, const RateTable& rates)
     }
     for (int r = 1; r <= payments.dataRowCount() && r <= result.settlements.size(); ++r)
         payments.setRowTag(r, QVariant::fromValue(result.settlements.at(r - 1)));
+    if (!result.completed)
+        messages.warning(result.stopLine);
     return result.memo;
 }
 
