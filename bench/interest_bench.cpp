@@ -24,8 +24,8 @@ const RateTable& rates()
     return table;
 }
 
-// 1 000 claims of every type, due between 2011 and 2020 and running to the
-// end of 2021, and 1 000 payments in date order: most name a claim, every
+// Claims of every type, due between 2011 and 2020 and running to the end of
+// 2021, and as many payments in date order: most name a claim, every
 // fifth is unassigned, so each claim looks at every payment.
 void fillCalculation(Calculation& calc, int claims, int payments)
 {
@@ -36,7 +36,7 @@ void fillCalculation(Calculation& calc, int claims, int payments)
         form.cbVypocet1 = i % ClaimTypeCount;
         cbVypocet1Change(form);
         form.edCastka = QString::number(1000 + 37 * i);
-        form.dtDatumSplatnosti = cz::formatDate(first.addDays(i * 3));
+        form.dtDatumSplatnosti = cz::formatDate(first.addDays((i * 3) % 3650)); // due by 2020
         form.dtUrokKeDni = QStringLiteral("31.12.2021");
         if (form.edSazbaEnabled)
             form.edSazba = form.cbVypocet1 == ContractualDaily ? QStringLiteral("0,05") : QStringLiteral("10");
@@ -86,7 +86,7 @@ void BM_StatementRules(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputeStatement(claimRows, paymentRows, rates()));
 }
-BENCHMARK(BM_StatementRules)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementRules)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // "Přidat" for one statutory claim, the grid emptied again after each.
 void addStatutoryClaim(benchmark::State& state, int type, const char* due)

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <benchmark/benchmark.h>
 
+#include "widgetbenchmain.h"
+
 namespace {
 
 QString programFolder()
@@ -46,11 +48,5 @@ BENCHMARK(StartToFirstActivation)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -7,7 +7,6 @@
 #include "shell/czech.h"
 #include "shell/messages.h"
 
-#include <QHash>
 #include <QSignalBlocker>
 
 namespace interest {
@@ -19,12 +18,6 @@ const QDate kDateZero(1899, 12, 30);
 QString u8(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-// A payment row's date, for sorting: rows without a date come first.
-QDate sortDate(const QStringList& cells)
-{
-    return cells.size() > 2 ? cz::tryParseDate(cells.at(2)).value_or(QDate()) : QDate();
 }
 
 // After a claim was added: the list of the previous counter gains the new
@@ -236,24 +229,9 @@ AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messa
     payments.setCell(row, 2, form.dtDatumUhrady);
     payments.setCell(row, 3, form.cbPohlItems.at(form.cbPohl));
     payments.finishAdd();
-    // The rows above are in date order already: a new last row that does not
-    // come before its predecessor leaves nothing to sort.
-    if (row == payments.dataRowCount()
-        && (row == 1 || sortDate(payments.rowCells(row - 1)) <= sortDate(payments.rowCells(row)))) {
-        outcome.added = true;
-        outcome.row = row;
-        return outcome;
-    }
-    // Each row's date is read once per sort, not once per comparison.
-    QHash<QString, QDate> dates;
-    auto dateOf = [&dates](const QStringList& cells) {
-        const QString text = cells.value(2);
-        auto it = dates.constFind(text);
-        if (it == dates.constEnd())
-            it = dates.insert(text, sortDate(cells));
-        return *it;
-    };
-    payments.sortRows([&](const QStringList& a, const QStringList& b) { return dateOf(a) < dateOf(b); });
+    // Payments stay in date order (rows without a date first, equal dates
+    // in the order entered): the new row goes to its place.
+    payments.keepDateOrder(row, 2);
 
     outcome.added = true;
     outcome.row = row;

@@ -4,9 +4,13 @@
 #include "interest/statutoryrules.h"
 #include "shell/czech.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace interest {
 
@@ -69,6 +73,99 @@ struct Payment {
     }
 };
 
+// Which payments a claim's account looks at, so that no claim walks every
+// payment. A claim takes, in row order, its own payments and those that name
+// no claim. Its own ones are handed out all (each claim walks only its own);
+// of the shared ones only those it could still take: not used yet and not
+// after the claim's end, or once it takes no more (a paid-off statutory
+// claim), none. A payment whose date does not convert is handed out always,
+// so the run stops at it as it would by walking every row.
+class PaymentIndex {
+public:
+    explicit PaymentIndex(QList<Payment>& payments)
+        : m_payments(payments)
+    {
+        for (int i = 0; i < payments.size(); ++i) {
+            Payment& pay = payments[i];
+            if (pay.target > 0) {
+                m_own[pay.target].append(i);
+            } else if (pay.target == Payment::kAnyClaim) {
+                pay.date = cz::tryParseDate(pay.dateText);
+                pay.dateRead = true;
+                m_shared.append(i);
+            }
+        }
+        m_leaves = 1;
+        while (m_leaves < m_shared.size())
+            m_leaves *= 2;
+        m_tree.assign(size_t(2 * m_leaves), kGone);
+        for (int k = 0; k < m_shared.size(); ++k) {
+            const Payment& pay = payments.at(m_shared.at(k));
+            m_tree[size_t(m_leaves + k)] = pay.date ? pay.date->toJulianDay() : kUnreadable;
+        }
+        for (int n = m_leaves - 1; n >= 1; --n)
+            m_tree[size_t(n)] = std::min(m_tree[size_t(2 * n)], m_tree[size_t(2 * n + 1)]);
+    }
+
+    // The next payment after index `after` (-1: from the first) for claim
+    // `claim` ending on `end`; -1 when none is left.
+    int next(int claim, int after, const QDate& end, bool takesMore)
+    {
+        int own = -1;
+        const auto mine = m_own.constFind(claim);
+        if (mine != m_own.constEnd()) {
+            const auto it = std::upper_bound(mine->cbegin(), mine->cend(), after);
+            if (it != mine->cend())
+                own = *it;
+        }
+        const qint64 limit = takesMore ? end.toJulianDay() : kUnreadable;
+        const int from = int(std::upper_bound(m_shared.cbegin(), m_shared.cend(), after) - m_shared.cbegin());
+        int shared = -1;
+        for (int k = firstAtMost(1, 0, m_leaves - 1, from, limit); k >= 0;
+             k = firstAtMost(1, 0, m_leaves - 1, k, limit)) {
+            if (!m_payments.at(m_shared.at(k)).state.used) {
+                shared = m_shared.at(k);
+                break;
+            }
+            remove(k); // a used payment stays used: no claim takes it again
+        }
+        if (own < 0 || shared < 0)
+            return std::max(own, shared);
+        return std::min(own, shared);
+    }
+
+private:
+    static constexpr qint64 kUnreadable = std::numeric_limits<qint64>::min();
+    static constexpr qint64 kGone = std::numeric_limits<qint64>::max();
+
+    // The first shared position at or after `from` whose key is at most
+    // `limit`, within the subtree `node` covering positions lo … hi.
+    int firstAtMost(int node, int lo, int hi, int from, qint64 limit) const
+    {
+        if (hi < from || m_tree[size_t(node)] > limit)
+            return -1;
+        if (lo == hi)
+            return lo;
+        const int mid = (lo + hi) / 2;
+        const int left = firstAtMost(2 * node, lo, mid, from, limit);
+        return left >= 0 ? left : firstAtMost(2 * node + 1, mid + 1, hi, from, limit);
+    }
+
+    void remove(int position)
+    {
+        int n = m_leaves + position;
+        m_tree[size_t(n)] = kGone;
+        for (n /= 2; n >= 1; n /= 2)
+            m_tree[size_t(n)] = std::min(m_tree[size_t(2 * n)], m_tree[size_t(2 * n + 1)]);
+    }
+
+    QList<Payment>& m_payments;
+    QHash<int, QList<int>> m_own;  // claim number -> its payments, in row order
+    QList<int> m_shared;           // payments that name no claim, in row order
+    int m_leaves = 1;
+    std::vector<qint64> m_tree;    // least date key under each node (min-tree over m_shared)
+};
+
 // One claim's account, in the short form (no payments) or the full form.
 class ClaimAccount {
 public:
@@ -108,7 +205,7 @@ public:
         m_out.memo << s.breakdown;
     }
 
-    void fullForm(QList<Payment>& payments)
+    void fullForm(QList<Payment>& payments, PaymentIndex& index)
     {
         const bool statutory = m_group == ClaimGroup::C || m_group == ClaimGroup::D;
         m_s = cz::toNumber(cell(1));
@@ -117,7 +214,9 @@ public:
         const QDate r = cz::toDate(cell(3));
         line(QStringLiteral("Jistina: ") + (statutory ? amount(m_s) : cell(1)));
 
-        for (Payment& pay : payments) {
+        const auto takesMore = [&] { return !statutory || m_s > 0 || m_u > 0; };
+        for (int i = index.next(m_number, -1, r, takesMore()); i >= 0; i = index.next(m_number, i, r, takesMore())) {
+            Payment& pay = payments[i];
             if (!pay.belongsTo(m_number))
                 continue;
             const QDate t = pay.paidOn();
@@ -317,6 +416,7 @@ StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QLis
     const QString firstAmount = paymentRows.isEmpty() ? QString() : cellOf(paymentRows.first(), 1);
     const bool withPayments = !firstAmount.isEmpty() && firstAmount != QLatin1String("0,00");
 
+    PaymentIndex index(payments);
     int n = 1;
     QString reason;
     try {
@@ -324,7 +424,7 @@ StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QLis
             out.memo << QLatin1String(kClaimRule) << QString::fromUtf8("Pohledávka č.") + QString::number(n);
             ClaimAccount account(n, claimRows.at(n - 1), rates, out);
             if (withPayments)
-                account.fullForm(payments);
+                account.fullForm(payments, index);
             else
                 account.shortForm();
         }

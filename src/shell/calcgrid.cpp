@@ -3,12 +3,113 @@
 #include "shell/czech.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Date keys of the cells: the day number, a key below every day for a cell
+// that is not a date (such rows sort first), and one for "not read yet".
+constexpr qint64 kNoDate = std::numeric_limits<qint64>::min();
+constexpr qint64 kUnread = std::numeric_limits<qint64>::max();
+
+constexpr int kNoRenumber = INT_MAX;
+
+} // namespace
+
+// ---- exact sums -------------------------------------------------------------
+
+// Bit 0 of the integer is 2^-1074, the smallest double; 34 limbs hold the
+// largest double with room for 2^64 additions of it and the sign.
+void CalcGrid::ExactSum::accumulate(double value, bool negate)
+{
+    if (value == 0 || !std::isfinite(value))
+        return;
+    if (value < 0) {
+        value = -value;
+        negate = !negate;
+    }
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent); // value = fraction * 2^exponent
+    quint64 mantissa = quint64(std::ldexp(fraction, 53));
+    int shift = exponent - 53 + 1074;
+    if (shift < 0) { // a subnormal: its low bits are zeros
+        mantissa >>= -shift;
+        shift = 0;
+    }
+    const int limb = shift / 64;
+    const int bit = shift % 64;
+    quint64 parts[2] = {mantissa << bit, bit ? mantissa >> (64 - bit) : 0};
+    bool carry = false;
+    for (int i = limb; i < kLimbs; ++i) {
+        const quint64 part = i - limb < 2 ? parts[i - limb] : 0;
+        if (!carry && part == 0 && i - limb >= 2)
+            break;
+        quint64& l = m_limbs[size_t(i)];
+        if (!negate) {
+            const quint64 sum = l + part;
+            const bool c1 = sum < l;
+            const quint64 total = sum + (carry ? 1 : 0);
+            carry = c1 || total < sum;
+            l = total;
+        } else {
+            const quint64 diff = l - part;
+            const bool b1 = l < part;
+            const quint64 total = diff - (carry ? 1 : 0);
+            carry = b1 || (carry && diff == 0);
+            l = total;
+        }
+    }
+}
+
+double CalcGrid::ExactSum::value() const
+{
+    std::array<quint64, kLimbs> m = m_limbs;
+    const bool negative = m[kLimbs - 1] >> 63;
+    if (negative) { // two's complement: invert and add one
+        bool carry = true;
+        for (quint64& l : m) {
+            l = ~l + (carry ? 1 : 0);
+            carry = carry && l == 0;
+        }
+    }
+    int top = kLimbs - 1;
+    while (top >= 0 && m[size_t(top)] == 0)
+        --top;
+    if (top < 0)
+        return 0;
+    const int high = top * 64 + 63 - std::countl_zero(m[size_t(top)]); // highest set bit
+    double result = 0;
+    if (high < 64) {
+        result = std::ldexp(double(m[0]), -1074);
+    } else {
+        // The 64 bits from the highest down; any lower bit set is folded into
+        // the last one so that the conversion rounds as the whole would.
+        const int low = high - 63;
+        const int limb = low / 64;
+        const int bit = low % 64;
+        quint64 bits = m[size_t(limb)] >> bit;
+        if (bit)
+            bits |= m[size_t(limb) + 1] << (64 - bit);
+        bool sticky = bit && (m[size_t(limb)] & ((quint64(1) << bit) - 1));
+        for (int i = 0; i < limb && !sticky; ++i)
+            sticky = m[size_t(i)] != 0;
+        result = std::ldexp(double(bits | (sticky ? 1 : 0)), low - 1074);
+    }
+    return negative ? -result : result;
+}
+
+// ---- the grid ---------------------------------------------------------------
 
 CalcGrid::CalcGrid(Layout layout, QObject* parent)
     : QAbstractTableModel(parent)
     , m_layout(std::move(layout))
     , m_columns(int(m_layout.headers.size()) + 1 + m_layout.hiddenColumns)
     , m_summed(m_layout.summed)
+    , m_sums(size_t(m_columns))
+    , m_renumberFrom(kNoRenumber)
 {
 }
 
@@ -23,23 +124,49 @@ QString CalcGrid::cell(int row, int col) const
 {
     if (row < 1 || row > m_rows.size() || col < 0)
         return QString();
+    // Column 0 is the row's number: it follows the row's place, so that a
+    // row coming or going in the middle leaves the other rows' cells alone.
+    if (col == 0)
+        return QString::number(row);
     const QStringList& cells = m_rows.at(row - 1).cells;
     return col < cells.size() ? cells.at(col) : QString();
+}
+
+void CalcGrid::writeCell(Row& row, int col, const QString& text)
+{
+    while (row.cells.size() <= col) {
+        row.cells.append(QString());
+        row.values.append(0);
+    }
+    if (size_t(col) >= m_sums.size())
+        m_sums.resize(size_t(col) + 1);
+    const double value = cz::numberOrZero(text);
+    m_sums[size_t(col)].subtract(row.values.at(col));
+    m_sums[size_t(col)].add(value);
+    row.cells[col] = text;
+    row.values[col] = value;
+    if (size_t(col) < row.dates.size())
+        row.dates[size_t(col)] = kUnread;
+}
+
+void CalcGrid::forgetRowValues(const Row& row)
+{
+    for (int c = 0; c < row.values.size(); ++c)
+        m_sums[size_t(c)].subtract(row.values.at(c));
 }
 
 void CalcGrid::setCell(int row, int col, const QString& text)
 {
     if (row < 1 || row > m_rows.size() || col < 0)
         return;
-    QStringList& cells = m_rows[row - 1].cells;
-    while (cells.size() <= col)
-        cells.append(QString());
     if (col >= m_columns) {
         beginInsertColumns({}, m_columns, col);
         m_columns = col + 1;
         endInsertColumns();
     }
-    cells[col] = text;
+    writeCell(m_rows[row - 1], col, text);
+    if (col == m_orderedColumn)
+        m_orderedRows = std::min(m_orderedRows, row - 1);
     const QModelIndex i = index(row - 1, col);
     emit dataChanged(i, i);
     if (isSummed(col))
@@ -60,18 +187,18 @@ int CalcGrid::placeRow()
     if (!reuse) {
         const int at = int(m_rows.size());
         beginInsertRows({}, at, at);
-        m_rows.append(Row{QStringList(m_columns, QString()), {}});
+        m_rows.append(Row{QStringList(m_columns, QString()), {}, QList<double>(m_columns, 0.0), {}});
         endInsertRows();
+        m_renumberFrom = std::min(m_renumberFrom, at + 1);
+    } else {
+        m_renumberFrom = 1;
     }
     return std::clamp(m_rowCounter, 1, int(m_rows.size()));
 }
 
 void CalcGrid::finishAdd()
 {
-    // Rows above the one written keep their numbers: numbering them again
-    // would make adding n rows (opening a document) cost n² steps.
-    renumber(std::clamp(m_rowCounter, 1, std::max(1, int(m_rows.size()))));
-    emit sumsChanged();
+    refresh();
     ++m_rowCounter;
 }
 
@@ -89,8 +216,12 @@ bool CalcGrid::deleteRow(int row)
     if (row < 1 || row > m_rows.size())
         return false;
     beginRemoveRows({}, row - 1, row - 1);
+    forgetRowValues(m_rows.at(row - 1));
     m_rows.removeAt(row - 1);
     endRemoveRows();
+    if (m_orderedRows >= row)
+        --m_orderedRows; // taking a row away keeps the others in order
+    m_renumberFrom = std::min(m_renumberFrom, row);
     refresh();
     if (m_rowCounter > 1)
         --m_rowCounter;
@@ -103,6 +234,62 @@ void CalcGrid::sortRows(const std::function<bool(const QStringList&, const QStri
     std::stable_sort(m_rows.begin(), m_rows.end(),
                      [&](const Row& a, const Row& b) { return less(a.cells, b.cells); });
     emit layoutChanged();
+    m_orderedRows = 0;
+    m_renumberFrom = 1;
+    refresh();
+}
+
+qint64 CalcGrid::dateKey(const Row& row, int col) const
+{
+    if (row.dates.size() <= size_t(col))
+        row.dates.resize(size_t(col) + 1, kUnread);
+    qint64& key = row.dates[size_t(col)];
+    if (key == kUnread) {
+        const auto date = col < row.cells.size() ? cz::tryParseDate(row.cells.at(col)) : std::nullopt;
+        key = date ? date->toJulianDay() : kNoDate;
+    }
+    return key;
+}
+
+QDate CalcGrid::dateAt(int row, int col) const
+{
+    if (row < 1 || row > m_rows.size() || col < 0)
+        return {};
+    const qint64 key = dateKey(m_rows.at(row - 1), col);
+    return key == kNoDate ? QDate() : QDate::fromJulianDay(key);
+}
+
+void CalcGrid::keepDateOrder(int row, int col)
+{
+    if (row < 1 || row > m_rows.size() || col < 0)
+        return;
+    const int last = int(m_rows.size());
+    auto before = [&](const Row& a, const Row& b) { return dateKey(a, col) < dateKey(b, col); };
+    if (m_orderedColumn != col) {
+        m_orderedColumn = col;
+        m_orderedRows = 0;
+    }
+    bool othersInOrder = row == last;
+    for (int r = std::max(m_orderedRows, 1); othersInOrder && r + 1 < last; ++r)
+        othersInOrder = !before(m_rows.at(r), m_rows.at(r - 1));
+    m_orderedRows = last;
+    if (!othersInOrder) {
+        emit layoutAboutToBeChanged();
+        std::stable_sort(m_rows.begin(), m_rows.end(), before);
+        emit layoutChanged();
+        m_renumberFrom = 1;
+        refresh();
+        return;
+    }
+    // After every earlier row with the same date, as a stable sort puts it.
+    const auto place = std::upper_bound(m_rows.begin(), m_rows.end() - 1, m_rows.last(), before);
+    const int to = int(place - m_rows.begin());
+    if (to == last - 1)
+        return;
+    beginMoveRows({}, last - 1, last - 1, {}, to);
+    m_rows.move(last - 1, to);
+    endMoveRows();
+    m_renumberFrom = std::min(m_renumberFrom, to + 1);
     refresh();
 }
 
@@ -112,7 +299,10 @@ void CalcGrid::clear()
     m_rows.clear();
     m_columns = int(m_layout.headers.size()) + 1 + m_layout.hiddenColumns;
     m_summed = m_layout.summed;
+    m_sums.assign(size_t(m_columns), ExactSum());
     m_rowCounter = 1;
+    m_renumberFrom = kNoRenumber;
+    m_orderedRows = 0;
     endResetModel();
     emit sumsChanged();
 }
@@ -125,10 +315,11 @@ void CalcGrid::setSummedColumns(const QList<int>& columns)
 
 double CalcGrid::sum(int col) const
 {
-    double total = 0;
-    for (int r = 1; r <= m_rows.size(); ++r)
-        total += cz::numberOrZero(cell(r, col));
-    return total;
+    if (col == 0) {
+        const double n = double(m_rows.size());
+        return n * (n + 1) / 2;
+    }
+    return col >= 0 && size_t(col) < m_sums.size() ? m_sums[size_t(col)].value() : 0.0;
 }
 
 QString CalcGrid::sumText(int col) const
@@ -149,21 +340,21 @@ void CalcGrid::setRowTag(int row, const QVariant& tag)
         m_rows[row - 1].tag = tag;
 }
 
-void CalcGrid::renumber(int from)
+// The numbers of the rows from the first one that came, went or moved
+// changed; views hear of those only.
+void CalcGrid::renumberFrom(int row)
 {
-    for (int r = std::max(from, 1); r <= m_rows.size(); ++r) {
-        QStringList& cells = m_rows[r - 1].cells;
-        if (cells.isEmpty())
-            cells.append(QString());
-        cells[0] = QString::number(r);
-    }
-    if (from <= m_rows.size())
-        emit dataChanged(index(std::max(from, 1) - 1, 0), index(int(m_rows.size()) - 1, 0));
+    const int count = int(m_rows.size());
+    if (row > count)
+        return;
+    row = std::max(row, 1);
+    emit dataChanged(index(row - 1, 0), index(count - 1, 0));
 }
 
 void CalcGrid::refresh()
 {
-    renumber();
+    renumberFrom(m_renumberFrom);
+    m_renumberFrom = kNoRenumber;
     emit sumsChanged();
 }
 

@@ -11,10 +11,13 @@
 // the header texts come through headerData and the sums through sumText().
 
 #include <QAbstractTableModel>
+#include <QDate>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <functional>
+#include <vector>
 
 class CalcGrid : public QAbstractTableModel {
     Q_OBJECT
@@ -68,6 +71,18 @@ public:
     // Stable sort of the data rows; each row keeps its tag. Renumbers.
     void sortRows(const std::function<bool(const QStringList&, const QStringList&)>& less);
 
+    // Keeps the data rows in order of the dates in column `col` (rows whose
+    // cell is not a date first, equal dates in the order they came) after
+    // row `row` was written: the same order as a stable sort of all rows by
+    // that date. When `row` is the last row and the others are in that order
+    // already, the row only moves to its place; otherwise every row is
+    // sorted. Renumbers from the first row that moved.
+    void keepDateOrder(int row, int col);
+
+    // The date in a cell, read once and kept until the cell changes; an
+    // invalid date when the cell is not one.
+    QDate dateAt(int row, int col) const;
+
     // Back to the state after a page reset: no data rows, counter 1, the
     // summed columns of the layout.
     void clear();
@@ -75,6 +90,9 @@ public:
     void setSummedColumns(const QList<int>& columns);
     const QList<int>& summedColumns() const { return m_summed; }
     bool isSummed(int col) const { return m_summed.contains(col); }
+    // Kept as exact running sums of the cells' values (updated as rows come,
+    // go and change), so neither the sum row nor a page reads every cell
+    // again; the result is the exact sum rounded once.
     double sum(int col) const;                // of the values shown, groups ignored
     QString sumText(int col) const;           // "%.2f" form; empty when not summed
 
@@ -92,16 +110,43 @@ signals:
     void sumsChanged();
 
 private:
-    void renumber(int from = 1);
-    void refresh();
+    // An exact sum of doubles: a fixed-point two's complement integer wide
+    // enough for every finite double and any number of rows, so that adding
+    // and taking away values never leaves a rounding error behind.
+    class ExactSum {
+    public:
+        void add(double value) { accumulate(value, false); }
+        void subtract(double value) { accumulate(value, true); }
+        double value() const;
 
-    Layout m_layout;
-    int m_columns;
+    private:
+        void accumulate(double value, bool negate);
+        static constexpr int kLimbs = 34;
+        std::array<quint64, kLimbs> m_limbs{};
+    };
+
     struct Row {
         QStringList cells;
         QVariant tag;
+        QList<double> values;               // each cell's value, read once
+        mutable std::vector<qint64> dates;  // each cell's date key, read when first asked
     };
+
+    void renumberFrom(int row);
+    void refresh();
+    void writeCell(Row& row, int col, const QString& text);
+    void forgetRowValues(const Row& row);
+    qint64 dateKey(const Row& row, int col) const;
+
+    Layout m_layout;
+    int m_columns;
     QList<Row> m_rows;
     QList<int> m_summed;
+    std::vector<ExactSum> m_sums;           // one a column
     int m_rowCounter = 1;
+    int m_renumberFrom;                     // first row whose number may be stale
+    // Rows 1 … m_orderedRows are known to be in date order of column
+    // m_orderedColumn, so that keeping the order looks only at the rest.
+    int m_orderedColumn = -1;
+    int m_orderedRows = 0;
 };

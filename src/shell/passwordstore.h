@@ -3,7 +3,9 @@
 // settings file: the window keeps it in the desktop's keychain, and where no
 // keychain answers it lives only in memory until the program ends.
 
+#include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class PasswordStore {
@@ -19,6 +21,17 @@ public:
     // store refused it.
     virtual bool write(const QString& password) = 0;
     virtual bool remove() = 0;
+
+    // Whether the store has its answer. A keychain answers late (seconds,
+    // where its daemon is slow); until then read() and isPersistent() wait.
+    virtual bool isReady() const { return true; }
+    // Asks the store in the background; `ready` runs once it has answered
+    // (at once when it has), unless `context` is gone by then.
+    virtual void whenReady(QObject* context, std::function<void()> ready)
+    {
+        Q_UNUSED(context);
+        ready();
+    }
 };
 
 // A store that holds the password in memory only: the fallback of the window,

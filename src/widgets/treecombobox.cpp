@@ -183,13 +183,25 @@ void TreeComboBox::setTree(const ChoiceTree* tree)
     m_position = -1;
     m_model->clear();
     m_items.clear();
-    if (tree) {
-        for (int pos = 0; pos < tree->size(); ++pos) {
-            const ChoiceNode& node = tree->node(pos);
+    m_filled = false;
+    updateBox();
+}
+
+// The list is filled when it is first wanted: laying out every node's rich
+// text costs more than building the rest of a page, and most drop-downs of a
+// session are never opened.
+void TreeComboBox::fillDropDown() const
+{
+    if (m_filled)
+        return;
+    m_filled = true;
+    if (m_tree) {
+        for (int pos = 0; pos < m_tree->size(); ++pos) {
+            const ChoiceNode& node = m_tree->node(pos);
             auto* item = new QStandardItem(node.text);
             item->setData(pos, kPositionRole);
             item->setData(node.level, kLevelRole);
-            item->setToolTip(tree->plainText(pos));
+            item->setToolTip(m_tree->plainText(pos));
             item->setEditable(false);
             QStandardItem* parentItem = node.parent >= 0 && node.parent < m_items.size()
                 ? m_items.at(node.parent)
@@ -199,7 +211,6 @@ void TreeComboBox::setTree(const ChoiceTree* tree)
         }
     }
     m_view->expandAll();
-    updateBox();
 }
 
 void TreeComboBox::choose(int position)
@@ -243,6 +254,7 @@ bool TreeComboBox::isDropDownVisible() const
 
 QTreeView* TreeComboBox::dropDownView() const
 {
+    fillDropDown();
     return m_view;
 }
 
@@ -272,6 +284,7 @@ void TreeComboBox::showDropDown()
             at.setY(above);
         at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
     }
+    fillDropDown();
     m_popup->resize(size);
     m_popup->move(at);
     m_popup->show();

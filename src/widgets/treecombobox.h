@@ -50,6 +50,7 @@ protected:
 
 private:
     void updateBox();
+    void fillDropDown() const;
     static bool opensDropDown(const QKeyEvent* key);
 
     const ChoiceTree* m_tree = nullptr;
@@ -59,6 +60,7 @@ private:
     class QFrame* m_popup = nullptr;
     class QTreeView* m_view = nullptr;
     class QStandardItemModel* m_model = nullptr;
-    QList<QStandardItem*> m_items; // by position
+    mutable QList<QStandardItem*> m_items; // by position, once the list is filled
+    mutable bool m_filled = false;
     QSize m_dropDownSize{700, 300};
 };

@@ -1,5 +1,6 @@
 #include "shell/calcgrid.h"
 #include "shell/calculation.h"
+#include "shell/czech.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -85,6 +86,96 @@ TEST(CalcGrid, ClearRestoresTheLayoutsSummedColumns)
     EXPECT_EQ(g.rowCounter(), 1);
     EXPECT_EQ(g.summedColumns(), QList<int>({2}));
     EXPECT_GE(sums.count(), 1);
+}
+
+TEST(CalcGrid, SumsStayExactThroughAddingChangingAndDeleting)
+{
+    CalcGrid g = makeGrid();
+    for (int i = 0; i < 10; ++i)
+        g.addRow({"01.01.2020", "0,1", ""});
+    // Added one by one in doubles this would be 0,9999999999999999.
+    EXPECT_EQ(g.sum(2), 1.0);
+    g.addRow({"01.01.2020", "1E16", ""});
+    g.addRow({"01.01.2020", "0,5", ""});
+    g.addRow({"01.01.2020", "-1E16", ""});
+    EXPECT_EQ(g.sum(2), 1.5); // the half is not lost beside the large values
+    g.setCell(12, 2, "0,25");
+    EXPECT_EQ(g.sum(2), 1.25);
+    g.setCell(12, 2, "neplatné"); // a text that does not convert counts as 0
+    EXPECT_EQ(g.sum(2), 1.0);
+    for (int r = 13; r >= 11; --r)
+        g.deleteRow(r);
+    for (int r = 0; r < 9; ++r)
+        g.deleteRow(1);
+    EXPECT_EQ(g.sum(2), 0.1);
+    EXPECT_EQ(g.sumText(2), "0,10");
+    g.deleteRow(1);
+    EXPECT_EQ(g.sum(2), 0.0);
+    EXPECT_EQ(g.sumText(2), "0,00");
+    g.addRow({"01.01.2020", "-7,35", ""});
+    EXPECT_EQ(g.sumText(2), "-7,35");
+    g.clear();
+    EXPECT_EQ(g.sum(2), 0.0);
+}
+
+TEST(CalcGrid, KeepingDateOrderGivesTheOrderOfAStableSortByDate)
+{
+    // Dates of the rows before the new one, and the new one's date; tags
+    // tell the rows apart.
+    struct Case {
+        QStringList before;
+        QString added;
+    } cases[] = {
+        {{}, "01.01.2020"},
+        {{"01.01.2020", "03.01.2020"}, "02.01.2020"},
+        {{"01.01.2020", "02.01.2020", "02.01.2020", "03.01.2020"}, "02.01.2020"}, // after the equal ones
+        {{"05.01.2020", "06.01.2020"}, "1.1.2020"},                               // first, read as a date
+        {{"", "x", "01.01.2020"}, ""},                                              // no date: after the dateless
+        {{"", "01.01.2020"}, "31.12.2019"},
+        {{"03.01.2020", "01.01.2020", "02.01.2020"}, "02.01.2020"},               // not in order: all sorted
+        {{"01.01.2020", "01.01.2020"}, "31.12.2030"},                             // already in place
+    };
+    for (const Case& c : cases) {
+        CalcGrid kept = makeGrid();
+        CalcGrid sorted = makeGrid();
+        int tag = 0;
+        for (const QString& date : c.before + QStringList{c.added}) {
+            for (CalcGrid* g : {&kept, &sorted}) {
+                const int row = g->addRow({date, QString::number(tag), ""});
+                g->setRowTag(row, tag);
+            }
+            ++tag;
+        }
+        kept.keepDateOrder(kept.dataRowCount(), 1);
+        auto dateOf = [](const QStringList& cells) { return cz::tryParseDate(cells.at(1)).value_or(QDate()); };
+        sorted.sortRows([&](const QStringList& a, const QStringList& b) { return dateOf(a) < dateOf(b); });
+        const std::string what = (c.before.join(' ') + " + " + c.added).toStdString();
+        EXPECT_EQ(column(kept, 1), column(sorted, 1)) << what;
+        EXPECT_EQ(column(kept, 2), column(sorted, 2)) << what;
+        for (int r = 1; r <= kept.dataRowCount(); ++r) {
+            EXPECT_EQ(kept.rowTag(r), sorted.rowTag(r)) << what;
+            EXPECT_EQ(kept.cell(r, 0), QString::number(r)) << what;
+            EXPECT_EQ(kept.dateAt(r, 1), cz::tryParseDate(kept.cell(r, 1)).value_or(QDate())) << what;
+        }
+    }
+}
+
+TEST(CalcGrid, AMovedRowIsRenumberedFromItsPlaceOn)
+{
+    CalcGrid g = makeGrid();
+    for (int d = 1; d <= 4; ++d)
+        g.addRow({QString("0%1.01.2020").arg(d), "1", ""});
+    g.addRow({"02.01.2020", "5", ""});
+    QSignalSpy changed(&g, &QAbstractItemModel::dataChanged);
+    QSignalSpy moved(&g, &QAbstractItemModel::rowsMoved);
+    g.keepDateOrder(5, 1);
+    EXPECT_EQ(moved.count(), 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 2); // grid row 3, the moved one
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 4);
+    EXPECT_EQ(column(g, 0), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(g.cell(3, 2), "5");
+    EXPECT_EQ(g.sumText(2), "9,00");
 }
 
 TEST(Calculation, TheNineGridsCarryTheirHeadersAndSummedColumns)

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <utility>
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -11,9 +12,11 @@ const QString kKey = QStringLiteral("Juravix/Password");
 } // namespace
 
 KeychainPasswordStore::KeychainPasswordStore(int timeoutMs, const QString& service)
-    : m_timeoutMs(timeoutMs), m_service(service)
+    : m_timeoutMs(timeoutMs), m_service(service), m_guard(std::make_unique<QObject>())
 {
 }
+
+KeychainPasswordStore::~KeychainPasswordStore() = default;
 
 KeychainPasswordStore::Outcome KeychainPasswordStore::run(QKeychain::Job* job, QString* text) const
 {
@@ -45,16 +48,69 @@ KeychainPasswordStore::Outcome KeychainPasswordStore::run(QKeychain::Job* job, Q
     return error == QKeychain::EntryNotFound ? Outcome::NotFound : Outcome::Failed;
 }
 
-void KeychainPasswordStore::probe() const
+void KeychainPasswordStore::startProbe() const
+{
+    if (m_probed || m_probing)
+        return;
+    m_probing = true;
+    auto* job = new QKeychain::ReadPasswordJob(m_service);
+    job->setAutoDelete(true);
+    job->setKey(kKey);
+    QObject::connect(job, &QKeychain::Job::finished, m_guard.get(), [this](QKeychain::Job* j) {
+        const QKeychain::Error error = j->error();
+        if (error == QKeychain::NoError)
+            settle(Outcome::Done, static_cast<QKeychain::ReadPasswordJob*>(j)->textData());
+        else
+            settle(error == QKeychain::EntryNotFound ? Outcome::NotFound : Outcome::Failed, QString());
+    });
+    // Timed out: the job deletes itself whenever it ends.
+    QTimer::singleShot(m_timeoutMs, m_guard.get(), [this] { settle(Outcome::Failed, QString()); });
+    job->start();
+}
+
+void KeychainPasswordStore::settle(Outcome outcome, const QString& text) const
 {
     if (m_probed)
         return;
     m_probed = true;
-    QString text;
-    const Outcome o = run(new QKeychain::ReadPasswordJob(m_service), &text);
-    m_persistent = o != Outcome::Failed;
-    if (o == Outcome::Done)
+    m_probing = false;
+    m_persistent = outcome != Outcome::Failed;
+    if (outcome == Outcome::Done)
         m_memory = text;
+    if (m_waitLoop)
+        m_waitLoop->quit();
+    const QList<Waiter> waiters = std::exchange(m_waiters, {});
+    for (const Waiter& w : waiters)
+        if (w.context)
+            w.ready();
+}
+
+void KeychainPasswordStore::probe() const
+{
+    if (m_probed)
+        return;
+    startProbe();
+    if (m_probed)
+        return;
+    // Keystrokes wait until the keychain has answered: the password edit
+    // writes on every change and must not re-enter here.
+    QEventLoop loop;
+    QEventLoop* outer = std::exchange(m_waitLoop, &loop);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A wait that began while another waited: the answer ends both.
+    m_waitLoop = outer;
+    if (outer)
+        outer->quit();
+}
+
+void KeychainPasswordStore::whenReady(QObject* context, std::function<void()> ready)
+{
+    if (m_probed) {
+        ready();
+        return;
+    }
+    m_waiters.append({context, std::move(ready)});
+    startProbe();
 }
 
 bool KeychainPasswordStore::isPersistent() const

@@ -350,8 +350,16 @@ void MainWindow::firstActivation()
         for (CalculatorPage* p : m_pages)
             if (!p->finishFirstActivation())
                 return;
-        m_settings.readInfoSystemSettings();
-        m_settingsPage->showInfoSystemSettings();
+        // The keychain may take seconds to answer: the information system
+        // settings are read once it has, and the window stays usable meanwhile.
+        m_passwords->whenReady(this, [this] {
+            try {
+                m_settings.readInfoSystemSettings();
+                m_settingsPage->showInfoSystemSettings();
+            } catch (...) {
+                // quietly, as the rest of the first activation
+            }
+        });
         m_bottomPanels[5]->clear();
     } catch (...) {
         // quietly, as the program has always done

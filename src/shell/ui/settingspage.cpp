@@ -1,6 +1,7 @@
 #include "shell/ui/settingspage.h"
 
 #include "shell/appsettings.h"
+#include "shell/passwordstore.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -187,5 +188,8 @@ void SettingsPage::browseFolder()
 
 void SettingsPage::updatePasswordNote()
 {
-    m_passwordNote->setVisible(!m_settings.passwordPersistent());
+    // Nothing is said about a keychain that has not answered yet: asking it
+    // here would hold up the window (the window asks once it is up).
+    const PasswordStore* store = m_settings.passwordStore();
+    m_passwordNote->setVisible(store && !store->isReady() ? false : !m_settings.passwordPersistent());
 }

@@ -1,0 +1,148 @@
+// "Přidat" with a grid of 10 000 rows: the page logic alone, and the logic
+// with the grid view brought up to date and repainted. The row added is taken
+// away again outside the timing, so every repetition sees the same grid.
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/add_row_bench
+#include "interest/interestlogic.h"
+#include "interest/interestmath.h"
+#include "interest/ratetable.h"
+#include "shell/calculation.h"
+#include "shell/czech.h"
+#include "shell/messages.h"
+#include "widgets/calcgridview.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+
+#include "widgetbenchmain.h"
+
+using namespace interest;
+
+namespace {
+
+const RateTable& rates()
+{
+    static const RateTable table = LoadRateTable(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    return table;
+}
+
+void check(const RecordingMessages& messages)
+{
+    if (!messages.isEmpty())
+        qFatal("benchmark input refused: %s", qPrintable(messages.lastText()));
+}
+
+// `claims` contractual claims and `payments` payments, one every day from
+// 2000 on, each on a claim or on none.
+void fill(Calculation& calc, InterestForm& form, int claims, int payments)
+{
+    RecordingMessages messages;
+    form.cbVypocet1 = ContractualAnnual;
+    cbVypocet1Change(form);
+    form.edSazba = QStringLiteral("10");
+    form.dtUrokKeDni = QStringLiteral("31.12.2040");
+    for (int i = 0; i < claims; ++i) {
+        form.edCastka = QString::number(1000 + 37 * i) + QStringLiteral(",50");
+        form.dtDatumSplatnosti = cz::formatDate(QDate(2000, 1, 1).addDays(i));
+        btnPohledavkyClick(form, calc, messages, rates());
+    }
+    for (int j = 0; j < payments; ++j) {
+        form.edCastka2 = QString::number(100 + j) + QStringLiteral(",25");
+        form.dtDatumUhrady = cz::formatDate(QDate(2000, 1, 1).addDays(j));
+        form.cbPohl = int(form.cbPohlItems.indexOf(j % 5 == 0 ? QStringLiteral("Nestanoveno") : QStringLiteral("1")));
+        btnUhradyClick(form, calc, messages);
+    }
+    check(messages);
+}
+
+// A payment dated in the middle of the rows: it goes to its place and the
+// rows after it are renumbered.
+void setMiddlePayment(InterestForm& form, int rows)
+{
+    form.edCastka2 = QStringLiteral("1 234,56");
+    form.dtDatumUhrady = cz::formatDate(QDate(2000, 1, 1).addDays(rows / 2));
+    form.cbPohl = int(form.cbPohlItems.indexOf(QStringLiteral("1")));
+}
+
+void BM_AddPaymentPageLogic(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Calculation calc;
+    InterestForm form;
+    fill(calc, form, 1, rows);
+    setMiddlePayment(form, rows);
+    RecordingMessages messages;
+    for (auto _ : state) {
+        InterestForm f = form;
+        const AddOutcome out = btnUhradyClick(f, calc, messages);
+        state.PauseTiming();
+        if (!out.added)
+            state.SkipWithError("payment refused");
+        deletePaymentRow(calc, rows / 2 + 2);
+        state.ResumeTiming();
+    }
+    check(messages);
+}
+BENCHMARK(BM_AddPaymentPageLogic)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_AddClaimPageLogic(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Calculation calc;
+    InterestForm form;
+    fill(calc, form, rows, 0);
+    RecordingMessages messages;
+    form.edCastka = QStringLiteral("125 000,50");
+    form.dtDatumSplatnosti = QStringLiteral("15.06.2020");
+    for (auto _ : state) {
+        InterestForm f = form;
+        const AddOutcome out = btnPohledavkyClick(f, calc, messages, rates());
+        state.PauseTiming();
+        if (!out.added)
+            state.SkipWithError("claim refused");
+        deleteClaimRow(f, calc, out.row);
+        state.ResumeTiming();
+    }
+    check(messages);
+}
+BENCHMARK(BM_AddClaimPageLogic)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The payments' grid on screen: the page logic, the view's reaction to the
+// new row, its place and the renumbering, and a repaint of the grid with its
+// sum row.
+void BM_AddPaymentWithRepaint(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Calculation calc;
+    InterestForm form;
+    fill(calc, form, 1, rows);
+    setMiddlePayment(form, rows);
+    CalcGridView view;
+    view.setGrid(&calc.payments());
+    view.setColumnWidths({30, 120, 90, 110});
+    view.resize(420, 420);
+    view.show();
+    QApplication::processEvents();
+    RecordingMessages messages;
+    for (auto _ : state) {
+        InterestForm f = form;
+        btnUhradyClick(f, calc, messages);
+        QApplication::processEvents();
+        view.repaint();
+        state.PauseTiming();
+        deletePaymentRow(calc, rows / 2 + 2);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["sum_row"] = cz::numberOrZero(view.sumRowText(1));
+    check(messages);
+}
+BENCHMARK(BM_AddPaymentWithRepaint)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runWidgetBenchmarks(argc, argv);
+}
