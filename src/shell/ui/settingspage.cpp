@@ -59,6 +59,11 @@ SettingsPage::SettingsPage(AppSettings& settings, QWidget* parent) : QWidget(par
     m_edPass->setObjectName(QStringLiteral("edJuravixPass"));
     m_edPass->setEchoMode(QLineEdit::Password);
     form->addRow(QStringLiteral("Heslo: "), m_edPass);
+    // The information system logs its user in from its command line: say so.
+    auto* handOver = new QLabel(QStringLiteral("Heslo dostane informační systém na příkazovém řádku při spuštění."), juravix);
+    handOver->setObjectName(QStringLiteral("lbPasswordHandOver"));
+    handOver->setWordWrap(true);
+    form->addRow(QString(), handOver);
 
     m_passwordNote = new QLabel(
         QStringLiteral("Heslo se neuloží: systémová klíčenka není k dispozici, platí jen do ukončení programu."),

@@ -1,0 +1,19 @@
+#include "link/linkregistry.h"
+
+#include "courtfees/lawlinks.h"
+#include "fees/lawlinks.h"
+#include "interest/lawlinks.h"
+
+namespace linkregistry {
+
+const QList<PageLinks>& pages()
+{
+    static const QList<PageLinks> list = {
+        {"Prodlení", &interest::lawLinks},
+        {"Odměna a náhrady advokáta", &fees::lawLinks},
+        {"Soudní poplatky", &courtfees::lawLinks},
+    };
+    return list;
+}
+
+} // namespace linkregistry
