@@ -177,7 +177,12 @@ void HelpViewer::showContents()
 
 int HelpViewer::currentTopic() const
 {
-    const QString file = QFileInfo(m_browser->source().toLocalFile()).fileName();
+    return topicOf(m_browser->source());
+}
+
+int HelpViewer::topicOf(const QUrl& source)
+{
+    const QString file = QFileInfo(source.toLocalFile()).fileName();
     for (const helpcatalog::Page& page : helpcatalog::pages()) {
         if (file == QLatin1String(page.file))
             return page.topic;
@@ -198,9 +203,10 @@ void HelpViewer::openTopic(int topic)
     m_browser->setSource(QUrl::fromLocalFile(path));
 }
 
-void HelpViewer::syncContents()
+void HelpViewer::syncContents(const QUrl& source)
 {
-    const int topic = currentTopic();
+    // The browser reports the new page before its history has it.
+    const int topic = topicOf(source);
     QTreeWidgetItemIterator it(m_contents);
     for (; *it; ++it) {
         if ((*it)->data(0, kTopicRole).toInt() == topic && topic > 0) {

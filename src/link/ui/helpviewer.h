@@ -11,6 +11,7 @@ class QTabWidget;
 class QTextBrowser;
 class QToolButton;
 class QTreeWidget;
+class QUrl;
 
 class HelpViewer : public QWidget {
     Q_OBJECT
@@ -36,7 +37,8 @@ public:
 
 private:
     void openTopic(int topic);
-    void syncContents();
+    void syncContents(const QUrl& source);
+    static int topicOf(const QUrl& source);
     QString pageText(int topic) const;
 
     QString m_folder;
