@@ -10,27 +10,37 @@ bool DesktopUrlOpener::open(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+QtWindowSystem::~QtWindowSystem()
+{
+    setBusyCursor(false);
+}
+
+void QtWindowSystem::setBusyCursor(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+infosystem::WindowHandle QtWindowSystem::ownWindow()
+{
+    return m_window ? infosystem::WindowHandle(m_window->winId()) : 0;
+}
+
 #ifndef Q_OS_WIN
 
 namespace {
 
 // No other program's window can be found or sent a message here, so a
 // started information system gets no reference: the hand-over ends quietly.
-class DesktopWindowSystem : public infosystem::WindowSystem {
+class DesktopWindowSystem : public QtWindowSystem {
 public:
-    explicit DesktopWindowSystem(QWidget* window) : m_window(window) {}
-    ~DesktopWindowSystem() override { setBusyCursor(false); }
+    using QtWindowSystem::QtWindowSystem;
 
-    void setBusyCursor(bool busy) override
-    {
-        if (busy == m_busy)
-            return;
-        m_busy = busy;
-        if (busy)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
-    }
     unsigned registerMessage(const QString&) override { return 1; }
     infosystem::WindowHandle findWindow(const QString&, const QString&) override { return 0; }
     bool isVisible(infosystem::WindowHandle) override { return false; }
@@ -48,14 +58,6 @@ public:
     void bringToFront(infosystem::WindowHandle) override {}
     // Nothing to wait for: no window will ever be found.
     void pause() override {}
-    infosystem::WindowHandle ownWindow() override
-    {
-        return m_window ? infosystem::WindowHandle(m_window->winId()) : 0;
-    }
-
-private:
-    QWidget* m_window;
-    bool m_busy = false;
 };
 
 } // namespace

@@ -7,8 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
-#include <QWidget>
 #include <string>
 #include <windows.h>
 
@@ -19,21 +17,10 @@ const wchar_t* wide(const QString& text)
     return reinterpret_cast<const wchar_t*>(text.utf16());
 }
 
-class Win32WindowSystem : public infosystem::WindowSystem {
+class Win32WindowSystem : public QtWindowSystem {
 public:
-    explicit Win32WindowSystem(QWidget* window) : m_window(window) {}
-    ~Win32WindowSystem() override { setBusyCursor(false); }
+    using QtWindowSystem::QtWindowSystem;
 
-    void setBusyCursor(bool busy) override
-    {
-        if (busy == m_busy)
-            return;
-        m_busy = busy;
-        if (busy)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
-    }
     unsigned registerMessage(const QString& name) override { return RegisterWindowMessageW(wide(name)); }
     infosystem::WindowHandle findWindow(const QString& windowClass, const QString& title) override
     {
@@ -77,14 +64,6 @@ public:
         Sleep(1);
         QCoreApplication::processEvents();
     }
-    infosystem::WindowHandle ownWindow() override
-    {
-        return m_window ? infosystem::WindowHandle(m_window->winId()) : 0;
-    }
-
-private:
-    QWidget* m_window;
-    bool m_busy = false;
 };
 
 } // namespace
