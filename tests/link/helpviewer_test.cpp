@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -86,8 +87,12 @@ TEST(HelpViewer, SearchFindsThePagesThatHoldEveryWord)
     ASSERT_GT(results->count(), 0);
     emit results->itemActivated(results->item(0));
     EXPECT_EQ(viewer.currentTopic(), results->item(0)->data(Qt::UserRole).toInt());
+    viewer.findChild<QTabWidget*>("pagerHelp")->setCurrentIndex(1);
     viewer.show();
     viewer.resize(1000, 700);
     QApplication::processEvents();
     EXPECT_TRUE(viewer.grab().save("/tmp/tolarius-help-search.png"));
+    viewer.showTopic(helpcatalog::kSourcesTopic);
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer.grab().save("/tmp/tolarius-help-sources.png"));
 }
