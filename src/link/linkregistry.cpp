@@ -3,6 +3,7 @@
 #include "courtfees/lawlinks.h"
 #include "fees/lawlinks.h"
 #include "interest/lawlinks.h"
+#include "travel/lawlinks.h"
 
 namespace linkregistry {
 
@@ -12,6 +13,7 @@ const QList<PageLinks>& pages()
         {"Prodlení", &interest::lawLinks},
         {"Odměna a náhrady advokáta", &fees::lawLinks},
         {"Soudní poplatky", &courtfees::lawLinks},
+        {"Cestovní náhrady", &travel::lawLinks},
     };
     return list;
 }
