@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QUrl>
+#include <functional>
 
 struct FakeWindow {
     QString title;
@@ -34,6 +35,7 @@ public:
     QList<infosystem::WindowHandle> fronted;
     QList<bool> cursor; // every change of the busy cursor
     int pauses = 0;
+    std::function<void()> onPause; // what the user does while the window waits
 
     void setBusyCursor(bool busy) override
     {
@@ -70,6 +72,8 @@ public:
     void pause() override
     {
         ++pauses;
+        if (onPause)
+            onPause();
         if (!started.isEmpty() && startSucceeds && pauses == appearsAfter)
             windows.insert(kStartedWindow, {startedTitle});
     }

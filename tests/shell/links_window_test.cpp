@@ -91,6 +91,18 @@ TEST_F(LinksWindowTest, WithTheInformationSystemTheLabelsHandTheirReferenceOver)
     EXPECT_TRUE(browser->opened.isEmpty());
 }
 
+TEST_F(LinksWindowTest, AClickDuringTheWaitStartsNoSecondInformationSystem)
+{
+    QFile program(QDir(infoSystem.path()).filePath("juravix.EXE"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    window->settings().setInfoSystemFolder(infoSystem.path());
+    fake->appearsAfter = 5;
+    fake->onPause = [this] { emit window->findChild<LinkLabel*>("lnkProdleni1")->clicked(); };
+    window->findChild<QToolButton*>("btnInfoSystem")->click();
+    EXPECT_EQ(fake->started.size(), 1);
+    EXPECT_EQ(fake->posts, (QList<FakeWindowSystem::Post>{{FakeWindowSystem::kStartedWindow, fake->message, 0, 0}}));
+}
+
 TEST_F(LinksWindowTest, F1OpensThePagesTopicAndTheQuestionMarkTheContents)
 {
     window->show();

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -509,6 +510,11 @@ void MainWindow::showHelpContents()
 
 void MainWindow::launchKvarnelio(int document, int part, const QString& address)
 {
+    // The wait for a starting information system lets this window process
+    // its events: a second click meanwhile must not start a second one.
+    if (m_handingOver)
+        return;
+    const QScopedValueRollback<bool> handing(m_handingOver, true);
     const infosystem::Login login{m_settings.infoSystemFolder(), m_settings.infoSystemUser(),
                                   m_settings.infoSystemPassword()};
     infosystem::follow(*m_windowSystem, *m_urlOpener, login, document, part, address);

@@ -148,6 +148,7 @@ private:
     std::unique_ptr<infosystem::WindowSystem> m_windowSystem;
     std::unique_ptr<infosystem::UrlOpener> m_urlOpener;
     HelpViewer* m_helpViewer = nullptr;
+    bool m_handingOver = false;
 
     SidePager* m_pagerMain = nullptr;
     QList<CalculatorPage*> m_pages; // main pager index = list index + 1
