@@ -1,6 +1,7 @@
 #include "link/linkregistry.h"
 
 #include "courtfees/lawlinks.h"
+#include "deadlines/lawlinks.h"
 #include "fees/lawlinks.h"
 #include "interest/lawlinks.h"
 #include "travel/lawlinks.h"
@@ -14,6 +15,7 @@ const QList<PageLinks>& pages()
         {"Odměna a náhrady advokáta", &fees::lawLinks},
         {"Soudní poplatky", &courtfees::lawLinks},
         {"Cestovní náhrady", &travel::lawLinks},
+        {"Lhůtník", &deadlines::lawLinks},
     };
     return list;
 }
