@@ -68,10 +68,15 @@ TEST_F(LinksWindowTest, EveryLinkLabelOpensItsLawWithoutTheInformationSystem)
 
     // Pictures to look at: the late-payment page's links and the settings.
     window->resize(1180, 760);
-    window->pagerMain()->setCurrentIndex(1);
-    window->subPager(1)->setCurrentIndex(2);
-    QApplication::processEvents();
-    EXPECT_TRUE(window->grab().save("/tmp/tolarius-links-interest.png"));
+    for (int p = 1; p < window->pagerMain()->count(); ++p) {
+        QTabWidget* pager = window->subPager(p);
+        if (!window->page(p))
+            continue;
+        window->pagerMain()->setCurrentIndex(p);
+        pager->setCurrentIndex(pager->count() - 1);
+        QApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/tolarius-links-%1.png").arg(p)));
+    }
     window->pagerMain()->setCurrentIndex(window->pagerMain()->count() - 1);
     QApplication::processEvents();
     EXPECT_TRUE(window->grab().save("/tmp/tolarius-links-settings.png"));
