@@ -25,7 +25,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         const QDir bin(QStringLiteral(TOLARIUS_BIN_DIR));
-        for (const char* name : {"2t.csv", "czech.ini", "Product.ini", "cars.csv"})
+        for (const char* name : {"2t.csv", "czech.ini", "Product.ini", "cars.csv", "amortizace.csv", "phm.csv"})
             QFile::copy(bin.filePath(QString::fromUtf8(name)), QDir(dir.path()).filePath(QString::fromUtf8(name)));
         QDir(dir.path()).mkdir("help");
         for (const QString& f : QDir(bin.filePath("help")).entryList(QDir::Files))
