@@ -15,6 +15,7 @@
 #include "shell/passwordstore.h"
 #include "shell/savequestion.h"
 #include "shell/ui/homepage.h"
+#include "shell/ui/legalstatepage.h"
 #include "shell/ui/lockkeys.h"
 #include "shell/ui/sidepager.h"
 #include "shell/ui/settingspage.h"
@@ -251,6 +252,7 @@ QWidget* MainWindow::buildSettingsPage()
     note->setAlignment(Qt::AlignCenter);
     printLayout->addWidget(note);
     m_pagerSettings->addTab(print, QStringLiteral("Tisk"));
+    m_pagerSettings->addTab(new LegalStatePage, QString::fromUtf8("Právní stav"));
     layout->addWidget(m_pagerSettings);
     connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { launchKvarnelio(0, 0); });
     return host;
