@@ -68,8 +68,9 @@ public:
 
 signals:
     // A link of "Související předpisy": hand the reference (document, part)
-    // to the information system.
-    void infoSystemRequested(int document, int part);
+    // to the information system; `address` is the law's public text, opened
+    // where the information system is not installed.
+    void infoSystemRequested(int document, int part, const QString& address);
 
 protected:
     PageContext& m_context;

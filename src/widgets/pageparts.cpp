@@ -20,13 +20,13 @@ QWidget* regulationsPage(CalculatorPage* page, const QList<LawLink>& links)
     auto* layout = new QVBoxLayout(sub);
     layout->setSpacing(8);
     for (const LawLink& link : links) {
-        auto* label = new LinkLabel(QString::fromUtf8(link.caption), sub);
+        auto* label = new LinkLabel(lawLinkCaption(link), sub);
         label->setObjectName(QString::fromLatin1(link.name));
+        label->setToolTip(QString::fromUtf8(link.address));
         layout->addWidget(label, 0, Qt::AlignLeft);
-        const int document = link.document;
-        const int part = link.part;
-        QObject::connect(label, &LinkLabel::clicked, page,
-                         [page, document, part] { emit page->infoSystemRequested(document, part); });
+        QObject::connect(label, &LinkLabel::clicked, page, [page, link] {
+            emit page->infoSystemRequested(link.document, link.part, QString::fromUtf8(link.address));
+        });
     }
     layout->addStretch(1);
     return sub;

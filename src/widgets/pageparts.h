@@ -40,8 +40,8 @@ QPushButton* addButton(const char* name, QWidget* parent);
 void addLabelled(QGridLayout* grid, int column, QLabel* label, QWidget* control);
 void addLabelled(QGridLayout* grid, int column, const QString& label, QWidget* control);
 // The sub-page "Související předpisy": one link label a row, named and
-// captioned as `links` says; a click hands the link's reference on through
-// the page's infoSystemRequested().
+// captioned as `links` says (repealed laws marked); a click hands the link's
+// reference and public address on through the page's infoSystemRequested().
 QWidget* regulationsPage(CalculatorPage* page, const QList<LawLink>& links);
 CalcGridView* gridView(Calculation& calc, Calculation::GridId id, const char* name, const QList<int>& widths,
                        QWidget* parent);

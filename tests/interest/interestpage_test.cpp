@@ -156,19 +156,20 @@ TEST_F(InterestPageTest, LinksHandTheirReferenceOver)
 {
     QSignalSpy spy(&page, &InterestPage::infoSystemRequested);
     const QList<LinkLabel*> labels = page.findChildren<LinkLabel*>();
-    ASSERT_EQ(labels.size(), 7);
+    ASSERT_EQ(labels.size(), 9);
     QStringList captions;
     for (LinkLabel* l : labels)
         captions << l->text();
-    EXPECT_TRUE(captions.contains(u("§ 521 občanského zákoníku")));
-    EXPECT_TRUE(captions.contains(u("33/2010 Sb.")));
+    EXPECT_TRUE(captions.contains(u("§ 521 občanského zákoníku (zrušeno)")));
+    EXPECT_TRUE(captions.contains(u("33/2010 Sb. (zrušeno)")));
     for (LinkLabel* l : labels) {
-        if (l->text() == u("§ 521 občanského zákoníku"))
+        if (l->text() == u("§ 521 občanského zákoníku (zrušeno)"))
             emit l->clicked();
     }
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 288);
     EXPECT_EQ(spy.at(0).at(1).toInt(), 1640);
+    EXPECT_EQ(spy.at(0).at(2).toString(), u("https://www.e-sbirka.cz/sb/1964/40#par_521"));
 }
 
 } // namespace

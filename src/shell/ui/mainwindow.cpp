@@ -5,6 +5,9 @@
 #include "document/document.h"
 #include "fees/ui/feespage.h"
 #include "interest/ui/interestpage.h"
+#include "link/helpcatalog.h"
+#include "link/ui/helpviewer.h"
+#include "link/ui/platformwindowsystem.h"
 #include "travel/ui/travelpage.h"
 #include "shell/czech.h"
 #include "shell/helptopics.h"
@@ -30,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -113,8 +117,10 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
     resize(1180, 760);
 
     // The pages' links hand their references on, like the top bar's button.
+    m_windowSystem = makePlatformWindowSystem(this);
+    m_urlOpener = std::make_unique<DesktopUrlOpener>();
     for (CalculatorPage* p : m_pages)
-        connect(p, &CalculatorPage::infoSystemRequested, this, &MainWindow::infoSystemRequested);
+        connect(p, &CalculatorPage::infoSystemRequested, this, &MainWindow::launchKvarnelio);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
@@ -145,7 +151,15 @@ void MainWindow::buildFrame()
     m_infoSystemButton->setToolTip(QStringLiteral("Juravix"));
     m_infoSystemButton->setAutoRaise(true);
     top->addWidget(m_infoSystemButton);
-    connect(m_infoSystemButton, &QToolButton::clicked, this, [this] { emit infoSystemRequested(0, 0); });
+    connect(m_infoSystemButton, &QToolButton::clicked, this, [this] { launchKvarnelio(0, 0); });
+    m_helpButton = new QToolButton(topBar);
+    m_helpButton->setObjectName(QStringLiteral("btnHelp"));
+    m_helpButton->setFixedSize(25, 23);
+    m_helpButton->setText(QStringLiteral("?"));
+    m_helpButton->setToolTip(QStringLiteral("Nápověda (F1)"));
+    m_helpButton->setAutoRaise(true);
+    top->addWidget(m_helpButton);
+    connect(m_helpButton, &QToolButton::clicked, this, &MainWindow::showHelpContents);
     outer->addWidget(topBar);
 
     m_pagerMain = new SidePager(central);
@@ -240,7 +254,7 @@ QWidget* MainWindow::buildSettingsPage()
     m_pagerSettings->addTab(print, QStringLiteral("Tisk"));
     m_pagerSettings->addTab(new LegalStatePage, QString::fromUtf8("Právní stav"));
     layout->addWidget(m_pagerSettings);
-    connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { emit infoSystemRequested(0, 0); });
+    connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { launchKvarnelio(0, 0); });
     return host;
 }
 
@@ -572,6 +586,39 @@ int MainWindow::helpTopicFor(const QWidget* widget) const
 
 void MainWindow::showHelp()
 {
-    // The help viewer comes later; the topic is already known.
     m_lastHelpTopic = helpTopicFor(QApplication::focusWidget());
+    helpViewer()->showTopic(m_lastHelpTopic);
+}
+
+HelpViewer* MainWindow::helpViewer()
+{
+    if (!m_helpViewer)
+        m_helpViewer = new HelpViewer(helpcatalog::folder(m_programFolder), this);
+    return m_helpViewer;
+}
+
+void MainWindow::showHelpContents()
+{
+    helpViewer()->showContents();
+}
+
+// ---- information system ----------------------------------------------------
+
+void MainWindow::launchKvarnelio(int document, int part, const QString& address)
+{
+    // The wait for a starting information system lets this window process
+    // its events: a second click meanwhile must not start a second one.
+    if (m_handingOver)
+        return;
+    const QScopedValueRollback<bool> handing(m_handingOver, true);
+    const infosystem::Login login{m_settings.infoSystemFolder(), m_settings.infoSystemUser(),
+                                  m_settings.infoSystemPassword()};
+    infosystem::follow(*m_windowSystem, *m_urlOpener, login, document, part, address);
+}
+
+void MainWindow::setInfoSystemPlatform(std::unique_ptr<infosystem::WindowSystem> system,
+                                       std::unique_ptr<infosystem::UrlOpener> opener)
+{
+    m_windowSystem = std::move(system);
+    m_urlOpener = std::move(opener);
 }

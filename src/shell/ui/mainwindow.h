@@ -17,12 +17,14 @@
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
 #include "shell/passwordstore.h"
+#include "link/lawlinkfollow.h"
 #include "widgets/calculatorpage.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <memory>
 
+class HelpViewer;
 class PasswordStore;
 class QLabel;
 class QLineEdit;
@@ -105,11 +107,19 @@ public:
     // The help topic of the page that holds `widget` (the focused control).
     int helpTopicFor(const QWidget* widget) const;
     int lastHelpTopic() const { return m_lastHelpTopic; }
+    // The help viewer, made on first use.
+    HelpViewer* helpViewer();
+    void showHelpContents();
+
+    // `LaunchKvarnelio`: hands (document, part) to the information system,
+    // or opens `address` (the law's public text) where it is not installed.
+    // The top bar's picture button and "Ověřit" call it with (0, 0).
+    void launchKvarnelio(int document, int part, const QString& address = QString());
+    // The platform side of the hand-over and the browser (tests put fakes here).
+    void setInfoSystemPlatform(std::unique_ptr<infosystem::WindowSystem> system,
+                               std::unique_ptr<infosystem::UrlOpener> opener);
 
 signals:
-    // The top bar's picture button and the pages' links: hand a reference to
-    // the information system (document, part).
-    void infoSystemRequested(int document, int part);
     // The calculator program was asked for; `started` tells whether one was found.
     void calculatorStarted(bool started);
 
@@ -145,6 +155,10 @@ private:
     bool m_endingProgram = false;
     int m_lastHelpTopic = 0;
     FileChooser m_chooseFile;
+    std::unique_ptr<infosystem::WindowSystem> m_windowSystem;
+    std::unique_ptr<infosystem::UrlOpener> m_urlOpener;
+    HelpViewer* m_helpViewer = nullptr;
+    bool m_handingOver = false;
 
     SidePager* m_pagerMain = nullptr;
     QList<CalculatorPage*> m_pages; // main pager index = list index + 1
@@ -155,5 +169,6 @@ private:
     QList<QLabel*> m_topPanels;
     QList<QLabel*> m_bottomPanels;
     QToolButton* m_infoSystemButton = nullptr;
+    QToolButton* m_helpButton = nullptr;
     QWidget* m_bottomBar = nullptr;
 };

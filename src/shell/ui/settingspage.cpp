@@ -63,6 +63,11 @@ SettingsPage::SettingsPage(AppSettings& settings, QWidget* parent) : QWidget(par
     // the style's own bullet.
     m_edPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     form->addRow(QStringLiteral("Heslo: "), m_edPass);
+    // The information system logs its user in from its command line: say so.
+    auto* handOver = new QLabel(QStringLiteral("Heslo dostane informační systém na příkazovém řádku při spuštění."), juravix);
+    handOver->setObjectName(QStringLiteral("lbPasswordHandOver"));
+    handOver->setWordWrap(true);
+    form->addRow(QString(), handOver);
 
     m_passwordNote = new QLabel(
         QStringLiteral("Heslo se neuloží: systémová klíčenka není k dispozici, platí jen do ukončení programu."),

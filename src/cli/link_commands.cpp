@@ -1,0 +1,35 @@
+#include "cli/cli.h"
+#include "link/linkregistry.h"
+
+namespace {
+
+// `links [PAGE]`: every link label of every page's "Související předpisy"
+// (or of the page with that caption), one line a label:
+// PAGE, caption, document, part, public address, separated by tabs.
+int runLinks(CliContext& ctx)
+{
+    const QString usage = QStringLiteral("links [PAGE]");
+    if (ctx.args.size() > 1)
+        return cli::usageError(ctx, usage);
+    const QString wanted = ctx.args.value(0);
+    bool found = wanted.isEmpty();
+    for (const linkregistry::PageLinks& row : linkregistry::pages()) {
+        const QString page = QString::fromUtf8(row.page);
+        if (!wanted.isEmpty() && page != wanted)
+            continue;
+        found = true;
+        for (const LawLink& link : row.links()) {
+            ctx.out << page << '\t' << lawLinkCaption(link) << '\t' << link.document << '\t' << link.part << '\t'
+                    << QString::fromUtf8(link.address) << '\n';
+        }
+    }
+    if (!found) {
+        ctx.err << QStringLiteral("Stránka „%1“ nemá související předpisy.").arg(wanted) << Qt::endl;
+        return cli::Refused;
+    }
+    return cli::Ok;
+}
+
+const CliRegistrar reg{{QStringLiteral("links"), QStringLiteral("links [PAGE]"), &runLinks}};
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Every page's "Související předpisy" table, by the page's caption in the
+// page tree, in the tree's order. A page with links is one row here.
+
+#include "shell/lawlink.h"
+
+#include <QList>
+
+namespace linkregistry {
+
+struct PageLinks {
+    const char* page; // caption of the page (UTF-8)
+    const QList<LawLink>& (*links)();
+};
+
+const QList<PageLinks>& pages();
+
+} // namespace linkregistry

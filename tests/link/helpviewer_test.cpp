@@ -1,0 +1,98 @@
+// The help viewer over the help pages that ship beside the program.
+#include "link/helpcatalog.h"
+#include "link/ui/helpviewer.h"
+#include "shell/helptopics.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+QString helpFolder()
+{
+    return helpcatalog::folder(QStringLiteral(TOLARIUS_BIN_DIR));
+}
+
+} // namespace
+
+TEST(HelpCatalog, EveryTopicOfTheWindowHasAPageBesideTheProgram)
+{
+    QList<int> topics{help::kMainPagerTopic, help::settingsTopic(0), help::settingsTopic(1)};
+    for (int t = 2; t <= 15; ++t)
+        if (t != 11 && t != 12 && t != 13)
+            topics << t;
+    topics << helpcatalog::kLinksTopic << helpcatalog::kSourcesTopic;
+    for (int topic : topics) {
+        const helpcatalog::Page& page = helpcatalog::page(topic);
+        EXPECT_EQ(page.topic, topic);
+        QFile file(helpFolder() + QLatin1String(page.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.file;
+        const QString html = QString::fromUtf8(file.readAll());
+        // Every page names itself and is in Czech.
+        EXPECT_TRUE(html.contains(QStringLiteral("<title>") + QString::fromUtf8(page.title) + QStringLiteral("</title>")))
+            << page.file;
+        EXPECT_TRUE(html.contains(QStringLiteral("lang=\"cs\""))) << page.file;
+    }
+    EXPECT_EQ(helpcatalog::pages().size(), topics.size());
+    EXPECT_EQ(helpcatalog::page(999).topic, help::kMainPagerTopic);
+}
+
+TEST(HelpViewer, OpensATopicAndGoesBackAndForward)
+{
+    HelpViewer viewer(helpFolder());
+    viewer.showTopic(4);
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_FALSE(viewer.isModal());
+    EXPECT_EQ(viewer.currentTopic(), 4);
+    EXPECT_TRUE(viewer.browser()->toPlainText().contains(QString::fromUtf8("advokátní tarif"), Qt::CaseInsensitive));
+    ASSERT_NE(viewer.contents()->currentItem(), nullptr);
+    EXPECT_EQ(viewer.contents()->currentItem()->text(0), QString::fromUtf8("Tarifní výpočet"));
+
+    viewer.showTopic(helpcatalog::kSourcesTopic);
+    EXPECT_EQ(viewer.currentTopic(), helpcatalog::kSourcesTopic);
+    auto* back = viewer.findChild<QToolButton*>("btnHelpBack");
+    auto* forward = viewer.findChild<QToolButton*>("btnHelpForward");
+    ASSERT_TRUE(back && forward);
+    EXPECT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(viewer.currentTopic(), 4);
+    forward->click();
+    EXPECT_EQ(viewer.currentTopic(), helpcatalog::kSourcesTopic);
+
+    viewer.showContents();
+    EXPECT_EQ(viewer.currentTopic(), help::kMainPagerTopic);
+    QApplication::processEvents();
+    viewer.resize(1000, 700);
+    EXPECT_TRUE(viewer.grab().save("/tmp/tolarius-help-contents.png"));
+}
+
+TEST(HelpViewer, SearchFindsThePagesThatHoldEveryWord)
+{
+    HelpViewer viewer(helpFolder());
+    EXPECT_TRUE(viewer.search("repo ČNB").contains(3));
+    EXPECT_FALSE(viewer.search("repo ČNB").contains(6));
+    EXPECT_TRUE(viewer.search("").isEmpty());
+    EXPECT_TRUE(viewer.search("xyzzy-neexistuje").isEmpty());
+
+    viewer.findChild<QLineEdit*>("edHelpSearch")->setText(QStringLiteral("sazba"));
+    viewer.runSearch();
+    auto* results = viewer.findChild<QListWidget*>("lstHelpResults");
+    ASSERT_GT(results->count(), 0);
+    emit results->itemActivated(results->item(0));
+    EXPECT_EQ(viewer.currentTopic(), results->item(0)->data(Qt::UserRole).toInt());
+    viewer.findChild<QTabWidget*>("pagerHelp")->setCurrentIndex(1);
+    viewer.show();
+    viewer.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer.grab().save("/tmp/tolarius-help-search.png"));
+    viewer.showTopic(helpcatalog::kSourcesTopic);
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer.grab().save("/tmp/tolarius-help-sources.png"));
+}
