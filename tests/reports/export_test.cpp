@@ -1,0 +1,61 @@
+// What leaves the program: the PDF, the CSV as a Czech spreadsheet opens it,
+// the ODF text document. TOLARIUS_REPORT_PDF_DIR=DIR keeps the PDFs there
+// for a look.
+#include "reportfixture.h"
+#include "reports/reportexport.h"
+#include "reports/reportpainter.h"
+#include "reports/reports.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(ReportExport, CsvIsWindows1250WithSemicolons)
+{
+    Calculation calc;
+    fillEverySection(calc);
+    calc.reportChoices = {false, false, false, true, false, false, false};
+    calc.grid(Calculation::CourtProceedings).setCell(1, 4, u("s; \"uvozovkami\""));
+    const QByteArray csv = recordsAsCsv(mainReport(calc, true, true));
+    const QList<QByteArray> lines = csv.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.at(0), QByteArray("Poplatky za \xf8\xedzen\xed\r"));
+    EXPECT_EQ(lines.at(1), QByteArray("\xe8.;datum;popis;pozn\xe1mka;\xe8\xe1stka\r"));
+    EXPECT_EQ(lines.at(2), QByteArray("1;04.05.2011;N\xe1vrh na zah\xe1jen\xed \xf8\xedzen\xed - pen\xec\x9e"
+                                      "it\xe9 pln\xec"
+                                      "n\xed;\"s; \"\"uvozovkami\"\"\";2 000,00\r"));
+}
+
+TEST(ReportExport, WritesPdfAndOdfFiles)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QString dir = qEnvironmentVariable("TOLARIUS_REPORT_PDF_DIR");
+    if (dir.isEmpty())
+        dir = tmp.path();
+    Calculation calc;
+    fillEverySection(calc);
+    fillInterest(calc);
+    const QString mainPdf = dir + QStringLiteral("/main.pdf");
+    const QString interestPdf = dir + QStringLiteral("/interest.pdf");
+    ASSERT_TRUE(writePdf(mainReport(calc, true, true), mainPdf));
+    ASSERT_TRUE(writePdf(interestReport(calc), interestPdf));
+    EXPECT_TRUE(readAll(mainPdf).startsWith("%PDF"));
+    EXPECT_EQ(readAll(mainPdf).count("/Type /Page\n"), 3); // fees, court fees, travel
+    const QString odt = tmp.path() + QStringLiteral("/main.odt");
+    ASSERT_TRUE(writeOdf(mainReport(calc, true, true), odt));
+    EXPECT_TRUE(readAll(odt).startsWith("PK"));
+    EXPECT_FALSE(writePdf(mainReport(calc, true, true), tmp.path() + QStringLiteral("/missing/folder/x.pdf")));
+}
+
+} // namespace
