@@ -4,6 +4,9 @@
 #include "deadlines/ui/deadlinespage.h"
 #include "fees/ui/feespage.h"
 #include "interest/ui/interestpage.h"
+#include "reports/reports.h"
+#include "reports/ui/printchoicespage.h"
+#include "reports/ui/reportpreview.h"
 #include "travel/ui/travelpage.h"
 #include "shell/czech.h"
 #include "shell/helptopics.h"
@@ -165,7 +168,7 @@ void MainWindow::buildFrame()
         {"btnOpen", "Otevřít", nullptr},
         {"btnSave", "Uložit", &MainWindow::btnSaveClick},
         {"btnSaveAs", "Uložit jako", nullptr},
-        {"btnReport", "Tisk", nullptr},
+        {"btnReport", "Tisk", &MainWindow::btnReportClick},
         {"btnCalc", "Kalkulačka", &MainWindow::btnCalcClick},
     };
     QVBoxLayout* strip = m_pagerMain->stripBottom();
@@ -228,13 +231,8 @@ QWidget* MainWindow::buildSettingsPage()
     m_settingsPage = new SettingsPage(m_settings);
     m_settingsPage->syncCheckBoxes();
     m_pagerSettings->addTab(m_settingsPage, QStringLiteral("Nastavení"));
-    auto* print = new QWidget;
-    auto* printLayout = new QVBoxLayout(print);
-    auto* note = new QLabel(QStringLiteral("Tato část programu se připravuje."), print);
-    note->setStyleSheet(QStringLiteral("color: #7a8591;"));
-    note->setAlignment(Qt::AlignCenter);
-    printLayout->addWidget(note);
-    m_pagerSettings->addTab(print, QStringLiteral("Tisk"));
+    m_printChoices = new PrintChoicesPage(m_calc);
+    m_pagerSettings->addTab(m_printChoices, QStringLiteral("Tisk"));
     layout->addWidget(m_pagerSettings);
     connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { emit infoSystemRequested(0, 0); });
     return host;
@@ -337,7 +335,7 @@ void MainWindow::firstActivation()
 
         m_pagerMain->setCurrentIndex(0);
         m_pagerSettings->setCurrentIndex(0);
-        // (the report check list is ticked here once the reports exist)
+        m_printChoices->tickAll();
         for (CalculatorPage* p : m_pages)
             p->prepareFirstActivation();
         resetAllPages();
@@ -412,6 +410,17 @@ void MainWindow::closeEvent(QCloseEvent* e)
     } else {
         e->ignore();
     }
+}
+
+void MainWindow::btnReportClick()
+{
+    statusBar()->findChild<QWidget*>(QStringLiteral("AdvOfficeStatusBar1"))->setFocus();
+    CalculatorPage* current = page(m_pagerMain->currentIndex());
+    if (current && current == pageOf<InterestPage>())
+        previewReport(report::interestReport(m_calc), *m_messages, this, true);
+    else
+        previewReport(report::mainReport(m_calc, m_settings.vatPayer(), m_settings.useAmortisation()), *m_messages,
+                      this, false);
 }
 
 void MainWindow::btnCalcClick()

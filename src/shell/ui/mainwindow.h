@@ -24,6 +24,7 @@
 #include <memory>
 
 class PasswordStore;
+class PrintChoicesPage;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -89,6 +90,8 @@ public:
     void btnExitClick();
     void btnCalcClick();
     void btnSaveClick();
+    // "Tisk": the interest report on the page "Prodlení", else the main report.
+    void btnReportClick();
 
     // Saving, opening and printing come with the document and the reports;
     // until then "Uložit" runs whatever is installed here (nothing by default).
@@ -140,6 +143,7 @@ private:
     QList<CalculatorPage*> m_pages; // main pager index = list index + 1
     QTabWidget* m_pagerSettings = nullptr;
     SettingsPage* m_settingsPage = nullptr;
+    PrintChoicesPage* m_printChoices = nullptr;
     QLineEdit* m_edKlient = nullptr;
     QPlainTextEdit* m_edPopis = nullptr;
     QList<QLabel*> m_topPanels;
