@@ -18,14 +18,42 @@ constexpr double kHPad = 0.8;   // inside a cell, left and right
 constexpr double kVPad = 0.5;   // inside a row, above and below
 constexpr double kEpsilon = 0.001;
 
-const QFontMetricsF& metrics(const TextStyle& style)
+// The measuring font of a style, with the widths of the words it has
+// measured: a report repeats its labels, dates and amounts on every record.
+struct Measure {
+    explicit Measure(const QFont& font)
+        : fm(font)
+    {
+    }
+    QFontMetricsF fm;
+    QHash<QString, double> widths;
+
+    double width(const QString& word)
+    {
+        auto it = widths.constFind(word);
+        if (it != widths.constEnd())
+            return *it;
+        if (widths.size() > 100000)
+            widths.clear();
+        const double w = fm.horizontalAdvance(word);
+        widths.insert(word, w);
+        return w;
+    }
+};
+
+Measure& measure(const TextStyle& style)
 {
-    static QHash<int, QFontMetricsF*> cache;
+    static QHash<int, Measure*> cache;
     const int key = int(style.points * 10) * 2 + (style.bold ? 1 : 0);
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.insert(key, new QFontMetricsF(reportFont(style, kMeasureDpi / 72)));
+        it = cache.insert(key, new Measure(reportFont(style, kMeasureDpi / 72)));
     return **it;
+}
+
+const QFontMetricsF& metrics(const TextStyle& style)
+{
+    return measure(style).fm;
 }
 
 double toMm(double measurePixels)
@@ -289,30 +317,44 @@ QStringList wrapText(const QString& text, double width, const TextStyle& style)
     normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (normalised.isEmpty())
         return lines;
+    // Widths add up word by word (the report font is set without kerning),
+    // so each word is measured once.
+    Measure& m = measure(style);
+    const QFontMetricsF& fm = m.fm;
+    const double limit = width / kMmPerInch * kMeasureDpi + kEpsilon;
+    const double space = fm.horizontalAdvance(QLatin1Char(' '));
     const QStringList paragraphs = normalised.split(QLatin1Char('\n'));
     for (const QString& paragraph : paragraphs) {
         QString line;
-        const QStringList words = paragraph.split(QLatin1Char(' '));
-        for (int w = 0; w < words.size(); ++w) {
-            QString word = words.at(w);
-            const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (textWidth(joined, style) <= width || (line.isEmpty() && word.isEmpty())) {
-                line = joined;
+        double lineWidth = 0;
+        bool started = false;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const double w = m.width(word);
+            if (started && lineWidth + space + w <= limit) {
+                line += QLatin1Char(' ') + word;
+                lineWidth += space + w;
                 continue;
             }
-            if (!line.isEmpty()) {
+            if (started)
                 lines << line;
-                line.clear();
-            }
-            // A word wider than the cell is broken where the cell ends.
-            while (textWidth(word, style) > width && word.size() > 1) {
-                int take = 1;
-                while (take < word.size() && textWidth(word.left(take + 1), style) <= width)
-                    ++take;
-                lines << word.left(take);
-                word.remove(0, take);
-            }
             line = word;
+            lineWidth = w;
+            started = true;
+            // A word wider than the cell is broken where the cell ends.
+            while (lineWidth > limit && line.size() > 1) {
+                int take = 0;
+                double taken = 0;
+                while (take < line.size() - 1) {
+                    const double c = fm.horizontalAdvance(line.at(take));
+                    if (take > 0 && taken + c > limit)
+                        break;
+                    taken += c;
+                    ++take;
+                }
+                lines << line.left(take);
+                line.remove(0, take);
+                lineWidth = fm.horizontalAdvance(line);
+            }
         }
         lines << line;
     }

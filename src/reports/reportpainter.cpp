@@ -2,6 +2,7 @@
 
 #include "reports/reportlayout.h"
 
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -23,6 +24,8 @@ void paintPage(QPainter& painter, const Page& page, double pixelsPerMm)
         return QRectF(mm.x() * pixelsPerMm, mm.y() * pixelsPerMm, mm.width() * pixelsPerMm,
                       mm.height() * pixelsPerMm);
     };
+    QHash<int, QFont> fonts; // a handful of styles on thousands of boxes
+    int currentFont = -1;
     for (const Box& b : page.boxes) {
         switch (b.kind) {
         case Box::Fill:
@@ -37,7 +40,14 @@ void paintPage(QPainter& painter, const Page& page, double pixelsPerMm)
             break;
         }
         case Box::Text: {
-            painter.setFont(reportFont(b.style, pixelsPerPoint));
+            const int key = int(b.style.points * 10) * 2 + (b.style.bold ? 1 : 0);
+            if (key != currentFont) {
+                auto it = fonts.find(key);
+                if (it == fonts.end())
+                    it = fonts.insert(key, reportFont(b.style, pixelsPerPoint));
+                painter.setFont(*it);
+                currentFont = key;
+            }
             painter.setPen(QColor::fromRgb(b.style.color));
             const Qt::Alignment h = b.style.alignRight ? Qt::AlignRight
                                     : b.style.centred  ? Qt::AlignHCenter
