@@ -1,15 +1,479 @@
 #include "travel/ui/travelpage.h"
 
+#include "shell/appsettings.h"
 #include "shell/calculation.h"
+#include "travel/lawlinks.h"
+#include "travel/ui/cardialog.h"
+#include "travel/ui/codelistmodel.h"
+#include "widgets/calcgridview.h"
+#include "widgets/datepicker.h"
+#include "widgets/pageparts.h"
+#include "widgets/vatcolumnviews.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace pageparts;
+
+namespace {
+
+// The width of the column "amortizace" while the basic rate is used.
+constexpr int kAmortisationWidth = 74;
+
+QTableView* codeListView(const char* name, CodeListModel* model, QWidget* parent)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    return view;
+}
+
+// Every column as wide as its contents plus 8 pixels.
+void fitColumns(QTableView* view)
+{
+    view->resizeColumnsToContents();
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        view->setColumnWidth(c, view->columnWidth(c) + 8);
+}
+
+} // namespace
 
 TravelPage::TravelPage(PageContext& context, QWidget* parent)
-    : FramePage(context, QStringLiteral("pagerCestovniNahrady"),
-                {QStringLiteral("Cestovní náhrady"), QStringLiteral("Číselníky"), QStringLiteral("Související předpisy")},
-                {7, 8}, parent)
+    : CalculatorPage(context, parent)
+    , m_pager(new QTabWidget(this))
 {
+    m_pager->setObjectName(QStringLiteral("pagerCestovniNahrady"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pager);
+    m_pager->addTab(buildTravelPage(), u("Cestovní náhrady"));
+    m_pager->addTab(buildCodeListsPage(), u("Číselníky"));
+    m_pager->addTab(pageparts::regulationsPage(this, travel::lawLinks()), u("Související předpisy"));
+    connect(m_pager, &QTabWidget::currentChanged, this, &TravelPage::pagerCestovniNahradyChange);
+
+    m_vehicleDialog = [this](const QString& title, const travel::Vehicle& vehicle) {
+        std::optional<travel::Vehicle> result;
+        CarDialog dialog(title, vehicle, m_context.messages, window());
+        if (dialog.exec() == QDialog::Accepted)
+            result = dialog.vehicle();
+        return result;
+    };
+
+    connect(&m_context.settings, &AppSettings::useAmortisationChanged, this, &TravelPage::updateAmortisationColumn);
+    updateAmortisationColumn();
+}
+
+QWidget* TravelPage::buildTravelPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+
+    auto* trip = new QGridLayout;
+    m_dtDatumJizdy = datePicker("dtDatumJizdy", page);
+    addLabelled(trip, 0, u("Datum jízdy: "), m_dtDatumJizdy);
+    m_cbAuto = new QComboBox(page);
+    m_cbAuto->setObjectName(QStringLiteral("cbAuto"));
+    m_cbAuto->setMinimumWidth(200);
+    addLabelled(trip, 1, u("Vozidlo:"), m_cbAuto);
+    m_edKm = lineEdit("edKm", 70, page);
+    addLabelled(trip, 2, u("Počet km:"), m_edKm);
+    m_edAmortizace = lineEdit("edAmortizace", 80, page);
+    m_edAmortizace->setReadOnly(true);
+    addLabelled(trip, 3, u("Amortizace:"), m_edAmortizace);
+    m_edPalivo = lineEdit("edPalivo", 110, page);
+    addLabelled(trip, 4, u("Cena paliva za litr:"), m_edPalivo);
+    m_edSpotreba = lineEdit("edSpotreba", 110, page);
+    addLabelled(trip, 5, u("Průměrná spotřeba:"), m_edSpotreba);
+    m_edPopisNahrada = lineEdit("edPopisNahrada", 0, page);
+    addLabelled(trip, 6, u("Popis: "), m_edPopisNahrada);
+    m_btnCestovniNahrady = addButton("btnCestovniNahrady", page);
+    trip->addWidget(m_btnCestovniNahrady, 1, 7);
+    trip->setColumnStretch(6, 1);
+    layout->addLayout(trip);
+
+    m_grdCestovniNahrady = gridView(m_context.calc, Calculation::Travel, "grdCestovniNahrady",
+                                    {24, 75, 210, 50, 95, kAmortisationWidth, 130, 63, 81, 180}, page);
+    m_context.vatViews.add(Calculation::Travel, m_grdCestovniNahrady);
+    layout->addWidget(m_grdCestovniNahrady, 3);
+
+    auto* fares = new QGroupBox(page);
+    fares->setObjectName(QStringLiteral("gbProkazaneVydaje"));
+    auto* faresLayout = new QVBoxLayout(fares);
+    faresLayout->addWidget(boldLabel(u("Prokázané výdaje"), fares));
+    auto* fare = new QGridLayout;
+    m_dtDatumJizdne = datePicker("dtDatumJizdne", fares);
+    addLabelled(fare, 0, u("Datum: "), m_dtDatumJizdne);
+    m_edCastkaBezJizdne = lineEdit("edCastkaBezJizdne", 110, fares);
+    addLabelled(fare, 1, u("Částka bez DPH: "), m_edCastkaBezJizdne);
+    m_edDPHJizdne = lineEdit("edDPHJizdne", 60, fares);
+    addLabelled(fare, 2, u("DPH(%): "), m_edDPHJizdne);
+    m_edCastkaSJizdne = lineEdit("edCastkaSJizdne", 110, fares);
+    addLabelled(fare, 3, u("Částka s DPH: "), m_edCastkaSJizdne);
+    m_edPopisJizdne = lineEdit("edPopisJizdne", 0, fares);
+    addLabelled(fare, 4, u("Popis: "), m_edPopisJizdne);
+    m_btnJizdne = addButton("btnJizdne", fares);
+    fare->addWidget(m_btnJizdne, 1, 5);
+    fare->setColumnStretch(4, 1);
+    faresLayout->addLayout(fare);
+    m_grdProkazaneJizdne = gridView(m_context.calc, Calculation::ProvenFares, "grdProkazaneJizdne",
+                                    {24, 75, 100, 80, 100, 260}, fares);
+    m_context.vatViews.add(Calculation::ProvenFares, m_grdProkazaneJizdne);
+    faresLayout->addWidget(m_grdProkazaneJizdne, 1);
+    layout->addWidget(fares, 2);
+
+    layout->addWidget(new QLabel(u("Poznámka: "), page));
+    m_mCestovniNahrady = new QPlainTextEdit(page);
+    m_mCestovniNahrady->setObjectName(QStringLiteral("mCestovniNahrady"));
+    m_mCestovniNahrady->setTabChangesFocus(true);
+    m_mCestovniNahrady->setMaximumHeight(90);
+    layout->addWidget(m_mCestovniNahrady, 1);
+
+    connect(m_cbAuto, &QComboBox::activated, this, &TravelPage::cbAutoChange);
+    connect(m_dtDatumJizdy, &DatePicker::textChanged, this, [this] {
+        travel::TripForm form = tripForm();
+        travel::dtDatumJizdyChange(form, m_tables.basicRates);
+        m_edAmortizace->setText(form.amortisation);
+    });
+    connect(m_dtDatumJizdne, &DatePicker::textChanged, this, [this] {
+        travel::FareForm form = fareForm();
+        travel::dtDatumJizdneChange(form, m_context.settings.reducedTravelRate());
+        m_edDPHJizdne->setText(form.vat);
+    });
+    connect(m_btnCestovniNahrady, &QPushButton::clicked, this, &TravelPage::btnCestovniNahradyClick);
+    connect(m_btnJizdne, &QPushButton::clicked, this, &TravelPage::btnJizdneClick);
+    connect(m_grdCestovniNahrady, &CalcGridView::deleteRequested, this,
+            [this](int row) { travel::deleteTripRow(m_context.calc, row); });
+    connect(m_grdProkazaneJizdne, &CalcGridView::deleteRequested, this,
+            [this](int row) { travel::deleteFareRow(m_context.calc, row); });
+    connect(m_mCestovniNahrady, &QPlainTextEdit::textChanged, this,
+            [this] { m_context.calc.noteTravel = m_mCestovniNahrady->toPlainText(); });
+    return page;
+}
+
+QWidget* TravelPage::buildCodeListsPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+
+    m_carsModel = new CodeListModel(travel::vehicleHeaders(), true, this);
+    m_amortizaceModel = new CodeListModel(travel::basicRateHeaders(), false, this);
+    m_phmModel = new CodeListModel(travel::fuelPriceHeaders(), false, this);
+
+    layout->addWidget(boldLabel(u("Vozidla: "), page), 0, 0);
+    m_grdCars = codeListView("grdCars", m_carsModel, page);
+    m_grdCars->installEventFilter(this);
+    layout->addWidget(m_grdCars, 1, 0);
+    auto* buttons = new QHBoxLayout;
+    auto* add = new QPushButton(u("Přidat"), page);
+    add->setObjectName(QStringLiteral("btnAddCar"));
+    auto* edit = new QPushButton(u("Editovat"), page);
+    edit->setObjectName(QStringLiteral("btnEditCar"));
+    auto* del = new QPushButton(u("Smazat"), page);
+    del->setObjectName(QStringLiteral("btnDelCar"));
+    buttons->addWidget(add);
+    buttons->addWidget(edit);
+    buttons->addWidget(del);
+    buttons->addStretch(1);
+    layout->addLayout(buttons, 2, 0);
+    connect(add, &QPushButton::clicked, this, &TravelPage::btnAddCarClick);
+    connect(edit, &QPushButton::clicked, this, &TravelPage::btnEditCarClick);
+    connect(del, &QPushButton::clicked, this, &TravelPage::btnDelCarClick);
+    connect(m_grdCars, &QTableView::doubleClicked, this, &TravelPage::btnEditCarClick);
+
+    layout->addWidget(boldLabel(u("Amortizace: "), page), 3, 0);
+    m_grdAmortizace = codeListView("grdAmortizace", m_amortizaceModel, page);
+    layout->addWidget(m_grdAmortizace, 4, 0);
+    layout->addWidget(boldLabel(u("Ceník PHM: "), page), 0, 1);
+    m_grdPHM = codeListView("grdPHM", m_phmModel, page);
+    layout->addWidget(m_grdPHM, 1, 1, 4, 1);
+    layout->setColumnStretch(0, 2);
+    layout->setColumnStretch(1, 3);
+    layout->setRowStretch(1, 1);
+    layout->setRowStretch(4, 2);
+    return page;
+}
+
+bool TravelPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grdCars && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && !(key->modifiers() & Qt::AltModifier)) {
+            removeVehicle(selectedVehicle());
+            return true;
+        }
+    }
+    return CalculatorPage::eventFilter(watched, event);
+}
+
+QWidget* TravelPage::focusTarget(int index, bool) const
+{
+    switch (index) {
+    case 0:
+        return m_dtDatumJizdy->lineEdit();
+    case 1:
+        return m_grdCars;
+    default:
+        return nullptr;
+    }
+}
+
+void TravelPage::pagerCestovniNahradyChange(int index)
+{
+    if (!isActiveInMainPager())
+        return;
+    if (QWidget* target = focusTarget(index, true))
+        target->setFocus();
+}
+
+int TravelPage::helpTopic(int index) const
+{
+    static const int topics[] = {7, 8};
+    return index >= 0 && index < 2 ? topics[index] : 0;
+}
+
+void TravelPage::refreshFromCalculation()
+{
+    if (m_mCestovniNahrady->toPlainText() != m_context.calc.noteTravel)
+        m_mCestovniNahrady->setPlainText(m_context.calc.noteTravel);
+}
+
+QString TravelPage::vehicleFile() const
+{
+    return m_context.settings.vehicleFile();
 }
 
 void TravelPage::resetInputs()
 {
+    travel::TripForm trip;
+    travel::resetTripForm(trip);
+    applyTripForm(trip);
+    travel::FareForm fare;
+    travel::resetFareForm(fare, m_context.settings.reducedTravelRate(), QDate::currentDate());
+    applyFareForm(fare);
+    m_mCestovniNahrady->clear();
     m_context.calc.noteTravel.clear();
+
+    // The code lists: the register from the vehicle file, the two tables
+    // from the program folder.
+    m_vehicles = travel::VehicleRegister();
+    if (!vehicleFile().isEmpty())
+        m_vehicles.load(vehicleFile());
+    showVehicles();
+    if (m_vehicles.count() > 0)
+        m_grdCars->setCurrentIndex(m_carsModel->index(0, 1));
+    m_tables = travel::loadTravelTables(m_context.programFolder, m_context.messages);
+    QList<QStringList> rows;
+    for (int r = 0; r < m_tables.basicRates.rowCount(); ++r)
+        rows.append({m_tables.basicRates.cell(r, 0), m_tables.basicRates.cell(r, 1)});
+    m_amortizaceModel->setRows(rows);
+    rows.clear();
+    for (int r = 0; r < m_tables.fuelPrices.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < m_tables.fuelPrices.columnCount(); ++c)
+            row << m_tables.fuelPrices.cell(r, c);
+        rows.append(row);
+    }
+    m_phmModel->setRows(rows);
+    for (QTableView* view : {m_grdAmortizace, m_grdPHM}) {
+        fitColumns(view);
+        if (view->model()->rowCount() > 0)
+            view->setCurrentIndex(view->model()->index(0, 0));
+    }
+    m_grdCestovniNahrady->fitRowHeights();
+    m_grdProkazaneJizdne->fitRowHeights();
+}
+
+travel::TripForm TravelPage::tripForm() const
+{
+    travel::TripForm f;
+    f.date = m_dtDatumJizdy->text();
+    f.vehicle = m_cbAuto->currentIndex() >= 0 ? m_cbAuto->currentText() : QString();
+    f.km = m_edKm->text();
+    f.amortisation = m_edAmortizace->text();
+    f.fuelPrice = m_edPalivo->text();
+    f.consumption = m_edSpotreba->text();
+    f.note = m_edPopisNahrada->text();
+    return f;
+}
+
+travel::FareForm TravelPage::fareForm() const
+{
+    travel::FareForm f;
+    f.date = m_dtDatumJizdne->text();
+    f.without = m_edCastkaBezJizdne->text();
+    f.vat = m_edDPHJizdne->text();
+    f.with = m_edCastkaSJizdne->text();
+    f.note = m_edPopisJizdne->text();
+    return f;
+}
+
+void TravelPage::applyTripForm(const travel::TripForm& f)
+{
+    {
+        // The form is shown as it is; its date was already looked up.
+        const QSignalBlocker block(m_dtDatumJizdy);
+        m_dtDatumJizdy->setText(f.date);
+    }
+    if (f.vehicle.isEmpty())
+        m_cbAuto->setCurrentIndex(-1);
+    m_edKm->setText(f.km);
+    m_edAmortizace->setText(f.amortisation);
+    m_edPalivo->setText(f.fuelPrice);
+    m_edSpotreba->setText(f.consumption);
+    m_edPopisNahrada->setText(f.note);
+}
+
+void TravelPage::applyFareForm(const travel::FareForm& f)
+{
+    {
+        const QSignalBlocker block(m_dtDatumJizdne);
+        m_dtDatumJizdne->setText(f.date);
+    }
+    m_edCastkaBezJizdne->setText(f.without);
+    m_edDPHJizdne->setText(f.vat);
+    m_edCastkaSJizdne->setText(f.with);
+    m_edPopisJizdne->setText(f.note);
+}
+
+void TravelPage::focusField(travel::Field field)
+{
+    using travel::Field;
+    QWidget* target = nullptr;
+    switch (field) {
+    case Field::None:
+        return;
+    case Field::TripDate:
+        target = m_dtDatumJizdy->lineEdit();
+        break;
+    case Field::Km:
+        target = m_edKm;
+        break;
+    case Field::Amortisation:
+        target = m_edAmortizace;
+        break;
+    case Field::FuelPrice:
+        target = m_edPalivo;
+        break;
+    case Field::Consumption:
+        target = m_edSpotreba;
+        break;
+    case Field::FareDate:
+        target = m_dtDatumJizdne->lineEdit();
+        break;
+    case Field::Without:
+        target = m_edCastkaBezJizdne;
+        break;
+    case Field::Vat:
+        target = m_edDPHJizdne;
+        break;
+    case Field::With:
+        target = m_edCastkaSJizdne;
+        break;
+    }
+    target->setFocus();
+}
+
+void TravelPage::cbAutoChange(int index)
+{
+    if (index < 0)
+        return;
+    travel::TripForm f = tripForm();
+    const travel::Field focus =
+        travel::cbAutoChange(f, m_vehicles, m_tables.basicRates, m_tables.fuelPrices, m_context.messages);
+    applyTripForm(f);
+    focusField(focus);
+}
+
+void TravelPage::btnCestovniNahradyClick()
+{
+    travel::TripForm f = tripForm();
+    const travel::TripSettings settings{m_context.settings.useAmortisation(), m_context.settings.reducedTravelRate()};
+    const travel::AddOutcome out = travel::btnCestovniNahradyClick(f, settings, m_context.calc, m_context.messages);
+    applyTripForm(f);
+    focusField(out.focus);
+}
+
+void TravelPage::btnJizdneClick()
+{
+    travel::FareForm f = fareForm();
+    const travel::AddOutcome out = travel::btnJizdneClick(f, m_context.calc, m_context.messages);
+    applyFareForm(f);
+    focusField(out.focus);
+}
+
+void TravelPage::updateAmortisationColumn()
+{
+    // Width 0 hides the column; its cells keep the amounts.
+    m_grdCestovniNahrady->setColumnWidth(5, m_context.settings.useAmortisation() ? kAmortisationWidth : 0);
+}
+
+void TravelPage::showVehicles()
+{
+    m_carsModel->setRows(travel::VehicleRegister::toRows(m_vehicles.vehicles()));
+    fitColumns(m_grdCars);
+    FillCarCombo();
+}
+
+void TravelPage::FillCarCombo()
+{
+    m_cbAuto->clear();
+    m_cbAuto->addItems(m_vehicles.items());
+    m_cbAuto->setCurrentIndex(-1);
+}
+
+int TravelPage::selectedVehicle() const
+{
+    const QModelIndex current = m_grdCars->currentIndex();
+    return current.isValid() && current.row() < m_vehicles.count() ? current.row() : -1;
+}
+
+void TravelPage::btnAddCarClick()
+{
+    const std::optional<travel::Vehicle> v = m_vehicleDialog(u("Přidat automobil"), travel::Vehicle());
+    if (!v || !m_vehicles.add(*v, vehicleFile(), m_context.messages))
+        return;
+    showVehicles();
+    m_grdCars->setCurrentIndex(m_carsModel->index(m_vehicles.count() - 1, 1));
+}
+
+void TravelPage::btnEditCarClick()
+{
+    const int index = selectedVehicle();
+    if (index < 0)
+        return;
+    const std::optional<travel::Vehicle> v = m_vehicleDialog(u("Editovat automobil"), m_vehicles.vehicles()[index]);
+    if (!v || !m_vehicles.replace(index, *v, vehicleFile(), m_context.messages))
+        return;
+    showVehicles();
+    m_grdCars->setCurrentIndex(m_carsModel->index(index, 1));
+}
+
+void TravelPage::btnDelCarClick()
+{
+    removeVehicle(selectedVehicle());
+}
+
+void TravelPage::removeVehicle(int index)
+{
+    if (index < 0 || !m_vehicles.remove(index, vehicleFile(), m_context.messages))
+        return;
+    showVehicles();
+    if (m_vehicles.count() > 0)
+        m_grdCars->setCurrentIndex(m_carsModel->index(std::min(index, m_vehicles.count() - 1), 1));
 }

@@ -1,12 +1,114 @@
 #pragma once
-// The page "Cestovní náhrady": travel compensation, the vehicle register and
-// the code lists, and the related regulations.
+// The page "Cestovní náhrady": the sub-pager `pagerCestovniNahrady` with
+// "Cestovní náhrady" (trips by the user's own vehicle and proven fares),
+// "Číselníky" (the vehicle register, the basic rates and the fuel prices)
+// and "Související předpisy". The controls carry their program names as
+// object names (`dtDatumJizdy`, `cbAuto`, `edKm`, `btnCestovniNahrady`,
+// `grdCars`, …). What the buttons do lives in travel/travellogic.h and
+// travel/vehicles.h; this class reads the forms from the controls and shows
+// what the handlers return.
 
-#include "widgets/framepage.h"
+#include "travel/codetables.h"
+#include "travel/travellogic.h"
+#include "travel/vehicles.h"
+#include "widgets/calculatorpage.h"
 
-class TravelPage : public FramePage {
+#include <functional>
+#include <optional>
+
+class CalcGridView;
+class CodeListModel;
+class DatePicker;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+class TravelPage : public CalculatorPage {
     Q_OBJECT
 public:
     explicit TravelPage(PageContext& context, QWidget* parent = nullptr);
+
+    QTabWidget* subPager() const override { return m_pager; }
+    // 0: `dtDatumJizdy`; 1: `grdCars`; 2: none.
+    QWidget* focusTarget(int index, bool withinOwnPager) const override;
+    // The inputs emptied, the default VAT of fares for today, the note
+    // emptied, and the vehicle register and both code lists read again.
     void resetInputs() override;
+    int helpTopic(int index) const override;
+    void refreshFromCalculation() override;
+
+    travel::TripForm tripForm() const;
+    travel::FareForm fareForm() const;
+
+    // The buttons, as a click runs them.
+    void btnCestovniNahradyClick();
+    void btnJizdneClick();
+    void btnAddCarClick();
+    void btnEditCarClick();
+    void btnDelCarClick();
+    // The user chose item `index` of `cbAuto`.
+    void cbAutoChange(int index);
+
+    // Asks for a vehicle: the dialog `TfrmCar` titled `title`, filled with
+    // `vehicle`; nothing when it was cancelled. Tests put an answer in place
+    // of the modal dialog.
+    using VehicleDialog = std::function<std::optional<travel::Vehicle>(const QString& title,
+                                                                       const travel::Vehicle& vehicle)>;
+    void setVehicleDialog(VehicleDialog dialog) { m_vehicleDialog = std::move(dialog); }
+
+    const travel::VehicleRegister& vehicles() const { return m_vehicles; }
+    const travel::TravelTables& tables() const { return m_tables; }
+
+protected:
+    // The Delete key in `grdCars` removes the selected vehicle.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildTravelPage();
+    QWidget* buildCodeListsPage();
+    void pagerCestovniNahradyChange(int index);
+    void applyTripForm(const travel::TripForm& form);
+    void applyFareForm(const travel::FareForm& form);
+    void focusField(travel::Field field);
+    void updateAmortisationColumn();
+    // The register changed: grid, fitted columns and `FillCarCombo`.
+    void showVehicles();
+    void FillCarCombo();
+    int selectedVehicle() const; // -1 when no vehicle row is selected
+    void removeVehicle(int index);
+    QString vehicleFile() const;
+
+    QTabWidget* m_pager = nullptr;
+
+    DatePicker* m_dtDatumJizdy = nullptr;
+    QComboBox* m_cbAuto = nullptr;
+    QLineEdit* m_edKm = nullptr;
+    QLineEdit* m_edAmortizace = nullptr;
+    QLineEdit* m_edPalivo = nullptr;
+    QLineEdit* m_edSpotreba = nullptr;
+    QLineEdit* m_edPopisNahrada = nullptr;
+    QPushButton* m_btnCestovniNahrady = nullptr;
+    CalcGridView* m_grdCestovniNahrady = nullptr;
+
+    DatePicker* m_dtDatumJizdne = nullptr;
+    QLineEdit* m_edCastkaBezJizdne = nullptr;
+    QLineEdit* m_edDPHJizdne = nullptr;
+    QLineEdit* m_edCastkaSJizdne = nullptr;
+    QLineEdit* m_edPopisJizdne = nullptr;
+    QPushButton* m_btnJizdne = nullptr;
+    CalcGridView* m_grdProkazaneJizdne = nullptr;
+    QPlainTextEdit* m_mCestovniNahrady = nullptr;
+
+    QTableView* m_grdCars = nullptr;
+    QTableView* m_grdAmortizace = nullptr;
+    QTableView* m_grdPHM = nullptr;
+    CodeListModel* m_carsModel = nullptr;
+    CodeListModel* m_amortizaceModel = nullptr;
+    CodeListModel* m_phmModel = nullptr;
+
+    travel::VehicleRegister m_vehicles;
+    travel::TravelTables m_tables;
+    VehicleDialog m_vehicleDialog;
 };

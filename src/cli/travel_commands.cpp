@@ -1,0 +1,142 @@
+// tolarius-cli trip|fare|travel-rates|travel-vat: the sub-page "Cestovní
+// náhrady" from the command line.
+//
+// trip and fare fill the form as a user would and press "Přidat"; they print
+// cells 1-9 (trip) or 1-5 (fare) of the row written, tab-separated; fare
+// prints on a second line what "Částka s DPH" shows afterwards.
+
+#include "cli/cli.h"
+#include "shell/calculation.h"
+#include "shell/czech.h"
+#include "travel/codetables.h"
+#include "travel/travellogic.h"
+#include "travel/travelvat.h"
+
+#include <QMap>
+
+namespace {
+
+const QString kReduced = QStringLiteral("--reduced");
+const QString kNoAmortisation = QStringLiteral("--no-amortisation");
+
+// Takes the flag `flag` out of `args`; true when it was there.
+bool takeFlag(QStringList& args, const QString& flag)
+{
+    return args.removeAll(flag) > 0;
+}
+
+const QString kTripUsage = QStringLiteral(
+    "trip DATE KM CONSUMPTION FUEL_PRICE BASIC_RATE [--vehicle TEXT] [--reduced] [--no-amortisation] [--note TEXT]");
+const QString kFareUsage =
+    QStringLiteral("fare DATE [--without AMOUNT] [--with AMOUNT] [--vat PERCENT] [--reduced] [--note TEXT]");
+const QString kRatesUsage = QStringLiteral("travel-rates DATE [FUEL]");
+const QString kVatUsage = QStringLiteral("travel-vat DATE [--reduced]");
+
+int runTrip(CliContext& ctx)
+{
+    const QString& usage = kTripUsage;
+    QStringList args = ctx.args;
+    travel::TripSettings settings;
+    settings.reducedRate = takeFlag(args, kReduced);
+    settings.useAmortisation = !takeFlag(args, kNoAmortisation);
+    QStringList positional;
+    QMap<QString, QString> options;
+    if (!cli::parseOptions(args, {QStringLiteral("vehicle"), QStringLiteral("note")}, positional, options)
+        || positional.size() != 5)
+        return cli::usageError(ctx, usage);
+
+    travel::TripForm form;
+    form.date = positional.at(0);
+    form.km = positional.at(1);
+    form.consumption = positional.at(2);
+    form.fuelPrice = positional.at(3);
+    form.amortisation = positional.at(4);
+    form.vehicle = options.value(QStringLiteral("vehicle"), QString::fromUtf8("Služební - 1AB 2345"));
+    form.note = options.value(QStringLiteral("note"));
+
+    Calculation calc;
+    cli::PrintingMessages messages(ctx.err);
+    const travel::AddOutcome out = travel::btnCestovniNahradyClick(form, settings, calc, messages);
+    if (!out.added)
+        return cli::Refused;
+    return cli::printRow(ctx, calc.grid(Calculation::Travel), out.row, 9);
+}
+
+int runFare(CliContext& ctx)
+{
+    const QString& usage = kFareUsage;
+    QStringList args = ctx.args;
+    const bool reduced = takeFlag(args, kReduced);
+    QStringList positional;
+    QMap<QString, QString> options;
+    if (!cli::parseOptions(args,
+                           {QStringLiteral("without"), QStringLiteral("with"), QStringLiteral("vat"),
+                            QStringLiteral("note")},
+                           positional, options)
+        || positional.size() != 1)
+        return cli::usageError(ctx, usage);
+
+    // The page as the reset leaves it, then the date typed, which sets the
+    // VAT percentage, then the rest.
+    travel::FareForm form;
+    travel::resetFareForm(form, reduced, QDate::currentDate());
+    form.date = positional.at(0);
+    travel::dtDatumJizdneChange(form, reduced);
+    form.without = options.value(QStringLiteral("without"));
+    form.with = options.value(QStringLiteral("with"));
+    form.vat = options.value(QStringLiteral("vat"), form.vat);
+    form.note = options.value(QStringLiteral("note"));
+
+    Calculation calc;
+    cli::PrintingMessages messages(ctx.err);
+    const travel::AddOutcome out = travel::btnJizdneClick(form, calc, messages);
+    if (!out.added)
+        return cli::Refused;
+    cli::printRow(ctx, calc.grid(Calculation::ProvenFares), out.row, 5);
+    ctx.out << form.with << '\n';
+    return cli::Ok;
+}
+
+int runTravelRates(CliContext& ctx)
+{
+    const QString& usage = kRatesUsage;
+    if (ctx.args.isEmpty() || ctx.args.size() > 2)
+        return cli::usageError(ctx, usage);
+    const std::optional<QDate> date = cz::tryParseDate(ctx.args.at(0));
+    cli::PrintingMessages messages(ctx.err);
+    if (!date) {
+        messages.warning(QString::fromUtf8("Chybně zadané datum."));
+        return cli::Refused;
+    }
+    const travel::TravelTables tables = travel::loadTravelTables(ctx.programFolder, messages);
+    ctx.out << travel::FindBasicRate(tables.basicRates, *date).value_or(QString()) << '\n';
+    if (ctx.args.size() == 2)
+        ctx.out << travel::FindFuelPrice(tables.fuelPrices, *date, ctx.args.at(1)).value_or(QString()) << '\n';
+    // A code list that could not be read was reported; the answer is then
+    // not to be relied on.
+    return messages.isEmpty() ? cli::Ok : cli::Refused;
+}
+
+int runTravelVat(CliContext& ctx)
+{
+    const QString& usage = kVatUsage;
+    QStringList args = ctx.args;
+    const bool reduced = takeFlag(args, kReduced);
+    if (args.size() != 1 || args.at(0).startsWith(QLatin1String("--")))
+        return cli::usageError(ctx, usage);
+    const std::optional<QDate> date = cz::tryParseDate(args.at(0));
+    if (!date) {
+        cli::PrintingMessages messages(ctx.err);
+        messages.warning(QString::fromUtf8("Chybně zadané datum."));
+        return cli::Refused;
+    }
+    ctx.out << travel::TravelVatRate(*date, reduced) << '\n';
+    return cli::Ok;
+}
+
+const CliRegistrar regTrip{{QStringLiteral("trip"), kTripUsage, &runTrip}};
+const CliRegistrar regFare{{QStringLiteral("fare"), kFareUsage, &runFare}};
+const CliRegistrar regRates{{QStringLiteral("travel-rates"), kRatesUsage, &runTravelRates}};
+const CliRegistrar regVat{{QStringLiteral("travel-vat"), kVatUsage, &runTravelVat}};
+
+} // namespace

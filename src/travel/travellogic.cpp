@@ -1,0 +1,239 @@
+#include "travel/travellogic.h"
+
+#include "shell/calculation.h"
+#include "shell/czech.h"
+#include "shell/messages.h"
+#include "travel/codetables.h"
+#include "travel/travelnumbers.h"
+#include "travel/travelvat.h"
+#include "travel/vehicles.h"
+
+#include <cmath>
+
+namespace travel {
+
+namespace {
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Amounts held to four decimals, as whole ten-thousandths; a tie goes to the
+// even neighbour. The tie is judged on the 15-digit decimal form, so that a
+// typed 0,00015 is the tie it looks like and not the binary 1,4999… of it.
+long long toTenThousandths(double value)
+{
+    const double scaled = QString::number(value * 10000.0, 'g', 15).toDouble();
+    return static_cast<long long>(std::nearbyint(scaled));
+}
+
+// a / b rounded to the nearest whole number, a tie to the even one (b > 0).
+long long divideHalfEven(long long a, long long b)
+{
+    long long q = a / b;
+    long long r = a % b;
+    if (r < 0) {
+        r += b;
+        --q;
+    }
+    if (2 * r > b || (2 * r == b && (q % 2 != 0)))
+        ++q;
+    return q;
+}
+
+// Refuses an input: shows `message`, empties `field` in the form.
+AddOutcome refuse(Messages& messages, const char* message, QString& field, Field which)
+{
+    messages.warning(text(message));
+    field.clear();
+    return {false, 0, which};
+}
+
+AddOutcome warn(Messages& messages, const char* message)
+{
+    messages.warning(text(message));
+    return {};
+}
+
+bool deleteRow(Calculation& calc, Calculation::GridId id, int row)
+{
+    if (!calc.grid(id).deleteRow(row))
+        return false;
+    calc.setModified();
+    return true;
+}
+
+} // namespace
+
+Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
+                   const CodeTable& fuelPrices, Messages& messages)
+{
+    if (form.date.isEmpty()) {
+        messages.warning(text("Zadejte datum."));
+        form.vehicle.clear();
+        return Field::None;
+    }
+    const std::optional<QDate> date = cz::tryParseDate(form.date);
+    if (!date) {
+        messages.warning(text("Chybně zadané datum."));
+        form.date.clear();
+        return Field::TripDate;
+    }
+    // A vehicle without name and plate fills nothing.
+    if (form.vehicle.isEmpty() || form.vehicle == QLatin1String(" - "))
+        return Field::None;
+    for (const Vehicle& v : vehicles.vehicles()) {
+        if (vehicleItem(v) != form.vehicle)
+            continue;
+        if (const auto rate = FindBasicRate(basicRates, *date))
+            form.amortisation = *rate;
+        if (const auto price = FindFuelPrice(fuelPrices, *date, v.fuel))
+            form.fuelPrice = *price;
+        form.consumption = v.consumption;
+    }
+    return Field::None;
+}
+
+void dtDatumJizdyChange(TripForm& form, const CodeTable& basicRates)
+{
+    const std::optional<QDate> date = cz::tryParseDate(form.date);
+    if (!date)
+        return;
+    if (const auto rate = FindBasicRate(basicRates, *date))
+        form.amortisation = *rate;
+}
+
+void dtDatumJizdneChange(FareForm& form, bool reducedRate)
+{
+    if (const std::optional<QDate> date = cz::tryParseDate(form.date))
+        form.vat = QString::number(TravelVatRate(*date, reducedRate));
+}
+
+QString defaultFareVat(bool reducedRate, const QDate& today)
+{
+    return QString::number(TravelVatRate(today, reducedRate));
+}
+
+void resetTripForm(TripForm& form)
+{
+    form = TripForm();
+}
+
+void resetFareForm(FareForm& form, bool reducedRate, const QDate& today)
+{
+    form = FareForm();
+    form.vat = defaultFareVat(reducedRate, today);
+}
+
+TripAmounts tripAmounts(double km, double consumption, double fuelPrice, double basicRate, bool useAmortisation,
+                        int vatPercent)
+{
+    const double price = double(toTenThousandths(fuelPrice)) / 10000.0;
+    const double rate = double(toTenThousandths(basicRate)) / 10000.0;
+    TripAmounts a;
+    a.fuelCost = consumption / 100.0 * km * price;
+    a.basic = km * rate;
+    const long long net = toTenThousandths(useAmortisation ? a.fuelCost + a.basic : a.fuelCost);
+    const long long vat = divideHalfEven(net * vatPercent, 100);
+    a.net = double(net) / 10000.0;
+    a.vat = double(vat) / 10000.0;
+    a.total = double(net + vat) / 10000.0;
+    return a;
+}
+
+AddOutcome btnCestovniNahradyClick(TripForm& form, const TripSettings& settings, Calculation& calc,
+                                   Messages& messages)
+{
+    calc.setModified();
+    if (form.date.isEmpty())
+        return warn(messages, "Zadejte datum.");
+    if (form.vehicle.isEmpty())
+        return warn(messages, "Vyberte vozidlo.");
+    if (form.km.isEmpty())
+        return warn(messages, "Zadejte počet kilometrů.");
+    const std::optional<QDate> date = cz::tryParseDate(form.date);
+    if (!date)
+        return refuse(messages, "Chybně zadané datum.", form.date, Field::TripDate);
+    const std::optional<double> km = readTravelNumber(form.km);
+    if (!km)
+        return refuse(messages, "Chybně zadaný počet kilometrů.", form.km, Field::Km);
+    const std::optional<double> rate = readTravelNumber(form.amortisation);
+    if (settings.useAmortisation && !rate)
+        return refuse(messages, "Chybně zadaná amortizace.", form.amortisation, Field::Amortisation);
+    const std::optional<double> price = readTravelNumber(form.fuelPrice);
+    if (!price)
+        return refuse(messages, "Chybně zadaná cena paliva.", form.fuelPrice, Field::FuelPrice);
+    const std::optional<double> consumption = readTravelNumber(form.consumption);
+    if (!consumption)
+        return refuse(messages, "Chybně zadaná spotřeba.", form.consumption, Field::Consumption);
+
+    // Without amortisation an unreadable basic rate counts as none, so the
+    // hidden column holds 0,00 rather than a sum from a made-up rate.
+    const TripAmounts a = tripAmounts(*km, *consumption, *price, rate.value_or(0.0), settings.useAmortisation,
+                                      TravelVatRate(*date, settings.reducedRate));
+    AddOutcome out;
+    out.row = calc.grid(Calculation::Travel)
+                  .addRow({form.date, form.vehicle, form.km, cz::formatAmount(a.fuelCost), cz::formatAmount(a.basic),
+                           cz::formatAmount(a.net), cz::formatAmount(a.vat), cz::formatAmount(a.total), form.note});
+    out.added = true;
+    return out;
+}
+
+AddOutcome btnJizdneClick(FareForm& form, Calculation& calc, Messages& messages)
+{
+    calc.setModified();
+    if (form.date.isEmpty())
+        return warn(messages, "Zadejte datum.");
+    if (form.without.isEmpty() && form.with.isEmpty())
+        return warn(messages, "Zadejte částku.");
+    if (form.vat.isEmpty())
+        return warn(messages, "Zadejte DPH.");
+    if (!cz::tryParseDate(form.date))
+        return refuse(messages, "Chybně zadané datum.", form.date, Field::FareDate);
+    std::optional<double> without;
+    if (!form.without.isEmpty()) {
+        without = readTravelNumber(form.without);
+        if (!without)
+            return refuse(messages, "Chybně zadané jízdné.", form.without, Field::Without);
+    }
+    // A negative percentage is no VAT rate (and -100 would divide by zero).
+    const std::optional<double> vat = readTravelNumber(form.vat);
+    if (!vat || *vat < 0)
+        return refuse(messages, "Chybně zadané DPH.", form.vat, Field::Vat);
+
+    const double r = *vat;
+    double c = 0;
+    double b = 0;
+    double a = 0;
+    if (without) {
+        c = *without;
+        b = r / 100.0 * c;
+        a = c + b;
+    } else {
+        const std::optional<double> with = readTravelNumber(form.with);
+        if (!with)
+            return refuse(messages, "Chybně zadaná částka s DPH.", form.with, Field::With);
+        a = *with;
+        b = r * (a / (r + 100.0));
+        c = a - b;
+    }
+    form.with = cz::formatGeneral(a);
+    AddOutcome out;
+    out.row = calc.grid(Calculation::ProvenFares)
+                  .addRow({form.date, cz::formatAmount(c), cz::formatAmount(b), cz::formatAmount(a), form.note});
+    out.added = true;
+    return out;
+}
+
+bool deleteTripRow(Calculation& calc, int row)
+{
+    return deleteRow(calc, Calculation::Travel, row);
+}
+
+bool deleteFareRow(Calculation& calc, int row)
+{
+    return deleteRow(calc, Calculation::ProvenFares, row);
+}
+
+} // namespace travel

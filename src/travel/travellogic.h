@@ -1,0 +1,108 @@
+#pragma once
+// What the controls of the sub-page "Cestovní náhrady" do, on plain forms:
+// choosing a vehicle and changing a date fill the fields from the code
+// lists; the two "Přidat" buttons check their inputs in a fixed order and
+// append a row to the trip grid or the fare grid; the Delete key removes one.
+// The window reads a form from its controls, calls a handler and shows the
+// form again; the command-line companion and the tests drive the same code.
+
+#include <QDate>
+#include <QString>
+
+class Calculation;
+class Messages;
+
+namespace travel {
+
+class CodeTable;
+class VehicleRegister;
+
+// The trip inputs as typed.
+struct TripForm {
+    QString date;         // `dtDatumJizdy`
+    QString vehicle;      // the chosen item of `cbAuto`; empty when none is chosen
+    QString km;           // `edKm`
+    QString amortisation; // `edAmortizace` (filled by lookup)
+    QString fuelPrice;    // `edPalivo`
+    QString consumption;  // `edSpotreba`
+    QString note;         // `edPopisNahrada`
+};
+
+// The fare inputs ("Prokázané výdaje").
+struct FareForm {
+    QString date;    // `dtDatumJizdne`
+    QString without; // `edCastkaBezJizdne`
+    QString vat;     // `edDPHJizdne`, a whole percentage
+    QString with;    // `edCastkaSJizdne`
+    QString note;    // `edPopisJizdne`
+};
+
+// The settings that act on a trip.
+struct TripSettings {
+    bool useAmortisation = true; // "Amortizace"
+    bool reducedRate = true;     // "Snížená sazba u cestovních náhrad"
+};
+
+// The input that the screen empties and focuses after a refusal.
+enum class Field { None, TripDate, Km, Amortisation, FuelPrice, Consumption, FareDate, Without, Vat, With };
+
+struct AddOutcome {
+    bool added = false;
+    int row = 0;              // the grid row written
+    Field focus = Field::None; // emptied in the form already; the screen focuses it
+};
+
+// `cbAutoChange`: the vehicle `form.vehicle` was chosen. Without a trip date
+// the choice is cleared; a date that does not read is emptied (and to be
+// focused). Otherwise the basic rate, the fuel price and the consumption of
+// the vehicle (the last one with that item) are filled in; a lookup that
+// finds nothing leaves its field as it was.
+Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
+                   const CodeTable& fuelPrices, Messages& messages);
+
+// `dtDatumJizdyChange`: a trip date that reads refreshes the basic rate.
+void dtDatumJizdyChange(TripForm& form, const CodeTable& basicRates);
+
+// `dtDatumJizdneChange`: a fare date that reads sets the VAT percentage.
+void dtDatumJizdneChange(FareForm& form, bool reducedRate);
+
+// The VAT percentage a fare starts with at the reset: the rate of `today`.
+QString defaultFareVat(bool reducedRate, const QDate& today);
+
+// The reset of the page's inputs.
+void resetTripForm(TripForm& form);
+void resetFareForm(FareForm& form, bool reducedRate, const QDate& today);
+
+// `btnCestovniNahradyClick`: marks the calculation as changed, checks the
+// trip ("Zadejte datum.", "Vyberte vozidlo.", "Zadejte počet kilometrů.",
+// "Chybně zadané datum.", "Chybně zadaný počet kilometrů.", "Chybně zadaná
+// amortizace." while the basic rate is used, "Chybně zadaná cena paliva.",
+// "Chybně zadaná spotřeba."), computes the row and appends it to the grid
+// Travel. The fields keep their texts after adding.
+AddOutcome btnCestovniNahradyClick(TripForm& form, const TripSettings& settings, Calculation& calc,
+                                   Messages& messages);
+
+// `btnJizdneClick`: marks the calculation as changed, checks the fare
+// ("Zadejte datum.", "Zadejte částku.", "Zadejte DPH.", "Chybně zadané
+// datum.", "Chybně zadané jízdné.", "Chybně zadané DPH.", "Chybně zadaná
+// částka s DPH."), writes the amount with VAT back into the form and appends
+// the row to the grid ProvenFares.
+AddOutcome btnJizdneClick(FareForm& form, Calculation& calc, Messages& messages);
+
+// `grdCestovniNahradyAutoDeleteRow`: the Delete key on data row `row` of the
+// grid Travel or ProvenFares. False (nothing changed) without such a row.
+bool deleteTripRow(Calculation& calc, int row);
+bool deleteFareRow(Calculation& calc, int row);
+
+// The amounts of a trip, in crowns; `net` and `vat` held to four decimals.
+struct TripAmounts {
+    double fuelCost = 0;
+    double basic = 0;
+    double net = 0;
+    double vat = 0;
+    double total = 0;
+};
+TripAmounts tripAmounts(double km, double consumption, double fuelPrice, double basicRate, bool useAmortisation,
+                        int vatPercent);
+
+} // namespace travel

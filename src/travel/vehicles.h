@@ -1,0 +1,72 @@
+#pragma once
+// The vehicle register: the user's vehicles (name, plate, average
+// consumption, fuel), kept in "cars.csv" as a code-list file, one vehicle a
+// line. The register is rewritten whole after every change; a change that
+// cannot be written is not made, on screen or on disk.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Messages;
+
+namespace travel {
+
+struct Vehicle {
+    QString name;        // "Typ vozidla: "
+    QString plate;       // "RZ (SPZ): "
+    QString consumption; // litres per 100 km, as typed ("6,5")
+    QString fuel;        // one of fuelNames(), or empty
+};
+
+// The fuels the vehicle dialog offers, in its order.
+const QStringList& fuelNames();
+
+// The headers of the vehicle grid, columns 1 to 4.
+const QStringList& vehicleHeaders();
+
+// The item of a vehicle in the trip's vehicle list: name, " - ", plate.
+QString vehicleItem(const Vehicle& vehicle);
+
+// The dialog's check of the consumption: it reads as a number other than -1.
+bool consumptionValid(const QString& text);
+
+// The dialog's OK: false (and the warning "Špatně zadaná spotřeba.") when the
+// consumption is refused; the dialog then stays open.
+bool HTMLButton1Click(const Vehicle& vehicle, Messages& messages);
+
+class VehicleRegister {
+public:
+    const QList<Vehicle>& vehicles() const { return m_vehicles; }
+    int count() const { return int(m_vehicles.size()); }
+
+    // The vehicle items, in register order (`FillCarCombo`).
+    QStringList items() const;
+
+    // Loading at the reset: a missing file is created empty first; a file
+    // that cannot be read, or an empty one, leaves the register empty,
+    // without a message.
+    void load(const QString& path);
+
+    // The changes. Each writes the whole register to `path`; when that fails
+    // the register stays as it was, the file too, and `messages` shows a
+    // warning naming the file. False then.
+    bool add(const Vehicle& vehicle, const QString& path, Messages& messages);
+    bool replace(int index, const Vehicle& vehicle, const QString& path, Messages& messages);
+    bool remove(int index, const QString& path, Messages& messages);
+
+    // The register as the file's rows, and back.
+    static QList<QStringList> toRows(const QList<Vehicle>& vehicles);
+    static QList<Vehicle> fromRows(const QList<QStringList>& rows);
+
+private:
+    bool commit(const QList<Vehicle>& changed, const QString& path, Messages& messages);
+
+    QList<Vehicle> m_vehicles;
+};
+
+// The message shown when the register cannot be written to `path`.
+QString vehicleFileNotWritten(const QString& path, const QString& reason);
+
+} // namespace travel

@@ -1,0 +1,249 @@
+// The page "Cestovní náhrady" offscreen: the vehicle register through the
+// dialog, choosing a vehicle, one trip and one fare through the controls,
+// the columns that follow the settings, the reset and the focus rules.
+#include "travel/ui/travelpage.h"
+
+#include "pagefixture.h"
+#include "shell/codelist.h"
+#include "testsupport.h"
+#include "travel/travelvat.h"
+#include "widgets/calcgridview.h"
+#include "widgets/datepicker.h"
+#include "widgets/linklabel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace {
+
+// A program folder of its own, with the shipped code lists unless told
+// otherwise; the vehicle file lives beside them.
+struct Folder {
+    explicit Folder(bool withCodeLists)
+    {
+        if (withCodeLists)
+            for (const char* name : {"amortizace.csv", "phm.csv"})
+                QFile::copy(QStringLiteral(TOLARIUS_BIN_DIR) + QLatin1String(name), dir.filePath(QLatin1String(name)));
+    }
+    QString path() const { return dir.path() + QLatin1Char('/'); }
+    QTemporaryDir dir;
+};
+
+struct PageFixture : Folder, PageHarness<TravelPage> {
+    explicit PageFixture(bool withCodeLists = true)
+        : Folder(withCodeLists)
+        , PageHarness<TravelPage>(Folder::path())
+    {
+        settings.locate(Folder::path());
+        page.setVehicleDialog([this](const QString& title, const travel::Vehicle& shown) {
+            dialogTitles << title;
+            dialogShown << shown;
+            std::optional<travel::Vehicle> answer;
+            if (!answers.isEmpty())
+                answer = answers.takeFirst();
+            return answer;
+        });
+        page.resize(1100, 700);
+        page.prepareFirstActivation();
+        page.resetInputs();
+        page.show();
+    }
+
+    void addVehicle(const travel::Vehicle& v)
+    {
+        answers << v;
+        get<QPushButton>("btnAddCar")->click();
+    }
+    void key(QWidget* w, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    }
+    QComboBox* cbAuto() { return get<QComboBox>("cbAuto"); }
+    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
+    void type(const char* name, const QString& t) { get<QLineEdit>(name)->setText(t); }
+
+    QList<std::optional<travel::Vehicle>> answers;
+    QStringList dialogTitles;
+    QList<travel::Vehicle> dialogShown;
+};
+
+const travel::Vehicle kSluzebni{QString::fromUtf8("Služební"), QStringLiteral("1AB 2345"), QStringLiteral("6,5"),
+                                QStringLiteral("Nafta")};
+const travel::Vehicle kOctavia{QStringLiteral("Octavia"), QStringLiteral("2AB 1111"), QStringLiteral("7,1"),
+                               QStringLiteral("95 Super")};
+
+} // namespace
+
+TEST(TravelPage, SubPagesFocusHelpAndLinks)
+{
+    PageFixture f;
+    QTabWidget* pager = f.page.subPager();
+    EXPECT_EQ(pager->objectName(), QStringLiteral("pagerCestovniNahrady"));
+    ASSERT_EQ(pager->count(), 3);
+    EXPECT_EQ(pager->tabText(0), QString::fromUtf8("Cestovní náhrady"));
+    EXPECT_EQ(pager->tabText(1), QString::fromUtf8("Číselníky"));
+    EXPECT_EQ(pager->tabText(2), QString::fromUtf8("Související předpisy"));
+    EXPECT_EQ(f.page.focusTarget(0, true), f.get<DatePicker>("dtDatumJizdy")->lineEdit());
+    EXPECT_EQ(f.page.focusTarget(1, false), f.get<QTableView>("grdCars"));
+    EXPECT_EQ(f.page.focusTarget(2, true), nullptr);
+    EXPECT_EQ(f.page.helpTopic(0), 7);
+    EXPECT_EQ(f.page.helpTopic(1), 8);
+
+    auto* link = f.get<LinkLabel>("lnkCestovniNahrady1");
+    ASSERT_NE(link, nullptr);
+    QList<std::pair<int, int>> requested;
+    QObject::connect(&f.page, &CalculatorPage::infoSystemRequested,
+                     [&](int document, int part) { requested.append({document, part}); });
+    emit link->clicked();
+    EXPECT_EQ(requested, (QList<std::pair<int, int>>{{13986, 1124}}));
+}
+
+TEST(TravelPage, VehicleRegisterThroughTheDialog)
+{
+    PageFixture f;
+    f.addVehicle(kSluzebni);
+    f.addVehicle(kOctavia);
+    f.answers << std::nullopt; // "Storno"
+    f.get<QPushButton>("btnAddCar")->click();
+    EXPECT_EQ(f.dialogTitles, QStringList({"Přidat automobil", "Přidat automobil", "Přidat automobil"}));
+    EXPECT_EQ(f.page.vehicles().count(), 2);
+    QStringList items;
+    for (int i = 0; i < f.cbAuto()->count(); ++i)
+        items << f.cbAuto()->itemText(i);
+    EXPECT_EQ(items, QStringList({QString::fromUtf8("Služební - 1AB 2345"), "Octavia - 2AB 1111"}));
+    EXPECT_EQ(f.cbAuto()->currentIndex(), -1);
+    EXPECT_EQ(codelist::load(f.settings.vehicleFile()).size(), 2);
+
+    // Editing the selected (last added) vehicle shows it and rewrites it.
+    auto* grid = f.get<QTableView>("grdCars");
+    EXPECT_EQ(grid->model()->data(grid->model()->index(1, 0)).toInt(), 2); // the number column
+    f.answers << travel::Vehicle{"Octavia", "2AB 1111", "6,9", "Nafta"};
+    f.get<QPushButton>("btnEditCar")->click();
+    EXPECT_EQ(f.dialogTitles.last(), QString::fromUtf8("Editovat automobil"));
+    EXPECT_EQ(f.dialogShown.last().consumption, QStringLiteral("7,1"));
+    EXPECT_EQ(codelist::load(f.settings.vehicleFile()).at(1).at(2), QStringLiteral("6,9"));
+
+    // The Delete key removes the selected vehicle, "Smazat" the next one.
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    f.key(grid, Qt::Key_Delete);
+    ASSERT_EQ(f.cbAuto()->count(), 1);
+    EXPECT_EQ(f.cbAuto()->itemText(0), QStringLiteral("Octavia - 2AB 1111"));
+    f.get<QPushButton>("btnDelCar")->click();
+    EXPECT_EQ(f.cbAuto()->count(), 0);
+    QFile file(f.settings.vehicleFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray());
+    EXPECT_TRUE(f.messages.isEmpty());
+}
+
+TEST(TravelPage, OneTripAndOneFareThroughTheControls)
+{
+    PageFixture f;
+    f.addVehicle(kSluzebni);
+    f.get<DatePicker>("dtDatumJizdy")->setText(QStringLiteral("15.3.2011"));
+    EXPECT_EQ(f.text("edAmortizace"), QStringLiteral("3,70")); // the date alone fills the rate
+    f.cbAuto()->setCurrentIndex(0);
+    f.page.cbAutoChange(0);
+    EXPECT_EQ(f.text("edPalivo"), QStringLiteral("30,80"));
+    EXPECT_EQ(f.text("edSpotreba"), QStringLiteral("6,5"));
+    f.type("edKm", QStringLiteral("100"));
+    f.type("edPopisNahrada", QStringLiteral("Brno"));
+    f.get<QPushButton>("btnCestovniNahrady")->click();
+    ASSERT_TRUE(f.messages.isEmpty()) << f.messages.lastText().toStdString();
+    const CalcGrid& trips = f.calc.grid(Calculation::Travel);
+    ASSERT_EQ(trips.dataRowCount(), 1);
+    // 6,5 l × 30,80 = 200,20; 100 km × 3,70 = 370,00; 10 % VAT of 570,20
+    EXPECT_EQ(trips.rowCells(1).mid(1),
+              QStringList({"15.3.2011", QString::fromUtf8("Služební - 1AB 2345"), "100", "200,20", "370,00", "570,20",
+                           "57,02", "627,22", "Brno"}));
+    EXPECT_EQ(f.text("edKm"), QStringLiteral("100")); // kept for the next trip
+
+    // A refused trip empties and focuses the field.
+    f.type("edKm", QStringLiteral("1 234"));
+    f.get<QPushButton>("btnCestovniNahrady")->click();
+    EXPECT_EQ(f.messages.lastText(), QString::fromUtf8("Chybně zadaný počet kilometrů."));
+    EXPECT_TRUE(f.text("edKm").isEmpty());
+    EXPECT_EQ(f.page.focusWidget(), f.get<QLineEdit>("edKm"));
+
+    // The fare date sets the VAT; the amount with VAT is written back.
+    f.get<DatePicker>("dtDatumJizdne")->setText(QStringLiteral("2.1.2010"));
+    EXPECT_EQ(f.text("edDPHJizdne"), QStringLiteral("10"));
+    f.type("edCastkaBezJizdne", QStringLiteral("100"));
+    f.get<QPushButton>("btnJizdne")->click();
+    EXPECT_EQ(f.calc.grid(Calculation::ProvenFares).rowCells(1).mid(1),
+              QStringList({"2.1.2010", "100,00", "10,00", "110,00", ""}));
+    EXPECT_EQ(f.text("edCastkaSJizdne"), QStringLiteral("110"));
+
+    // The Delete key in the fare grid removes the fare only.
+    auto* fares = f.get<CalcGridView>("grdProkazaneJizdne");
+    emit fares->deleteRequested(1);
+    EXPECT_EQ(f.calc.grid(Calculation::ProvenFares).dataRowCount(), 0);
+    EXPECT_EQ(trips.dataRowCount(), 1);
+
+    // The note is the calculation's.
+    f.get<QPlainTextEdit>("mCestovniNahrady")->setPlainText(QStringLiteral("cesta k soudu"));
+    EXPECT_EQ(f.calc.noteTravel, QStringLiteral("cesta k soudu"));
+}
+
+TEST(TravelPage, ColumnsFollowVatPayerAndAmortisation)
+{
+    PageFixture f;
+    auto* trips = f.get<CalcGridView>("grdCestovniNahrady");
+    auto* fares = f.get<CalcGridView>("grdProkazaneJizdne");
+    EXPECT_FALSE(trips->isColumnHidden(5));
+    EXPECT_FALSE(trips->isColumnHidden(7));
+    f.settings.setVatPayer(false);
+    EXPECT_TRUE(trips->isColumnHidden(7));
+    EXPECT_TRUE(trips->isColumnHidden(8));
+    EXPECT_TRUE(fares->isColumnHidden(3));
+    EXPECT_TRUE(fares->isColumnHidden(4));
+    EXPECT_FALSE(trips->isColumnHidden(6));
+    f.settings.setUseAmortisation(false);
+    EXPECT_TRUE(trips->isColumnHidden(5));
+    f.settings.setVatPayer(true);
+    f.settings.setUseAmortisation(true);
+    EXPECT_FALSE(trips->isColumnHidden(5));
+    EXPECT_FALSE(trips->isColumnHidden(8));
+    EXPECT_EQ(trips->table()->columnWidth(5), 74);
+}
+
+TEST(TravelPage, ResetWithoutCodeListsWarnsAndGoesOn)
+{
+    PageFixture f(false);
+    ASSERT_EQ(f.messages.entries().size(), 2);
+    EXPECT_TRUE(f.messages.texts().at(0).contains(QStringLiteral("amortizace.csv")));
+    EXPECT_TRUE(f.messages.texts().at(1).contains(QStringLiteral("phm.csv")));
+    EXPECT_TRUE(QFile::exists(f.settings.vehicleFile())); // the register was still loaded (created)
+    EXPECT_EQ(f.text("edDPHJizdne"),
+              QString::number(travel::TravelVatRate(QDate::currentDate(), f.settings.reducedTravelRate())));
+    f.get<DatePicker>("dtDatumJizdy")->setText(QStringLiteral("15.3.2011"));
+    EXPECT_TRUE(f.text("edAmortizace").isEmpty());
+}
+
+TEST(TravelPage, ResetEmptiesTheInputsAndTheChoice)
+{
+    PageFixture f;
+    f.addVehicle(kSluzebni);
+    f.get<DatePicker>("dtDatumJizdy")->setText(QStringLiteral("15.3.2011"));
+    f.cbAuto()->setCurrentIndex(0);
+    f.page.cbAutoChange(0);
+    f.type("edKm", QStringLiteral("12"));
+    f.type("edCastkaSJizdne", QStringLiteral("12"));
+    f.get<QPlainTextEdit>("mCestovniNahrady")->setPlainText(QStringLiteral("x"));
+    f.page.resetInputs();
+    for (const char* name : {"edKm", "edAmortizace", "edPalivo", "edSpotreba", "edPopisNahrada", "edCastkaBezJizdne",
+                             "edCastkaSJizdne", "edPopisJizdne"})
+        EXPECT_TRUE(f.text(name).isEmpty()) << name;
+    EXPECT_TRUE(f.get<DatePicker>("dtDatumJizdy")->text().isEmpty());
+    EXPECT_EQ(f.cbAuto()->currentIndex(), -1);
+    EXPECT_EQ(f.cbAuto()->count(), 1); // read again from the file
+    EXPECT_TRUE(f.calc.noteTravel.isEmpty());
+}
