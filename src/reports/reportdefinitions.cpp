@@ -128,6 +128,7 @@ ReportDef buildInterestReport()
     ListDef account;
     account.caption = caption("Výpočet");
     account.footer = band({Row{{variable(0, kPrintableWidth, "suma_celk")}}});
+    account.footer.flows = true;
     group.lists << account;
     def.groups << group;
     return def;

@@ -145,20 +145,25 @@ public:
         }
     }
 
-    // A band taller than a whole sheet is split between its lines.
     void place(Laid laid, const Band& band, bool shaded)
     {
         if (pages.isEmpty())
             newPage();
         while (laid.height > room() + kEpsilon) {
-            if (!m_fresh) {
+            if (!m_fresh && !band.flows) {
                 newPage();
                 continue;
             }
+            // A band taller than a sheet, or one that flows, is split
+            // between its lines.
             QList<Box> now;
             QList<Box> later;
             for (const Box& b : laid.boxes)
                 (b.rect.bottom() <= room() + kEpsilon ? now : later) << b;
+            if (now.isEmpty() && !m_fresh) {
+                newPage();
+                continue;
+            }
             if (now.isEmpty() || later.isEmpty())
                 break; // a single line taller than the sheet: it cannot be helped
             double cut = laid.height;
@@ -393,8 +398,11 @@ LaidOutReport layOut(const ReportDef& def, const ValueSource& source, const QDat
             const Laid header = layBand(list->header, source);
             const int count = source.recordCount(list->dataSet);
             const Laid first = count > 0 ? layBand(list->record, source, list->dataSet, 0) : layBand(list->footer, source);
-            // The caption does not stay alone at the foot of a sheet.
-            if (!pager.fresh() && caption.height + header.height + first.height > pager.room() + kEpsilon)
+            // The caption does not stay alone at the foot of a sheet: it keeps
+            // its first record, or the first lines of its block of text (a
+            // block may go on over the page break).
+            const double kept = count > 0 ? first.height : std::min(first.height, 3 * lineHeight(plain) + 2 * kVPad);
+            if (!pager.fresh() && caption.height + header.height + kept > pager.room() + kEpsilon)
                 pager.newPage();
             pager.place(caption, list->caption, false);
             pager.place(header, list->header, false);

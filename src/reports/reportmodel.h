@@ -67,6 +67,7 @@ struct Band {
     bool frame = false;      // a border on all four sides
     bool shadeOdd = false;   // records 1, 3, 5 … on kOddRecord
     double gapAfter = 0;     // empty room below the band
+    bool flows = false;      // may break between its lines at any page end
     bool isEmpty() const { return rows.isEmpty(); }
 };
 

@@ -58,4 +58,34 @@ TEST(ReportExport, WritesPdfAndOdfFiles)
     EXPECT_FALSE(writePdf(mainReport(calc, true, true), tmp.path() + QStringLiteral("/missing/folder/x.pdf")));
 }
 
+TEST(ReportExport, LongReportsGoOnToFurtherSheetsOfThePdf)
+{
+    QTemporaryDir tmp;
+    QString dir = qEnvironmentVariable("TOLARIUS_REPORT_PDF_DIR");
+    if (dir.isEmpty())
+        dir = tmp.path();
+    Calculation calc;
+    fillEverySection(calc);
+    fillInterest(calc);
+    const QStringList row = calc.grid(Calculation::TariffFees).rowCells(1).mid(1);
+    for (int i = 0; i < 12; ++i)
+        calc.grid(Calculation::TariffFees).addRow(row);
+    const QStringList claim = calc.claims().rowCells(1).mid(1);
+    for (int i = 0; i < 70; ++i)
+        calc.claims().addRow(claim);
+    QStringList account;
+    for (int i = 1; i <= 40; ++i)
+        account << u("Pohledávka č. %1: úhrada započtena nejprve na úroky, zbytek na jistinu; zbývá 1 000,00 Kč").arg(i);
+    calc.statement = account.join(QLatin1Char('\n'));
+    const QString mainPdf = dir + QStringLiteral("/main-long.pdf");
+    const QString interestPdf = dir + QStringLiteral("/interest-long.pdf");
+    const LaidOutReport main = mainReport(calc, false, false);
+    const LaidOutReport interest = interestReport(calc);
+    ASSERT_TRUE(writePdf(main, mainPdf));
+    ASSERT_TRUE(writePdf(interest, interestPdf));
+    EXPECT_EQ(readAll(mainPdf).count("/Type /Page\n"), main.pages.size());
+    EXPECT_GE(main.pages.size(), 4);
+    EXPECT_GE(interest.pages.size(), 2);
+}
+
 } // namespace
