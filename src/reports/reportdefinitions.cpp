@@ -170,6 +170,27 @@ ListDef section(const char* flag, const char* title, const char* dataSet, QList<
     return list;
 }
 
+// "paušál:" and the like with "DPH:", printed for a VAT payer only.
+Row vatAmounts(const char* caption, const char* amount, const char* vat)
+{
+    return Row{{label(1, 18, caption, "DPH"), field(19, 31, amount, "DPH"), label(52, 16, "DPH:", "DPH"),
+                field(68, 31, vat, "DPH")}};
+}
+
+// A section of one amount with its VAT, a description and a note: the flat
+// fee and the lost time. The fields are named with the section's suffix.
+ListDef amountSection(const char* flag, const char* title, const char* dataSet, const char* suffix,
+                      const char* caption, const char* amount, const char* total)
+{
+    const auto name = [suffix](const char* stem) { return (QByteArray(stem) + suffix); };
+    const QByteArray id = name("id"), date = name("date"), vat = name("dph"), text = name("text"), note = name("note");
+    const QByteArray sum = name("suma");
+    return section(flag, title, dataSet,
+                   {numberAndDate(id, date), vatAmounts(caption, amount, vat), block("popis:", text),
+                    block("poznámka:", note), report::total(total)},
+                   sum);
+}
+
 ReportDef buildMainReport()
 {
     ReportDef def;
@@ -187,12 +208,8 @@ ReportDef buildMainReport()
                                 field(113, 31, "dph_OA_T", "DPH")}},
                            block("popis:", "text_OA_T"), block("poznámka:", "note_OA_T"), total("odm_dph_OA_T")},
                           "suma_OA_T");
-    fees.lists << section("OA_P", "Odměna advokáta - paušální", "frxUDS_OA_Pausal",
-                          {numberAndDate("id_OA_P", "date_OA_P"),
-                           Row{{label(1, 18, "paušál:", "DPH"), field(19, 31, "pausal_OA_P", "DPH"),
-                                label(52, 16, "DPH:", "DPH"), field(68, 31, "dph_OA_P", "DPH")}},
-                           block("popis:", "text_OA_P"), block("poznámka:", "note_OA_P"), total("pausal_dph_OA_P")},
-                          "suma_OA_P");
+    fees.lists << amountSection("OA_P", "Odměna advokáta - paušální", "frxUDS_OA_Pausal", "_OA_P", "paušál:",
+                                "pausal_OA_P", "pausal_dph_OA_P");
 
     const auto courtFees = [](const char* flag, const char* title, const char* dataSet, const char* id,
                               const char* date, const char* text, const char* note, const char* amount,
@@ -210,12 +227,8 @@ ReportDef buildMainReport()
                              "note_SP_U", "castka_SP_U", "suma_SP_U");
 
     GroupDef travel;
-    travel.lists << section("NPC", "Náhrada za promeškaný čas", "frxUDS_OA_NPC",
-                            {numberAndDate("id_NPC", "date_NPC"),
-                             Row{{label(1, 18, "náhrada:", "DPH"), field(19, 31, "castka_NPC", "DPH"),
-                                  label(52, 16, "DPH:", "DPH"), field(68, 31, "dph_NPC", "DPH")}},
-                             block("popis:", "text_NPC"), block("poznámka:", "note_NPC"), total("castka_dph_NPC")},
-                            "suma_NPC");
+    travel.lists << amountSection("NPC", "Náhrada za promeškaný čas", "frxUDS_OA_NPC", "_NPC", "náhrada:",
+                                  "castka_NPC", "castka_dph_NPC");
     Row car = numberAndDate("id_CN", "date_CN");
     car.cells << label(70, 17, "vozidlo:") << field(87, 103, "car_CN");
     travel.lists << section("CN", "Cestovní náhrady", "frxUDS_CN",
@@ -229,8 +242,7 @@ ReportDef buildMainReport()
                             "suma_CN");
     travel.lists << section("PJ", "Prokázané jízdné", "frxUDS_PJ",
                             {numberAndDate("id_PJ", "date_PJ"),
-                             Row{{label(1, 18, "částka:", "DPH"), field(19, 31, "castka_PJ", "DPH"),
-                                  label(52, 16, "DPH:", "DPH"), field(68, 31, "dph_PJ", "DPH")}},
+                             vatAmounts("částka:", "castka_PJ", "dph_PJ"),
                              block("popis:", "note_PJ"), total("castka_dph_PJ")},
                             "suma_PJ");
 

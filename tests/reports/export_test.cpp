@@ -36,13 +36,18 @@ TEST(ReportExport, CsvIsWindows1250WithSemicolons)
                                       "n\xed;\"s; \"\"uvozovkami\"\"\";2 000,00\r"));
 }
 
+// Where the PDFs go: the folder named for a look, else `tmp`.
+QString pdfFolder(const QTemporaryDir& tmp)
+{
+    const QString dir = qEnvironmentVariable("TOLARIUS_REPORT_PDF_DIR");
+    return dir.isEmpty() ? tmp.path() : dir;
+}
+
 TEST(ReportExport, WritesPdfAndOdfFiles)
 {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
-    QString dir = qEnvironmentVariable("TOLARIUS_REPORT_PDF_DIR");
-    if (dir.isEmpty())
-        dir = tmp.path();
+    const QString dir = pdfFolder(tmp);
     Calculation calc;
     fillEverySection(calc);
     fillInterest(calc);
@@ -61,9 +66,7 @@ TEST(ReportExport, WritesPdfAndOdfFiles)
 TEST(ReportExport, LongReportsGoOnToFurtherSheetsOfThePdf)
 {
     QTemporaryDir tmp;
-    QString dir = qEnvironmentVariable("TOLARIUS_REPORT_PDF_DIR");
-    if (dir.isEmpty())
-        dir = tmp.path();
+    const QString dir = pdfFolder(tmp);
     Calculation calc;
     fillEverySection(calc);
     fillInterest(calc);
