@@ -4,7 +4,14 @@
 #include "reports/reportdefinitions.h"
 #include "reports/reportlayout.h"
 
+#include <QFileInfo>
+
 namespace report {
+
+QString cannotSaveMessage(const QString& path)
+{
+    return QStringLiteral("Soubor „%1“ se nepodařilo uložit.").arg(QFileInfo(path).fileName());
+}
 
 LaidOutReport interestReport(const Calculation& calc, const QDate& printDate)
 {

@@ -68,7 +68,7 @@ void ReportPreview::savePdf()
         return;
     path = withSuffix(path, "pdf");
     if (!report::writePdf(m_report, path))
-        m_messages.warning(QStringLiteral("Soubor „%1“ se nepodařilo uložit.").arg(QFileInfo(path).fileName()));
+        m_messages.warning(report::cannotSaveMessage(path));
 }
 
 void ReportPreview::exportRecords()
@@ -81,7 +81,7 @@ void ReportPreview::exportRecords()
     const bool odf = QFileInfo(path).suffix().compare(QLatin1String("odt"), Qt::CaseInsensitive) == 0;
     const bool written = odf ? report::writeOdf(m_report, path) : report::writeCsv(m_report, path);
     if (!written)
-        m_messages.warning(QStringLiteral("Soubor „%1“ se nepodařilo uložit.").arg(QFileInfo(path).fileName()));
+        m_messages.warning(report::cannotSaveMessage(path));
 }
 
 ReportPreview* previewReport(report::LaidOutReport report, Messages& messages, QWidget* parent, bool modal)
