@@ -46,6 +46,10 @@ TEST(PrintChoicesPage, ListsTheSectionsAndKeepsTheTicksInTheCalculation)
     calc.reportChoices[Calculation::ReportTravel] = false;
     page.show();
     EXPECT_EQ(list->item(5)->checkState(), Qt::Unchecked);
+    if (!qEnvironmentVariableIsEmpty("TOLARIUS_PICTURES")) {
+        page.resize(500, 260);
+        page.grab().save(qEnvironmentVariable("TOLARIUS_PICTURES") + QStringLiteral("/print-choices.png"));
+    }
 }
 
 TEST(ReportPreview, NothingToPrintIsSaidInsteadOfAnEmptyPreview)
