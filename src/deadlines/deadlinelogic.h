@@ -1,0 +1,101 @@
+#pragma once
+// What the controls of the page "Lhůtník" do: the two deadlines with their
+// suspensions drawn into one calendar, the clearing of the calendar, the
+// length of a period and the holiday list. The page logic works on forms
+// (the texts of the controls as typed) and on the calendars' state; the
+// widgets read the forms, call these functions and apply what they return.
+
+#include "deadlines/calendar.h"
+#include "deadlines/deadline.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace deadlines {
+
+// The inputs of one deadline's tab ("1" or "2").
+struct DeadlineForm {
+    int type = -1;       // item of "Typ lhůty"; -1 none chosen
+    QString count;       // `edLhutnik1`
+    QString event;       // `dtLhutnikStartDate1`
+    QString name;        // `edLhutaNazev1`
+    QString suspensionFrom; // `dtStaveni1`
+    QString suspensionTo;   // `dtStaveni2`
+    QString suspensionName; // `edStaveni1`
+};
+
+// The result caption's two texts.
+QString resultCaption(bool computed);
+// The caption of the period's length.
+QString periodCaption(bool computed);
+
+enum class DeadlineStatus {
+    Unchanged,  // nothing changes (an input not complete, or refused)
+    EmptyCount, // the caption goes back to its empty state, the result stays
+    Computed,
+};
+
+struct DeadlineOutcome {
+    DeadlineStatus status = DeadlineStatus::Unchanged;
+    QString refusal; // why nothing changed, in Czech (for the command line)
+    std::optional<Deadline> deadline;
+    QString resultText; // "čtvrtek, 30.01.2014"
+    QString explanation; // for the result's tooltip
+};
+
+// Reads the form and computes its deadline without touching a calendar.
+DeadlineOutcome readDeadline(const DeadlineForm& form);
+
+// `ComputeDeadline1` / `ComputeDeadline2`: computes deadline `which` (1 or
+// 2) and draws it into the calendar. Deadline 1 starts the calendar afresh;
+// deadline 2 replaces its own bars and adds its days to the year view.
+DeadlineOutcome computeDeadline(int which, const DeadlineForm& form, CalendarState& calendar);
+
+// The bars of a computed deadline as the month view draws them, in order.
+QList<Bar> deadlineBars(int which, const Deadline& d, const DeadlineForm& form);
+// The year view's days of a computed deadline (deadline 2 with a suspension
+// marks none).
+QList<DayMarks> deadlineMarks(int which, const Deadline& d);
+
+// Triggers: a change of the count computes when the count is a whole number;
+// a change of the event, the type or a suspension day computes when the type,
+// the count and the event are there; Enter or Tab computes deadline 1 always,
+// deadline 2 when its count is there.
+bool countChangeComputes(const QString& count);
+bool dateChangeComputes(const DeadlineForm& form);
+bool keyComputes(int which, const DeadlineForm& form);
+
+// The reset of all pages: the count empty, the event today, "Lhůta podle dnů".
+void resetDeadlineForm(DeadlineForm& form, const QDate& today);
+
+// "Vymazat kalendář" of "Lhůtník": no bars, no marks (the holiday marks come
+// back with the next change of the displayed months), empty inputs.
+void clearDeadlines(CalendarState& calendar, DeadlineForm& first, DeadlineForm& second);
+
+// ---- length of a period ------------------------------------------------------
+
+struct PeriodOutcome {
+    bool computed = false;
+    QString refusal; // in Czech
+    qint64 days = 0;
+    QString text; // "3 dny"
+};
+
+// `dtpStartChange` / `dtpEndChange`: the length from `start` to `end`, both
+// days counted; the calendar gets one bar (movable when the end was changed)
+// and the days in the year view.
+PeriodOutcome computePeriod(const QString& start, const QString& end, bool endChanged, CalendarState& calendar);
+PeriodOutcome readPeriod(const QString& start, const QString& end);
+
+// ---- the .ics hand-over -------------------------------------------------------
+
+// The deadline as an iCalendar (RFC 5545) text: an all-day event on the last
+// day, named after the deadline, with a reminder on the working day before.
+// `stamp` and `uid` make the event unique.
+QString deadlineIcs(int which, const Deadline& d, const DeadlineForm& form, const QDateTime& stamp,
+                    const QString& uid);
+// The name of the event: the deadline's name, or "Lhůta 1" / "Lhůta 2".
+QString deadlineTitle(int which, const DeadlineForm& form);
+
+} // namespace deadlines

@@ -1,0 +1,187 @@
+// The page "Lhůtník" in the window: the triggers, the calendars it paints
+// from, the clearing, the switch of views, the list and the .ics hand-over.
+#include "deadlines/ui/deadlinespage.h"
+#include "deadlines/ui/monthview.h"
+#include "deadlines/ui/yearview.h"
+#include "pagefixture.h"
+#include "widgets/datepicker.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace deadlines;
+
+namespace {
+
+struct DeadlinesPageTest : PageHarness<DeadlinesPage>, ::testing::Test {
+    DeadlinesPageTest()
+    {
+        page.resize(1100, 640);
+        page.prepareFirstActivation();
+        page.resetInputs();
+    }
+    void fill(int which, int type, const char* count, const char* event, const char* from = "", const char* to = "")
+    {
+        const QByteArray n = QByteArray::number(which);
+        get<QComboBox>(("cbTypLhuty" + n).constData())->setCurrentIndex(type);
+        get<DatePicker>(("dtLhutnikStartDate" + n).constData())->setText(QString::fromUtf8(event));
+        get<DatePicker>(which == 1 ? "dtStaveni1" : "dtStaveni3")->setText(QString::fromUtf8(from));
+        get<DatePicker>(which == 1 ? "dtStaveni2" : "dtStaveni4")->setText(QString::fromUtf8(to));
+        get<QLineEdit>(("edLhutnik" + n).constData())->setText(QString::fromUtf8(count));
+    }
+    QString result(int which) { return get<QLineEdit>(which == 1 ? "edKonecLhuty1" : "edKonecLhuty2")->text(); }
+};
+
+} // namespace
+
+TEST_F(DeadlinesPageTest, FirstActivationAndReset)
+{
+    EXPECT_EQ(page.subPager()->objectName(), QStringLiteral("pagerLhutnik"));
+    EXPECT_EQ(page.pagerLhuta()->objectName(), QStringLiteral("pagerLhuta"));
+    EXPECT_EQ(page.subPager()->tabText(3), QStringLiteral("Související předpisy"));
+    EXPECT_EQ(page.helpTopic(0), 9);
+    EXPECT_EQ(page.helpTopic(1), 10);
+    EXPECT_EQ(page.focusTarget(0, true)->parentWidget(), get<QWidget>("rbgPohled"));
+    EXPECT_EQ(page.focusTarget(1, false), get<DatePicker>("dtpStart"));
+    EXPECT_TRUE(shown("PlannerMonthView1"));
+    EXPECT_FALSE(shown("PlannerCalendarGroup1"));
+    EXPECT_EQ(get<QComboBox>("cbTypLhuty2")->currentText(), QStringLiteral("Lhůta podle dnů"));
+    EXPECT_EQ(get<DatePicker>("dtLhutnikStartDate1")->date(), QDate::currentDate());
+    EXPECT_TRUE(get<QLineEdit>("edLhutnik1")->text().isEmpty());
+    EXPECT_EQ(get<QSpinBox>("spinSeznam")->value(), 2008);
+    EXPECT_EQ(get<QTableWidget>("grdSeznamSvatku")->item(1, 0)->text(), QStringLiteral("24.03."));
+    // The year view holds the holiday marks of its months.
+    EXPECT_FALSE(page.deadlineCalendar().marks.isEmpty());
+    EXPECT_EQ(get<QLabel>("lbKonecLhuty1")->text(), resultCaption(false));
+}
+
+TEST_F(DeadlinesPageTest, TypingComputesAndDrawsBothDeadlines)
+{
+    fill(1, 0, "10", "1.3.2013", "5.3.2013", "7.3.2013");
+    EXPECT_EQ(result(1), QStringLiteral("čtvrtek, 14.03.2013"));
+    EXPECT_EQ(get<QLabel>("lbKonecLhuty1")->text(), resultCaption(true));
+    EXPECT_TRUE(get<QLineEdit>("edKonecLhuty1")->toolTip().contains(QStringLiteral("stavění lhůty: 3 dny")));
+    EXPECT_EQ(get<MonthView>("PlannerMonthView1")->month(), QDate(2013, 3, 1));
+    fill(2, 2, "1", "30.4.2014");
+    EXPECT_EQ(result(2), QStringLiteral("pátek, 30.05.2014"));
+    EXPECT_EQ(page.deadlineCalendar().bars.size(), 4);
+
+    // Enter in an empty count: deadline 1 puts its caption back and keeps
+    // its result; deadline 2 does nothing.
+    get<QLineEdit>("edLhutnik1")->clear();
+    QTest::keyClick(get<QLineEdit>("edLhutnik1"), Qt::Key_Return);
+    EXPECT_EQ(get<QLabel>("lbKonecLhuty1")->text(), resultCaption(false));
+    EXPECT_EQ(result(1), QStringLiteral("čtvrtek, 14.03.2013"));
+    get<QLineEdit>("edLhutnik2")->clear();
+    QTest::keyClick(get<QLineEdit>("edLhutnik2"), Qt::Key_Return);
+    EXPECT_EQ(get<QLabel>("lbKonecLhuty2")->text(), resultCaption(true));
+
+    // Deadline 1 again starts the calendar afresh; deadline 2 keeps its text.
+    get<QLineEdit>("edLhutnik1")->setText(QStringLiteral("10"));
+    EXPECT_EQ(page.deadlineCalendar().bars.size(), 3);
+    EXPECT_EQ(result(2), QStringLiteral("pátek, 30.05.2014"));
+
+    page.btnVymazatLhutyClick();
+    EXPECT_TRUE(page.deadlineCalendar().bars.isEmpty());
+    EXPECT_TRUE(result(1).isEmpty());
+    EXPECT_EQ(get<QComboBox>("cbTypLhuty1")->currentIndex(), -1);
+    EXPECT_TRUE(get<DatePicker>("dtStaveni4")->text().isEmpty());
+    EXPECT_EQ(get<QLabel>("lbKonecLhuty1")->text(), resultCaption(true));
+}
+
+TEST_F(DeadlinesPageTest, SwitchingViewsCarriesTheDateAndBringsHolidaysBack)
+{
+    fill(1, 0, "5", "20.12.2013");
+    page.choosePohled(0, 1);
+    EXPECT_FALSE(shown("PlannerMonthView1"));
+    EXPECT_TRUE(get<YearView>("PlannerCalendarGroup1")->isEnabled());
+    EXPECT_EQ(get<YearView>("PlannerCalendarGroup1")->start(), QDate(2013, 12, 1));
+    const DayMarks* newYear = page.deadlineCalendar().markOn(QDate(2014, 1, 1));
+    ASSERT_NE(newYear, nullptr);
+    EXPECT_EQ(newYear->tag, kHolidayMarkTag);
+    EXPECT_EQ(page.deadlineCalendar().markOn(QDate(2013, 12, 25))->colour, colour::Green);
+    QTest::keyClick(get<YearView>("PlannerCalendarGroup1"), Qt::Key_PageDown);
+    page.choosePohled(0, 0);
+    EXPECT_EQ(get<MonthView>("PlannerMonthView1")->month(), QDate(2014, 12, 1));
+}
+
+TEST_F(DeadlinesPageTest, HolidayBalloonAndList)
+{
+    const MonthView::Balloon b = get<MonthView>("PlannerMonthView1")->balloonAt(QDate(2010, 1, 1));
+    EXPECT_EQ(b.title, QStringLiteral("Státní svátky a dny pracovního klidu"));
+    EXPECT_EQ(b.text, QStringLiteral("Den obnovy samostatného českého státu\rNový rok"));
+    EXPECT_TRUE(get<MonthView>("PlannerMonthView2")->balloonAt(QDate(2010, 1, 1)).text.isEmpty());
+    auto* spin = get<QSpinBox>("spinSeznam");
+    spin->setValue(2016);
+    EXPECT_EQ(get<QTableWidget>("grdSeznamSvatku")->rowCount(), 13);
+    EXPECT_EQ(get<QTableWidget>("grdSeznamSvatku")->item(1, 1)->text(), QStringLiteral("Velký pátek"));
+    spin->setValue(1975);
+    EXPECT_EQ(get<QTableWidget>("grdSeznamSvatku")->rowCount(), 7);
+    // The arrows change the year; typing does not.
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_1);
+    EXPECT_EQ(spin->value(), 1976);
+}
+
+TEST_F(DeadlinesPageTest, PeriodLengthAndItsClearing)
+{
+    get<DatePicker>("dtpStart")->setText(QStringLiteral("1.1.2014"));
+    get<DatePicker>("dtpEnd")->setText(QStringLiteral("3.1.2014"));
+    EXPECT_EQ(get<QLineEdit>("edPocetDni")->text(), QStringLiteral("3 dny"));
+    EXPECT_EQ(get<QLabel>("HTMLabel8")->text(), periodCaption(true));
+    EXPECT_FALSE(page.periodCalendar().bars.at(0).fixed);
+    get<DatePicker>("dtpEnd")->setText(QStringLiteral("1.12.2013"));
+    EXPECT_EQ(get<QLineEdit>("edPocetDni")->text(), QStringLiteral("3 dny"));
+    page.btnVymazatDelkuLhutyClick();
+    EXPECT_TRUE(get<QLineEdit>("edPocetDni")->text().isEmpty());
+    EXPECT_TRUE(page.periodCalendar().bars.isEmpty());
+}
+
+TEST_F(DeadlinesPageTest, SavesTheDeadlineToACalendarFile)
+{
+    QTemporaryDir dir;
+    QString asked;
+    page.askIcsFile = [&](const QString& suggested) {
+        asked = suggested;
+        return dir.filePath(QStringLiteral("lhuta.ics"));
+    };
+    auto* save = get<QPushButton>("btnUlozitLhutu1");
+    EXPECT_FALSE(save->isEnabled());
+    fill(1, 0, "15", "15.1.2014");
+    ASSERT_TRUE(save->isEnabled());
+    save->click();
+    EXPECT_EQ(asked, QStringLiteral("Lhůta 1 2014-01-30.ics"));
+    QFile file(dir.filePath(QStringLiteral("lhuta.ics")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("DTSTART;VALUE=DATE:20140130\r\n"));
+
+    EXPECT_FALSE(page.saveToCalendar(1, dir.filePath(QStringLiteral("no/such/folder.ics"))));
+    ASSERT_EQ(messages.entries().size(), 1);
+}
+
+// Pictures of the calendars for a look by eye:
+//   test_deadlines --gtest_also_run_disabled_tests --gtest_filter=*Screenshots*
+TEST_F(DeadlinesPageTest, DISABLED_Screenshots)
+{
+    fill(1, 0, "10", "1.3.2013", "5.3.2013", "7.3.2013");
+    get<QLineEdit>("edLhutaNazev2")->setText(QStringLiteral("Odvolání"));
+    fill(2, 0, "20", "3.3.2013");
+    page.show();
+    page.grab().save(QStringLiteral("/tmp/deadlines_month.png"));
+    page.choosePohled(0, 1);
+    page.grab().save(QStringLiteral("/tmp/deadlines_year.png"));
+    page.subPager()->setCurrentIndex(1);
+    get<DatePicker>("dtpStart")->setText(QStringLiteral("1.1.2014"));
+    get<DatePicker>("dtpEnd")->setText(QStringLiteral("3.2.2014"));
+    page.grab().save(QStringLiteral("/tmp/deadlines_period.png"));
+    page.subPager()->setCurrentIndex(2);
+    page.grab().save(QStringLiteral("/tmp/deadlines_list.png"));
+}
