@@ -26,6 +26,24 @@ QDate sortDate(const QStringList& cells)
     return cells.size() > 2 ? cz::tryParseDate(cells.at(2)).value_or(QDate()) : QDate();
 }
 
+// After a claim was added: the list of the previous counter gains the new
+// number in place; any other list is built anew. (Building it anew for every
+// claim makes entering n claims, as opening a document does, cost n² steps.)
+void growClaimList(InterestForm& form, const CalcGrid& claims)
+{
+    const int counter = claims.rowCounter();
+    QStringList& items = form.cbPohlItems;
+    const bool previous = counter >= 2 && items.size() == counter
+        && items.at(counter - 2) == QLatin1String(kClaimSeparator)
+        && (counter == 2 || items.at(counter - 3) == QString::number(counter - 2));
+    if (!previous) {
+        rebuildClaimList(form, claims);
+        return;
+    }
+    items.insert(counter - 2, QString::number(counter - 1));
+    form.cbPohl = -1;
+}
+
 } // namespace
 
 InterestForm::InterestForm()
@@ -172,7 +190,7 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
                            : type == StatutoryPrincipalFirst ? u8("jistina")
                                                              : QString());
     claims.finishAdd();
-    rebuildClaimList(form, claims);
+    growClaimList(form, claims);
 
     outcome.added = true;
     outcome.row = row;
@@ -214,6 +232,14 @@ AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messa
     payments.setCell(row, 2, form.dtDatumUhrady);
     payments.setCell(row, 3, form.cbPohlItems.at(form.cbPohl));
     payments.finishAdd();
+    // The rows above are in date order already: a new last row that does not
+    // come before its predecessor leaves nothing to sort.
+    if (row == payments.dataRowCount()
+        && (row == 1 || sortDate(payments.rowCells(row - 1)) <= sortDate(payments.rowCells(row)))) {
+        outcome.added = true;
+        outcome.row = row;
+        return outcome;
+    }
     // Each row's date is read once per sort, not once per comparison.
     QHash<QString, QDate> dates;
     auto dateOf = [&dates](const QStringList& cells) {

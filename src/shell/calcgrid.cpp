@@ -68,7 +68,10 @@ int CalcGrid::placeRow()
 
 void CalcGrid::finishAdd()
 {
-    refresh();
+    // Rows above the one written keep their numbers: numbering them again
+    // would make adding n rows (opening a document) cost n² steps.
+    renumber(std::clamp(m_rowCounter, 1, std::max(1, int(m_rows.size()))));
+    emit sumsChanged();
     ++m_rowCounter;
 }
 
@@ -146,16 +149,16 @@ void CalcGrid::setRowTag(int row, const QVariant& tag)
         m_rows[row - 1].tag = tag;
 }
 
-void CalcGrid::renumber()
+void CalcGrid::renumber(int from)
 {
-    for (int r = 1; r <= m_rows.size(); ++r) {
+    for (int r = std::max(from, 1); r <= m_rows.size(); ++r) {
         QStringList& cells = m_rows[r - 1].cells;
         if (cells.isEmpty())
             cells.append(QString());
         cells[0] = QString::number(r);
     }
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, 0));
+    if (from <= m_rows.size())
+        emit dataChanged(index(std::max(from, 1) - 1, 0), index(int(m_rows.size()) - 1, 0));
 }
 
 void CalcGrid::refresh()

@@ -92,7 +92,7 @@ signals:
     void sumsChanged();
 
 private:
-    void renumber();
+    void renumber(int from = 1);
     void refresh();
 
     Layout m_layout;

@@ -2,6 +2,7 @@
 
 #include "courtfees/ui/courtfeespage.h"
 #include "deadlines/ui/deadlinespage.h"
+#include "document/document.h"
 #include "fees/ui/feespage.h"
 #include "interest/ui/interestpage.h"
 #include "reports/reports.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,9 +167,9 @@ void MainWindow::buildFrame()
     };
     const ButtonDef buttons[] = {
         {"btnNew", "Nový", &MainWindow::btnNewClick},
-        {"btnOpen", "Otevřít", nullptr},
+        {"btnOpen", "Otevřít", &MainWindow::btnOpenClick},
         {"btnSave", "Uložit", &MainWindow::btnSaveClick},
-        {"btnSaveAs", "Uložit jako", nullptr},
+        {"btnSaveAs", "Uložit jako", &MainWindow::btnSaveAsClick},
         {"btnReport", "Tisk", &MainWindow::btnReportClick},
         {"btnCalc", "Kalkulačka", &MainWindow::btnCalcClick},
     };
@@ -384,10 +386,95 @@ void MainWindow::btnNewClick()
         newCalculation();
 }
 
+// ---- the calculation document ----------------------------------------------
+
+void MainWindow::focusBottomBar()
+{
+    // Also takes an edit still in progress.
+    statusBar()->findChild<QWidget*>(QStringLiteral("AdvOfficeStatusBar1"))->setFocus();
+}
+
+QString MainWindow::chooseFile(bool forSaving)
+{
+    const QString folder = m_settings.documentsFolder();
+    if (m_chooseFile)
+        return m_chooseFile(forSaving, folder);
+    QFileDialog dialog(this, forSaving ? QStringLiteral("Uložit jako") : QStringLiteral("Otevřít"), folder,
+                       QStringLiteral("Soubory XML (*.xml *.XML)"));
+    if (forSaving) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("xml"));
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 void MainWindow::btnSaveClick()
 {
-    if (m_saveHandler)
-        m_saveHandler();
+    focusBottomBar();
+    if (m_calc.client.isEmpty() || m_calc.subject.isEmpty()) {
+        m_messages->warning(document::missingClientMessage());
+        m_pagerMain->setCurrentIndex(0);
+        m_edKlient->setFocus();
+        return;
+    }
+    QString path = m_documentFile;
+    if (path.isEmpty()) {
+        path = chooseFile(true);
+        if (path.isEmpty())
+            return;
+    }
+    const document::SaveResult saved = document::save(path, m_calc, m_programFolder);
+    if (!saved.ok()) {
+        // The file is the previous one, untouched; `Modified` stays set and a
+        // newly chosen name is not kept, so the next "Uložit" asks again.
+        m_messages->show(saved.error, QString::fromUtf8(msg::kErrorCaption), msg::ErrorKind);
+        return;
+    }
+    setDocumentFile(path);
+}
+
+void MainWindow::btnSaveAsClick()
+{
+    setDocumentFile(QString());
+    btnSaveClick();
+}
+
+void MainWindow::btnOpenClick()
+{
+    focusBottomBar();
+    if (!askToSaveChanges(m_calc, *m_messages, [this] { btnSaveClick(); }))
+        return;
+    const QString path = chooseFile(false);
+    if (!path.isEmpty())
+        openDocument(path);
+}
+
+bool MainWindow::openDocument(const QString& path)
+{
+    // Read and checked whole before anything is reset: a file opened by
+    // mistake leaves the calculation and `DocumentFile` as they were.
+    const document::ReadResult read = document::read(path);
+    if (!read.ok) {
+        m_messages->warning(read.error);
+        return false;
+    }
+    resetAllPages();
+    setDocumentFile(path);
+    auto* interestPage = pageOf<InterestPage>();
+    const document::RestoreResult restored = document::restore(
+        read.document, m_calc, interestPage ? interestPage->rates() : interest::RateTable(), *m_messages);
+    m_edKlient->setText(m_calc.client);
+    m_edPopis->setPlainText(m_calc.subject);
+    for (CalculatorPage* p : m_pages)
+        p->refreshFromCalculation();
+    m_printChoices->syncFromCalculation();
+    if (!restored.notRestored.isEmpty())
+        m_messages->warning(restored.message());
+    return true;
 }
 
 void MainWindow::btnExitClick()

@@ -89,13 +89,21 @@ public:
     void btnNewClick();
     void btnExitClick();
     void btnCalcClick();
-    void btnSaveClick();
+    void btnOpenClick();   // "Otevřít": the save question, then a document is chosen and opened
+    void btnSaveClick();   // "Uložit": to `DocumentFile`, asking for a name when there is none
+    void btnSaveAsClick(); // "Uložit jako": always asks for a name
     // "Tisk": the interest report on the page "Prodlení", else the main report.
     void btnReportClick();
 
-    // Saving, opening and printing come with the document and the reports;
-    // until then "Uložit" runs whatever is installed here (nothing by default).
-    void setSaveHandler(std::function<void()> handler) { m_saveHandler = std::move(handler); }
+    // Opens `path` as "Otevřít" does after the file was chosen. A file that is
+    // not a calculation document changes nothing. False when nothing opened.
+    bool openDocument(const QString& path);
+
+    // The file dialogs of "Otevřít" and "Uložit": given whether a file is to
+    // be saved and the folder to start in, return the chosen path or an empty
+    // text. The system's dialogs by default; tests install their own.
+    using FileChooser = std::function<QString(bool forSaving, const QString& folder)>;
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 
     // The help topic of the page that holds `widget` (the focused control).
     int helpTopicFor(const QWidget* widget) const;
@@ -124,6 +132,8 @@ private:
     void onSubPageChanged(int mainPage, int index);
     void showHelp();
     void endProgram();
+    QString chooseFile(bool forSaving);
+    void focusBottomBar();
 
     QString m_programFolder;
     Calculation m_calc;
@@ -137,7 +147,7 @@ private:
     bool m_firstActivationPending = true;
     bool m_endingProgram = false;
     int m_lastHelpTopic = 0;
-    std::function<void()> m_saveHandler;
+    FileChooser m_chooseFile;
 
     SidePager* m_pagerMain = nullptr;
     QList<CalculatorPage*> m_pages; // main pager index = list index + 1

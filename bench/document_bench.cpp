@@ -1,0 +1,127 @@
+// Speed of the calculation document: saving and opening a document of
+// 10 000 rows, spread over all nine grids or all of them claims (each claim
+// entered again through "Přidat" on opening, its interest computed anew).
+#include "document/document.h"
+#include "interest/interestlogic.h"
+#include "interest/interestmath.h"
+#include "interest/ratetable.h"
+#include "shell/calculation.h"
+#include "shell/czech.h"
+#include "shell/messages.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace interest;
+
+namespace {
+
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+const RateTable& rates()
+{
+    static const RateTable table = LoadRateTable(programFolder());
+    return table;
+}
+
+// `rows` rows: with `mixed`, a ninth in every grid (claims of every type,
+// payments in date order, the other grids as their pages write them); else
+// claims only.
+void fillCalculation(Calculation& calc, int rows, bool mixed)
+{
+    calc.client = QStringLiteral("Klient");
+    calc.subject = QStringLiteral("Věc\nřádek");
+    const int share = mixed ? rows / Calculation::GridCount : rows;
+    RecordingMessages messages;
+    InterestForm form;
+    const QDate first(2011, 1, 1);
+    for (int i = 0; i < share; ++i) {
+        form.cbVypocet1 = i % ClaimTypeCount;
+        cbVypocet1Change(form);
+        form.edCastka = QString::number(1000 + 37 * i);
+        form.dtDatumSplatnosti = cz::formatDate(first.addDays(i % 3000));
+        form.dtUrokKeDni = QStringLiteral("31.12.2021");
+        if (form.edSazbaEnabled)
+            form.edSazba = form.cbVypocet1 == ContractualDaily ? QStringLiteral("0,05") : QStringLiteral("10");
+        btnPohledavkyClick(form, calc, messages, rates());
+    }
+    if (mixed) {
+        for (int j = 0; j < share; ++j) {
+            form.edCastka2 = QString::number(100 + j);
+            form.dtDatumUhrady = cz::formatDate(first.addDays(30 + j));
+            const QString target = j % 5 == 0 ? QStringLiteral("Nestanoveno") : QString::number(1 + (j * 7) % share);
+            form.cbPohl = int(form.cbPohlItems.indexOf(target));
+            btnUhradyClick(form, calc, messages);
+        }
+        for (int g = Calculation::Payments + 1; g < Calculation::GridCount; ++g) {
+            CalcGrid& grid = calc.grid(Calculation::GridId(g));
+            const int count = g == Calculation::GridCount - 1 ? rows - share * (Calculation::GridCount - 1) : share;
+            QStringList cells;
+            for (int c = 1; c < grid.columnTotal(); ++c)
+                cells << QStringLiteral("1\u00A0234,50");
+            cells[0] = QStringLiteral("01.02.2020");
+            for (int r = 0; r < count; ++r)
+                grid.addRow(cells);
+        }
+    }
+    if (!messages.isEmpty())
+        qFatal("benchmark input refused: %s", qPrintable(messages.lastText()));
+}
+
+int rowCount(const Calculation& calc)
+{
+    int n = 0;
+    for (int g = 0; g < Calculation::GridCount; ++g)
+        n += calc.grid(Calculation::GridId(g)).dataRowCount();
+    return n;
+}
+
+void BM_SaveDocument(benchmark::State& state)
+{
+    Calculation calc;
+    fillCalculation(calc, int(state.range(0)), state.range(1) != 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.xml"));
+    for (auto _ : state) {
+        if (!document::save(path, calc, programFolder()).ok())
+            state.SkipWithError("save failed");
+    }
+    state.counters["rows"] = rowCount(calc);
+}
+BENCHMARK(BM_SaveDocument)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::kMillisecond);
+
+void BM_OpenDocument(benchmark::State& state)
+{
+    Calculation source;
+    fillCalculation(source, int(state.range(0)), state.range(1) != 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.xml"));
+    if (!document::save(path, source, programFolder()).ok())
+        state.SkipWithError("save failed");
+    int rows = 0;
+    for (auto _ : state) {
+        Calculation calc;
+        RecordingMessages messages;
+        const document::OpenResult opened = document::open(path, calc, rates(), messages);
+        if (!opened.opened || !opened.notRestored.isEmpty() || !messages.isEmpty())
+            state.SkipWithError("open failed");
+        rows = rowCount(calc);
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_OpenDocument)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,166 @@
+// "Otevřít", "Uložit" and "Uložit jako" in the main window, with the file
+// dialogs answered by the test.
+#include "document/document.h"
+#include "documentfixture.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/sidepager.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace doctest;
+
+namespace {
+
+class DocumentWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.isValid());
+        for (const char* name : {"2t.csv", "czech.ini", "Product.ini", "cars.csv", "amortizace.csv", "phm.csv", "vzor.xml",
+                                 "data.dtd"})
+            QFile::copy(programFolder() + name, program.filePath(QString::fromUtf8(name)));
+        window = std::make_unique<MainWindow>(program.path() + "/", &messages);
+        window->firstActivation();
+        window->setFileChooser([this](bool forSaving, const QString& folder) {
+            chosen << (forSaving ? "save" : "open");
+            folders << folder;
+            return answer;
+        });
+        messages.clear();
+    }
+
+    QString path(const char* name) const { return files.filePath(QString::fromUtf8(name)); }
+
+    void fillClientAndRows()
+    {
+        window->clientEdit()->setText("Klient");
+        window->subjectEdit()->setPlainText("Věc");
+        addRow(window->calculation(), Calculation::CourtActs, {"1.1.2020", "úkon", "100,00", ""});
+        window->calculation().setModified(true);
+    }
+
+    QTemporaryDir program;
+    QTemporaryDir files;
+    RecordingMessages messages;
+    std::unique_ptr<MainWindow> window;
+    QString answer;          // what the file dialog returns
+    QStringList chosen;      // which dialogs were shown
+    QStringList folders;     // the folders they started in
+};
+
+TEST_F(DocumentWindow, OpenShowsTheDocumentOnEveryPage)
+{
+    QFile::copy(goldenPath(), path("golden.xml"));
+    answer = path("golden.xml");
+    window->findChild<QPushButton*>("btnOpen")->click();
+
+    EXPECT_EQ(chosen, QStringList({"open"}));
+    EXPECT_EQ(folders, QStringList({window->settings().documentsFolder()}));
+    EXPECT_EQ(window->documentFile(), answer);
+    EXPECT_EQ(window->bottomPanelText(5), answer);
+    EXPECT_EQ(window->clientEdit()->text(), QString::fromUtf8("Jan Novák & syn <s.r.o.>"));
+    EXPECT_EQ(window->topPanelText(1), window->clientEdit()->text());
+    EXPECT_TRUE(window->subjectEdit()->toPlainText().startsWith(QString::fromUtf8("Vymáhání faktury")));
+    EXPECT_EQ(window->findChild<QPlainTextEdit*>("mUrok")->toPlainText(), QString::fromUtf8("úroky\ndruhý řádek"));
+    EXPECT_EQ(window->findChild<QPlainTextEdit*>("mOdmenaAdvokata")->toPlainText(), QString::fromUtf8("odměna"));
+    EXPECT_EQ(window->findChild<QPlainTextEdit*>("mSoudniPoplatky")->toPlainText(), QString::fromUtf8("poplatky"));
+    EXPECT_EQ(window->findChild<QPlainTextEdit*>("mCestovniNahrady")->toPlainText(), QString::fromUtf8("cesty\tsem a tam"));
+    EXPECT_EQ(window->calculation().grid(Calculation::Travel).dataRowCount(), 1);
+    EXPECT_EQ(window->calculation().claims().dataRowCount(), 4);
+    EXPECT_FALSE(window->calculation().isModified());
+    EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
+}
+
+TEST_F(DocumentWindow, OpenAsksTheSaveQuestionAndStornoCancels)
+{
+    fillClientAndRows();
+    answer = path("any.xml");
+    messages.queueAnswer(msg::IdCancel);
+    window->btnOpenClick();
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.entries()[0].text, QString::fromUtf8("Chcete uložit data?"));
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(window->calculation().grid(Calculation::CourtActs).dataRowCount(), 1);
+    EXPECT_TRUE(window->calculation().isModified());
+}
+
+TEST_F(DocumentWindow, UnreadableFileChangesNothing)
+{
+    fillClientAndRows();
+    answer = path("saved.xml");
+    window->btnSaveClick();
+    ASSERT_EQ(window->documentFile(), answer);
+    addRow(window->calculation(), Calculation::CourtActs, {"2.1.2020", "úkon", "100,00", ""});
+    window->calculation().setModified(true);
+
+    writeAll(path("bad.xml"), "toto není XML");
+    messages.queueAnswer(msg::IdNo); // drop the unsaved row: the file still must not reset anything
+    answer = path("bad.xml");
+    window->btnOpenClick();
+    ASSERT_EQ(messages.entries().size(), 2);
+    EXPECT_TRUE(messages.lastText().startsWith(QString::fromUtf8("Soubor nelze otevřít: "))) << messages.lastText().toStdString();
+    EXPECT_EQ(window->documentFile(), path("saved.xml"));
+    EXPECT_EQ(window->bottomPanelText(5), path("saved.xml"));
+    EXPECT_EQ(window->calculation().grid(Calculation::CourtActs).dataRowCount(), 2);
+    EXPECT_EQ(window->clientEdit()->text(), "Klient");
+}
+
+TEST_F(DocumentWindow, SaveAsksForANameOnceAndSaveAsAlways)
+{
+    fillClientAndRows();
+    answer = path("a.xml");
+    window->findChild<QPushButton*>("btnSave")->click();
+    EXPECT_TRUE(QFile::exists(path("a.xml")));
+    EXPECT_TRUE(QFile::exists(path("data.dtd")));
+    EXPECT_FALSE(window->calculation().isModified());
+    EXPECT_EQ(window->bottomPanelText(5), path("a.xml"));
+
+    window->btnSaveClick(); // to the same file, no dialog
+    EXPECT_EQ(chosen, QStringList({"save"}));
+    EXPECT_TRUE(QFile::exists(path("a.xml.bak")));
+
+    answer.clear(); // "Uložit jako" cancelled
+    window->findChild<QPushButton*>("btnSaveAs")->click();
+    EXPECT_EQ(chosen, QStringList({"save", "save"}));
+    EXPECT_EQ(window->documentFile(), "");
+}
+
+TEST_F(DocumentWindow, SaveWithoutClientWarnsAndWritesNothing)
+{
+    fillClientAndRows();
+    window->clientEdit()->clear();
+    answer = path("a.xml");
+    window->btnSaveAsClick();
+    EXPECT_EQ(messages.lastText(), QString::fromUtf8("Zadejte jméno klienta a věc"));
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(window->pagerMain()->currentIndex(), 0);
+    EXPECT_EQ(window->documentFile(), "");
+    EXPECT_TRUE(window->calculation().isModified());
+}
+
+TEST_F(DocumentWindow, FailedSaveKeepsModifiedAndAsksAgainNextTime)
+{
+    fillClientAndRows();
+    answer = path("missing-folder") + "/a.xml";
+    window->btnSaveClick();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("a.xml"))) << messages.lastText().toStdString();
+    EXPECT_TRUE(window->calculation().isModified());
+    EXPECT_EQ(window->documentFile(), "");
+    EXPECT_EQ(window->bottomPanelText(5), "");
+}
+
+TEST_F(DocumentWindow, YesOfTheSaveQuestionSavesForReal)
+{
+    fillClientAndRows();
+    answer = path("yes.xml");
+    messages.queueAnswer(msg::IdYes);
+    window->btnNewClick();
+    EXPECT_TRUE(QFile::exists(path("yes.xml")));
+    EXPECT_EQ(window->calculation().grid(Calculation::CourtActs).dataRowCount(), 0); // then "Nový" went on
+    EXPECT_FALSE(window->calculation().isModified());
+}
+
+} // namespace
