@@ -5,6 +5,7 @@
 #include "interest/interestmath.h"
 #include "interest/ratetable.h"
 #include "interest/statement.h"
+#include "interest/statutoryrules.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
@@ -39,17 +40,21 @@ void fillCalculation(Calculation& calc, int claims, int payments)
         form.dtUrokKeDni = QStringLiteral("31.12.2021");
         if (form.edSazbaEnabled)
             form.edSazba = form.cbVypocet1 == ContractualDaily ? QStringLiteral("0,05") : QStringLiteral("10");
-        btnPohledavkyClick(form, calc, messages, rates());
+        if (!btnPohledavkyClick(form, calc, messages, rates()).added)
+            qFatal("benchmark claim refused: %s", qPrintable(messages.lastText()));
     }
     for (int j = 0; j < payments; ++j) {
         form.edCastka2 = QString::number(100 + j);
         form.dtDatumUhrady = cz::formatDate(first.addDays(30 + j * 3));
         const QString target = j % 5 == 0 ? QStringLiteral("Nestanoveno") : QString::number(1 + (j * 7) % claims);
         form.cbPohl = int(form.cbPohlItems.indexOf(target));
-        btnUhradyClick(form, calc, messages);
+        if (!btnUhradyClick(form, calc, messages).added)
+            qFatal("benchmark payment refused: %s", qPrintable(messages.lastText()));
     }
-    if (!messages.isEmpty())
-        qFatal("benchmark input refused: %s", qPrintable(messages.lastText()));
+    // Fee rows due from 2014 are added with a warning; nothing else may be said.
+    for (const RecordingMessages::Entry& e : messages.entries())
+        if (e.text != lateFeeEndedWarning())
+            qFatal("benchmark input refused: %s", qPrintable(e.text));
 }
 
 void BM_StatementPageLogic(benchmark::State& state)
@@ -57,9 +62,10 @@ void BM_StatementPageLogic(benchmark::State& state)
     const int n = int(state.range(0));
     Calculation calc;
     fillCalculation(calc, n, n);
+    RecordingMessages messages;
     qsizetype lines = 0;
     for (auto _ : state) {
-        const QStringList memo = btnComputeClick(calc, rates());
+        const QStringList memo = btnComputeClick(calc, rates(), messages);
         lines = memo.size();
         benchmark::DoNotOptimize(memo);
     }

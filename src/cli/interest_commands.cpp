@@ -9,6 +9,8 @@
 #include "shell/codelist.h"
 #include "shell/czech.h"
 
+#include <QFileInfo>
+
 using namespace interest;
 
 namespace {
@@ -30,7 +32,10 @@ int refuse(CliContext& ctx, const QString& message)
 RateTable ratesAsTheWindowHasThem(const CliContext& ctx)
 {
     try {
-        return LoadRateTable(ctx.programFolder);
+        RateTable rates = LoadRateTable(ctx.programFolder);
+        if (rates.wasReordered())
+            ctx.err << RateTable::reorderedWarning() << '\n';
+        return rates;
     } catch (const codelist::Error&) {
         return RateTable();
     }
@@ -144,7 +149,9 @@ int runStatement(CliContext& ctx)
     codelist::Rows paymentLines;
     try {
         claimLines = codelist::load(files.at(0));
-        paymentLines = codelist::load(files.at(1));
+        // An empty payments file means there are no payments (the short form).
+        if (QFileInfo(files.at(1)).size() != 0 || !QFileInfo(files.at(1)).isFile())
+            paymentLines = codelist::load(files.at(1));
     } catch (const codelist::Error& e) {
         return refuse(ctx, e.message());
     }
@@ -179,7 +186,10 @@ int runStatement(CliContext& ctx)
             refused = true;
     }
 
-    const QStringList memo = btnComputeClick(calc, rates);
+    const qsizetype shownBefore = messages.entries().size();
+    const QStringList memo = btnComputeClick(calc, rates, messages);
+    if (messages.entries().size() > shownBefore)
+        refused = true; // the run stopped part-way
     if (claimsGrid) {
         const CalcGrid& claims = calc.claims();
         for (int r = 1; r <= claims.dataRowCount(); ++r)

@@ -118,6 +118,32 @@ ActsForm startActsForm()
     return acts;
 }
 
+namespace {
+
+bool& unverifiedNoticeShown()
+{
+    static bool shown = false; // once per program run
+    return shown;
+}
+
+// The first row of a run on an item whose value after 1. 9. 2011 is not
+// verified says so; the row is still added with the older value.
+void noticeUnverifiedValue(Messages& messages, bool actsSchedule, int position, const QString& dateText)
+{
+    const auto date = cz::tryParseDate(dateText);
+    if (!date || unverifiedNoticeShown() || !valueUnverifiedAfter2011(actsSchedule, position, *date))
+        return;
+    unverifiedNoticeShown() = true;
+    messages.warning(unverifiedNotice());
+}
+
+} // namespace
+
+void forgetUnverifiedNoticeShown()
+{
+    unverifiedNoticeShown() = false;
+}
+
 AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, Messages& messages)
 {
     if (!form.enabled)
@@ -141,6 +167,13 @@ AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, 
     ProceedingsNumbers numbers;
     numbers.amount = cz::numberOrZero(form.amount);
     numbers.count = cz::numberOrZero(form.count);
+    // The row's date decides the scale; a text that is no date keeps the oldest.
+    numbers.date = cz::tryParseDate(form.date).value_or(QDate());
+    if (form.position == kElectronicPaymentOrder && !(numbers.date.isValid() && numbers.date >= kSchedule2011)) {
+        messages.warning(paymentOrderBeforeItsDayMessage());
+        return {};
+    }
+    noticeUnverifiedValue(messages, false, form.position, form.date);
     if (form.amountShown && !form.countShown) {
         numbers.amountHundreds = cutToHundreds(numbers.amount);
         // The field shows the amount the fee was computed from.
@@ -177,6 +210,7 @@ AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages
         }
     }
 
+    noticeUnverifiedValue(messages, true, form.position, form.date);
     AddOutcome outcome;
     outcome.row = writeRow(calc.grid(Calculation::CourtActs), form.date, tree.description(form.position),
                            actFee(form.position, count), form.note);

@@ -92,4 +92,8 @@ AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages
 bool grdSoudniPoplatkyRizeniAutoDeleteRow(Calculation& calc, int row);
 bool grdSoudniPoplatkyUkonyAutoDeleteRow(Calculation& calc, int row);
 
+// The notice on unverified values after 1. 9. 2011 is shown once per
+// program run; a test starts a fresh run with this.
+void forgetUnverifiedNoticeShown();
+
 } // namespace courtfees

@@ -7,6 +7,10 @@
 // tens on the exact fraction A × x / 100 and only then limited, in the order
 // each rule names its limits. Every fee is limited to 1 000 000 at the end.
 
+#include "shell/datedrule.h"
+
+#include <QDate>
+#include <QList>
 #include <QtGlobal>
 
 namespace courtfees {
@@ -36,6 +40,7 @@ struct ProceedingsNumbers {
     double amountHundreds = 0; // A: `edRizeniCastka` cut to hundreds (amount items)
     double amount = 0;         // `edRizeniCastka` as typed (real estates), 0 if unreadable
     double count = 0;          // `edRizeniPocet` (count, enterprises), 0 if unreadable
+    QDate date;                // the day the fee obligation arose; invalid: the oldest rules
 };
 
 // The fee of item `position` of the proceedings schedule, already limited to
@@ -45,6 +50,29 @@ double proceedingsFee(int position, const ProceedingsNumbers& numbers);
 // The fee of item `position` of the acts schedule: count × node value for the
 // items charged per unit, else the node value; limited to kFeeLimit.
 double actFee(int position, double count);
+
+// The scale of a money claim (item 1 of the tariff: position 32 and the
+// items that reuse it), by the day the fee obligation arose.
+enum class MoneyClaimScale {
+    FourPercent,     // 4 % of A, at least 600, under the general limit
+    Tiered2011       // up to 20 000: 1 000; to 40 000 000: 5 %; above: 2 000 000 + 1 % of the
+                     // part above 40 000 000 up to 250 000 000; no general limit
+};
+const DatedRule<MoneyClaimScale>& moneyClaimScales();
+
+// The day the schedule of law 218/2011 began: the money-claim scale, the
+// fixed items below and the electronic payment order.
+inline const QDate kSchedule2011{2011, 9, 1};
+inline constexpr int kElectronicPaymentOrder = 72;
+
+// Items whose value from `kSchedule2011` was not verified: they keep the
+// older value, and the first such row of a run shows `unverifiedNotice()`.
+bool valueUnverifiedAfter2011(bool actsSchedule, int position, const QDate& date);
+QString unverifiedNotice();
+QString paymentOrderBeforeItsDayMessage();
+
+// The tables as the legal-state listing shows them.
+QList<LawTable> lawTables();
 
 // The percentage step: x % of A (A whole hundreds) rounded up to tens, exact.
 qint64 percentOfAmount(qint64 amountHundreds, int percent);

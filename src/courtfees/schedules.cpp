@@ -83,6 +83,7 @@ const ChoiceTree& proceedingsSchedule()
         {"4.3", "za kasační stížnost", 3000}, // 69
         {"4.4", "za žalobu na obnovu řízení", 1000}, // 70
         {"4.5", "za žalobu pro zmatečnost", 1000}, // 71
+        {"5", "návrh na vydání elektronického platebního rozkazu (od 1. 9. 2011)", 0}, // 72: 400 / 800 / 4 % of A
     };
     return tree;
 }

@@ -11,7 +11,8 @@
 
 namespace courtfees {
 
-// `cbtreeSPRizeni`: fees for proceedings (72 nodes).
+// `cbtreeSPRizeni`: fees for proceedings (73 nodes; the last, the electronic
+// payment order, exists for dates from 1. 9. 2011 only).
 const ChoiceTree& proceedingsSchedule();
 
 // `cbtreeSPUkony`: fees for individual acts of the court (27 nodes).

@@ -1,26 +1,76 @@
 #include "fees/feedates.h"
 
+#include "fees/feetrees.h"
+#include "shell/czech.h"
+
 namespace fees {
+
+namespace {
+
+constexpr TariffLine kTariff1996[] = {
+    {kNoLimit, 250, 0, 0},
+    {500, 500, 0, 0},
+    {1000, 750, 0, 0},
+    {5000, 1000, 0, 0},
+    {10000, 1000, 1000, 25},
+    {200000, 5750, 10000, 25},
+    {10000000, 30250, 100000, 25},
+};
+
+constexpr TariffLine kTariff2006[] = {
+    {kNoLimit, 300, 0, 0},
+    {500, 500, 0, 0},
+    {1000, 1000, 0, 0},
+    {5000, 1500, 0, 0},
+    {10000, 1500, 1000, 40},
+    {200000, 9100, 10000, 40},
+    {10000000, 48300, 100000, 40},
+};
+
+// 15 %, 1,5 %, 0,015 % before 2006; 17 %, 2 %, 0,15 % from 2006.
+constexpr FlatLine kFlat1996[] = {
+    {kNoLimit, 1500, 0, 1},
+    {500, 3000, 0, 1},
+    {1000, 4500, 0, 1},
+    {5000, 6000, 0, 1},
+    {10000, 6000, 15, 100},
+    {200000, 34500, 15, 1000},
+    {10000000, 181500, 15, 100000},
+};
+
+constexpr FlatLine kFlat2006[] = {
+    {kNoLimit, 4500, 0, 1},
+    {1000, 6000, 0, 1},
+    {5000, 9000, 0, 1},
+    {10000, 9000, 17, 100},
+    {200000, 41300, 2, 100},
+    {10000000, 237300, 15, 10000},
+};
+
+} // namespace
 
 const DatedRule<TariffPeriod>& tariffPeriods()
 {
     static const DatedRule<TariffPeriod> rule{
-        {QDate(), TariffPeriod::Before2006},
-        {TariffChangeDate, TariffPeriod::From2006},
+        {QDate(), {kTariff1996, kFlat1996, &TariffValue::valueBefore}, "vyhl. 177/1996 Sb.; vyhl. 484/2000 Sb."},
+        {TariffChangeDate, {kTariff2006, kFlat2006, &TariffValue::valueFrom},
+         "vyhl. 177/1996 Sb.; vyhl. 484/2000 Sb. (znění od 1. 9. 2006)"},
     };
     return rule;
 }
 
-TariffPeriod tariffPeriodAt(const QDate& date)
+const TariffPeriod& tariffPeriodAt(const QDate& date)
 {
-    return tariffPeriods().valueAt(date, TariffPeriod::Before2006);
+    // The first row holds since always, so every date finds a row.
+    return tariffPeriods().rowAt(date)->value;
 }
 
 const DatedRule<int>& vatPercents()
 {
     static const DatedRule<int> rule{
         {QDate(), 19},
-        {VatChangeDate, 20},
+        {VatChangeDate, 20, "zák. 235/2004 Sb.", "SECONDARY"},
+        {QDate(2013, 1, 1), 21, "zák. 235/2004 Sb. ve znění zák. 500/2012 Sb.", "SECONDARY"},
     };
     return rule;
 }
@@ -39,7 +89,8 @@ const DatedRule<int>& cashExpensesPerAct()
 {
     static const DatedRule<int> rule{
         {QDate(), 75},
-        {TariffChangeDate, 300},
+        {TariffChangeDate, 300, "vyhl. 177/1996 Sb., § 13 odst. 4", "SECONDARY"},
+        {QDate(2025, 1, 1), 450, "vyhl. 177/1996 Sb., § 13 odst. 4", "SECONDARY"},
     };
     return rule;
 }
@@ -49,11 +100,56 @@ int cashExpensesPerActAt(const QDate& date)
     return cashExpensesPerAct().valueAt(date, 75);
 }
 
+const DatedRule<int>& propertyMinimumFee()
+{
+    static const DatedRule<int> rule{
+        {QDate(), 1000, "vyhl. 177/1996 Sb., § 6 odst. 2"},
+        {QDate(2025, 1, 1), 10000, "vyhl. 177/1996 Sb., § 6 odst. 2", "VERIFIED"},
+    };
+    return rule;
+}
+
+const DatedRule<int>& feePerSignature()
+{
+    static const DatedRule<int> rule{
+        {QDate(), 30, "vyhl. 177/1996 Sb., § 6 odst. 3"},
+        {QDate(2025, 1, 1), 70, "vyhl. 177/1996 Sb., § 6 odst. 3", "VERIFIED"},
+    };
+    return rule;
+}
+
+const DatedRule<bool>& flatDecreeAnnulled()
+{
+    static const DatedRule<bool> rule{
+        {QDate(), false, "vyhl. 484/2000 Sb."},
+        {FlatDecreeAnnulledDate, true, "nález ÚS 116/2013 Sb.", "VERIFIED"},
+    };
+    return rule;
+}
+
+bool flatDecreeAnnulledAt(const QDate& date)
+{
+    return flatDecreeAnnulled().valueAt(date, false);
+}
+
+QString flatDecreeAnnulledWarning()
+{
+    return QString::fromUtf8("Vyhláška č. 484/2000 Sb. byla zrušena s účinností od 7. 5. 2013; náklady se od té doby "
+                             "určují podle advokátního tarifu za jednotlivé úkony. Řádek byl přidán podle zrušené "
+                             "vyhlášky, jen pro kontrolu starších vyúčtování.");
+}
+
+QString defaultCashExpensesText()
+{
+    return QString::number(cashExpensesPerActAt(TariffChangeDate));
+}
+
 const DatedRule<int>& lostTimePerHalfHour()
 {
     static const DatedRule<int> rule{
         {QDate(), 50},
-        {TariffChangeDate, 100},
+        {TariffChangeDate, 100, "vyhl. 177/1996 Sb., § 14 odst. 3", "SECONDARY"},
+        {QDate(2025, 1, 1), 150, "vyhl. 177/1996 Sb., § 14 odst. 3", "SECONDARY"},
     };
     return rule;
 }
@@ -61,6 +157,58 @@ const DatedRule<int>& lostTimePerHalfHour()
 int lostTimePerHalfHourAt(const QDate& date)
 {
     return lostTimePerHalfHour().valueAt(date, 50);
+}
+
+namespace {
+
+QString wholeCrowns(qint64 value)
+{
+    return cz::formatFixed(double(value), 0, true) + QString::fromUtf8(" Kč");
+}
+
+} // namespace
+
+QList<LawTable> lawTables()
+{
+    const auto crowns = [](const int& v) { return wholeCrowns(v); };
+    const auto percent = [](const int& v) { return QString::number(v) + QString::fromUtf8(" %"); };
+    const auto period = [](const TariffPeriod& p) {
+        const TariffLine& top = p.tariffScale.back();
+        return QString::fromUtf8("sazba za úkon od ") + wholeCrowns(p.tariffScale.front().fixed)
+            + QString::fromUtf8("; nad ") + wholeCrowns(top.over) + QString::fromUtf8(": ") + wholeCrowns(top.fixed)
+            + QString::fromUtf8(" + ") + wholeCrowns(top.perStep) + QString::fromUtf8(" za každých započatých ")
+            + wholeCrowns(top.step);
+    };
+    QList<LawTable> tables{
+        describeRule<TariffPeriod>(QString::fromUtf8("Advokátní tarif: sazba mimosmluvní odměny"), tariffPeriods(), period),
+        describeRule<int>(QString::fromUtf8("DPH z odměny a náhrad advokáta"), vatPercents(), percent),
+        describeRule<int>(QString::fromUtf8("Paušální náhrada hotových výdajů za úkon"), cashExpensesPerAct(), crowns),
+        describeRule<int>(QString::fromUtf8("Náhrada za promeškaný čas za každou započatou půlhodinu"),
+                          lostTimePerHalfHour(), crowns),
+        describeRule<int>(QString::fromUtf8("Odměna za správu majetku: nejméně"), propertyMinimumFee(), crowns),
+        describeRule<int>(QString::fromUtf8("Odměna za prohlášení o pravosti podpisu: za podpis"), feePerSignature(), crowns),
+    };
+    for (const TariffValueChange& c : tariffValueChanges()) {
+        QStringList positions;
+        for (int p : c.positions)
+            positions << QString::number(p);
+        tables << describeRule<int>(QString::fromUtf8("Tarifní hodnota, ") + QString::fromUtf8(c.provision)
+                                        + QString::fromUtf8(" (položky ") + positions.join(QStringLiteral(", "))
+                                        + QStringLiteral(")"),
+                                    c.values, crowns);
+    }
+    tables << describeRule<bool>(QString::fromUtf8("Tarifní hodnota, položka ") + QString::number(kAnnulledGuardianPosition)
+                                     + QString::fromUtf8(" (opatrovník nepřítomného účastníka)"),
+                                 annulledTariffItem(), [](const bool& annulled) {
+                                     return annulled ? QString::fromUtf8("zrušena, nemá hodnotu")
+                                                     : QString::fromUtf8("podle tabulky tarifních hodnot");
+                                 });
+    tables << describeRule<bool>(QString::fromUtf8("Paušální odměna podle vyhl. 484/2000 Sb."), flatDecreeAnnulled(),
+                                 [](const bool& annulled) {
+                                     return annulled ? QString::fromUtf8("zrušena (řádek se přidá s upozorněním)")
+                                                     : QString::fromUtf8("platí");
+                                 });
+    return tables;
 }
 
 } // namespace fees

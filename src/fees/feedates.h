@@ -1,24 +1,55 @@
 #pragma once
 // The attorney-fee rules that change on a date of the act, as dated-rule
-// tables: the attorney tariff of 1 September 2006 (`TariffChangeDate`) and the
-// VAT rate of 1 January 2010 (`VatChangeDate`). An act dated on the change day
-// already falls under the new value.
+// tables: the versions of the attorney tariff (its scales and which column of
+// `TariffValueTable` applies; `TariffChangeDate` is the version of
+// 1 September 2006) and the VAT rate (`VatChangeDate`). An act dated on the
+// change day already falls under the new value.
 
 #include "shell/datedrule.h"
 
 #include <QDate>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <span>
 
 namespace fees {
 
 inline const QDate TariffChangeDate{2006, 9, 1};
 inline const QDate VatChangeDate{2010, 1, 1};
 
-// Which tariff applies to an act: the one before `TariffChangeDate` or the one
-// from it on. Selects the scales and the columns of `TariffValueTable`.
-enum class TariffPeriod { Before2006, From2006 };
+// A line of a scale: amounts over `over` (up to the next line's `over`) pay
+// `fixed`, plus `perStep` for each started `step` over `over` (TariffScale)
+// or a percentage `rateNumerator / rateDenominator` of (A − over), the whole
+// rounded up to tens (FlatScale).
+struct TariffLine {
+    qint64 over; // the line applies to values above this; kNoLimit: to all
+    qint64 fixed;
+    qint64 step; // 0: no steps
+    qint64 perStep;
+};
+
+struct FlatLine {
+    qint64 over;
+    qint64 fixed;
+    qint64 rateNumerator; // 0: no percentage
+    qint64 rateDenominator;
+};
+
+inline constexpr qint64 kNoLimit = -1; // marks the first line: no lower limit
+
+struct TariffValue;
+
+// A version of the tariff: its two scales and the column of
+// `TariffValueTable` that holds its values.
+struct TariffPeriod {
+    std::span<const TariffLine> tariffScale;
+    std::span<const FlatLine> flatScale;
+    int TariffValue::*valueColumn;
+};
 
 const DatedRule<TariffPeriod>& tariffPeriods();
-TariffPeriod tariffPeriodAt(const QDate& date);
+const TariffPeriod& tariffPeriodAt(const QDate& date);
 
 // VAT on fees and compensations, in per cent.
 const DatedRule<int>& vatPercents();
@@ -33,9 +64,27 @@ double vatOf(double amount, const QDate& date);
 // "hotové výdaje".
 const DatedRule<int>& cashExpensesPerAct();
 int cashExpensesPerActAt(const QDate& date);
+// What the tariff form proposes before a date is entered: the lump sum of
+// the tariff of `TariffChangeDate`.
+QString defaultCashExpensesText();
 
 // Compensation for lost time per started half-hour, in crowns.
 const DatedRule<int>& lostTimePerHalfHour();
 int lostTimePerHalfHourAt(const QDate& date);
+
+// Property management (§ 6(2)): the least fee; signatures (§ 6(3)): the fee
+// per signature, in crowns.
+const DatedRule<int>& propertyMinimumFee();
+const DatedRule<int>& feePerSignature();
+
+// The flat-fee decree was annulled with effect from this day; its rows are
+// still computed, with a warning, so that older bills can be checked.
+inline const QDate FlatDecreeAnnulledDate{2013, 5, 7};
+const DatedRule<bool>& flatDecreeAnnulled();
+bool flatDecreeAnnulledAt(const QDate& date);
+QString flatDecreeAnnulledWarning();
+
+// The tables as the legal-state listing shows them.
+QList<LawTable> lawTables();
 
 } // namespace fees

@@ -208,8 +208,53 @@ int TariffValueFor(FeeTree tree, int position, const QDate& actDate)
     const int index = tariffValueIndex(tree, position);
     if (index < 0)
         return 0;
+    if (tree == FeeTree::Tariff) {
+        for (const TariffValueChange& c : tariffValueChanges())
+            if (c.positions.contains(position))
+                if (const auto v = c.values.at(actDate))
+                    return *v;
+    }
     const TariffValue& v = TariffValueTable()[size_t(index)];
-    return tariffPeriodAt(actDate) == TariffPeriod::From2006 ? v.valueFrom : v.valueBefore;
+    return v.*tariffPeriodAt(actDate).valueColumn;
+}
+
+const QList<TariffValueChange>& tariffValueChanges()
+{
+    static const QList<TariffValueChange> changes{
+        {"§ 9 odst. 1", {36},
+         {{QDate(2013, 1, 1), 10000, "vyhl. 177/1996 Sb.", "VERIFIED"},
+          {QDate(2025, 1, 1), 30000, "vyhl. 177/1996 Sb.", "VERIFIED"}}},
+        {"§ 9 odst. 2", {7, 31, 34},
+         {{QDate(2013, 1, 1), 5000, "vyhl. 177/1996 Sb.", "VERIFIED"},
+          {QDate(2025, 1, 1), 10000, "vyhl. 177/1996 Sb.", "VERIFIED"}}},
+        {"§ 9 odst. 3", {3, 8, 9, 10, 11, 14, 32, 35},
+         {{QDate(2013, 1, 1), 35000, "vyhl. 177/1996 Sb.", "UNVERIFIED"},
+          {QDate(2025, 1, 1), 65000, "vyhl. 177/1996 Sb.", "VERIFIED"}}},
+        {"§ 9 odst. 4", {4, 15},
+         {{QDate(2013, 1, 1), 50000, "vyhl. 177/1996 Sb.", "SECONDARY"},
+          {QDate(2025, 1, 1), 113000, "vyhl. 177/1996 Sb.", "SECONDARY"}}},
+    };
+    return changes;
+}
+
+const DatedRule<bool>& annulledTariffItem()
+{
+    static const DatedRule<bool> rule{
+        {QDate(), false, "vyhl. 177/1996 Sb., § 9 odst. 5"},
+        {QDate(2022, 1, 1), true, "nález ÚS 443/2021 Sb.", "VERIFIED"},
+    };
+    return rule;
+}
+
+bool tariffItemAnnulled(int position, const QDate& actDate)
+{
+    return position == kAnnulledGuardianPosition && annulledTariffItem().valueAt(actDate, false);
+}
+
+QString annulledTariffItemWarning()
+{
+    return QString::fromUtf8("Tarifní hodnotu opatrovníka nepřítomného účastníka (§ 9 odst. 5) zrušil Ústavní soud; "
+                             "pro úkony od 1. 1. 2022 ji nelze použít. Nic nebylo přidáno.");
 }
 
 } // namespace fees

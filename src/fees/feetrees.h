@@ -12,6 +12,7 @@
 // by the node's position.
 
 #include "shell/choicetree.h"
+#include "shell/datedrule.h"
 
 #include <QDate>
 #include <array>
@@ -58,8 +59,26 @@ const std::array<TariffValue, kTariffValueCount>& TariffValueTable();
 int tariffValueIndex(FeeTree tree, int position);
 
 // `TariffValueFor` (tree, position, date of the act): `ValueFrom` of the
-// node's entry for acts on or after `TariffChangeDate`, else `ValueBefore`;
-// 0 for a node without an entry.
+// node's entry for acts on or after `TariffChangeDate`, else `ValueBefore`,
+// unless a later change of § 9 (`tariffValueChanges`) sets the position's
+// value by then; 0 for a node without an entry.
 int TariffValueFor(FeeTree tree, int position, const QDate& actDate);
+
+// The tariff values of § 9 changed after `TariffChangeDate` for groups of
+// cbTreeOA positions; from the first row of a change on, its value replaces
+// the table's column for those positions.
+struct TariffValueChange {
+    const char* provision;
+    QList<int> positions;
+    DatedRule<int> values;
+};
+const QList<TariffValueChange>& tariffValueChanges();
+
+// cbTreeOA position 12 (a guardian of an absent party) has no tariff value
+// for acts from the row marked true on: choosing it warns and adds nothing.
+inline constexpr int kAnnulledGuardianPosition = 12;
+const DatedRule<bool>& annulledTariffItem();
+bool tariffItemAnnulled(int position, const QDate& actDate);
+QString annulledTariffItemWarning();
 
 } // namespace fees

@@ -109,6 +109,8 @@ AddResult btnOdmenaAdvokataTarifPridat2Click(FlatForm& form, Calculation& calc, 
     }
     flat = flat * correction / 100;
     const double vat = vatOf(flat, *date);
+    if (flatDecreeAnnulledAt(*date))
+        messages.warning(flatDecreeAnnulledWarning());
 
     result.row = calc.grid(Calculation::FlatFees)
                      .addRow({

@@ -16,10 +16,8 @@ namespace {
 // The damage claims of a victim in criminal proceedings count at least this.
 constexpr double kMinimumDamagesValue = 10000;
 constexpr double kMaxCorrection = 300;
-// Property management: a tenth of the annual income, at least 1 000.
+// Property management: a tenth of the annual income, at least the dated minimum.
 constexpr double kPropertyIncomeDivisor = 10;
-constexpr double kPropertyMinimumFee = 1000;
-constexpr double kFeePerSignature = 30;
 
 bool takesTypedValue(int position)
 {
@@ -60,7 +58,7 @@ void resetTariffForm(TariffForm& form)
     form.note.clear();
     form.input.clear();
     form.correction = QStringLiteral("100");
-    form.expenses = QStringLiteral("300");
+    form.expenses = defaultCashExpensesText();
     rgOdmenaAdvokataTarifClick(form, ActsKind);
 }
 
@@ -150,6 +148,11 @@ AddResult btnOdmenaAdvokataTarifPridatClick(TariffForm& form, Calculation& calc,
         return result;
     }
 
+    if (form.kind == ActsKind && tariffItemAnnulled(form.matter, *date)) {
+        messages.warning(annulledTariffItemWarning());
+        return result;
+    }
+
     // The inputs of the kind; a typed amount that is not a number stops here.
     double tariffValue = 0;
     double fee = 0;
@@ -158,13 +161,14 @@ AddResult btnOdmenaAdvokataTarifPridatClick(TariffForm& form, Calculation& calc,
         switch (form.kind) {
         case PropertyKind: {
             const double income = cz::toNumber(form.input);
-            fee = std::max(income / kPropertyIncomeDivisor, kPropertyMinimumFee) * correction / 100;
+            fee = std::max(income / kPropertyIncomeDivisor, double(propertyMinimumFee().valueAt(*date, 0))) * correction
+                / 100;
             description = tariffKindText(PropertyKind);
             break;
         }
         case SignaturesKind: {
             const double count = cz::toNumber(form.input);
-            fee = count * kFeePerSignature * correction / 100;
+            fee = count * feePerSignature().valueAt(*date, 0) * correction / 100;
             description = tariffKindText(SignaturesKind);
             break;
         }

@@ -9,6 +9,7 @@
 // of its controls that the handlers set; the widgets show it as it stands
 // after each handler.
 
+#include "fees/feedates.h"
 #include "fees/feeform.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ struct TariffForm {
     QString value;           // edOAValue "Částka: "
     QString input;           // edOdmenaAdvokataTarif: income or signatures
     QString correction = QStringLiteral("100"); // edOAKorekce
-    QString expenses = QStringLiteral("300");   // edOATarifHV
+    QString expenses = defaultCashExpensesText(); // edOATarifHV
     QString note;            // edOANote
 
     // Control states.
@@ -48,7 +49,7 @@ QString tariffKindText(int kind);
 inline constexpr int kTariffKindCount = 3;
 
 // The page reset's share: the inputs emptied, the correction "100", the cash
-// expenses "300", nothing chosen, kind 0 chosen and its click handler run.
+// expenses proposed before a date, nothing chosen, kind 0 chosen and its click handler run.
 // The enabled states left by an earlier choice in the tree stay.
 void resetTariffForm(TariffForm& form);
 

@@ -2,6 +2,7 @@
 
 #include "interest/interestmath.h"
 #include "interest/statement.h"
+#include "interest/statutoryrules.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
@@ -176,6 +177,9 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
         return outcome;
     }
 
+    if (type == LateFee && lateFeeRuleAt(due).ended)
+        messages.warning(lateFeeEndedWarning());
+
     CalcGrid& claims = calc.claims();
     const int row = claims.placeRow();
     claims.setCell(row, 1, cz::formatGeneral(amount));
@@ -282,7 +286,7 @@ bool deletePaymentRow(Calculation& calc, int row)
     return true;
 }
 
-QStringList btnComputeClick(Calculation& calc, const RateTable& rates)
+QStringList btnComputeClick(Calculation& calc, const RateTable& rates, Messages& messages)
 {
     CalcGrid& claims = calc.claims();
     CalcGrid& payments = calc.payments();
@@ -310,6 +314,8 @@ QStringList btnComputeClick(Calculation& calc, const RateTable& rates)
     }
     for (int r = 1; r <= payments.dataRowCount() && r <= result.settlements.size(); ++r)
         payments.setRowTag(r, QVariant::fromValue(result.settlements.at(r - 1)));
+    if (!result.completed)
+        messages.warning(result.stopLine);
     return result.memo;
 }
 

@@ -81,8 +81,9 @@ bool deletePaymentRow(Calculation& calc, int row);
 
 // `btnComputeClick`: runs the statement over both grids, rewrites columns 6
 // and 7 of the claims it reached, leaves each payment's settlement state on
-// its row and returns the memo's lines.
-QStringList btnComputeClick(Calculation& calc, const RateTable& rates);
+// its row and returns the memo's lines. A run that stopped part-way also
+// shows its last line as a warning.
+QStringList btnComputeClick(Calculation& calc, const RateTable& rates, Messages& messages);
 
 // The page reset's share of these inputs: no type, empty fields, the claim
 // list rebuilt from the claims counter.

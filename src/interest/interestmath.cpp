@@ -1,7 +1,7 @@
 #include "interest/interestmath.h"
 
+#include "interest/statutoryrules.h"
 #include "shell/czech.h"
-#include "shell/datedrule.h"
 
 #include <stdexcept>
 
@@ -9,20 +9,13 @@ namespace interest {
 
 namespace {
 
-// How statutory interest splits a span, by the span's start.
-enum class StatutoryRegime {
-    OnePeriod, // one rate for the whole span, basis 365
-    HalfYears  // one period per calendar half-year, each with its rate and basis
-};
-
-const DatedRule<StatutoryRegime>& statutoryRegimes()
+// A statutory computation never runs on a rate that no record gave.
+RateTable::Rate statutoryRate(const RateTable& rates, const QDate& date)
 {
-    static const DatedRule<StatutoryRegime> rule{
-        {QDate(), StatutoryRegime::OnePeriod},
-        {QDate(2005, 4, 28), StatutoryRegime::HalfYears},
-        {QDate(2010, 7, 1), StatutoryRegime::OnePeriod},
-    };
-    return rule;
+    RateTable::Rate rate = rates.lookup(date);
+    if (!rate.found)
+        throw cz::ConversionError(noRateMessage(date));
+    return rate;
 }
 
 QDate halfYearStart(const QDate& date)
@@ -59,10 +52,11 @@ int yearBasis(int year)
 
 double ComputeLateFee(int days, double amount, const QDate& end, const QDate& due)
 {
-    double fee = days * kFeePerDay * amount;
+    const LateFeeRule rule = lateFeeRuleAt(due);
+    double fee = days * rule.perDay * amount;
     const int months = (end.year() * 12 + end.month()) - (due.year() * 12 + due.month()) + 1;
-    if (fee / months < kFeeMonthlyMinimum)
-        fee = kFeeMonthlyMinimum * months;
+    if (fee / months < rule.monthlyMinimum)
+        fee = rule.monthlyMinimum * months;
     return fee;
 }
 
@@ -70,9 +64,9 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, c
                                            const RateTable& rates, bool withBreakdown)
 {
     StatutoryInterest out;
-    if (statutoryRegimes().valueAt(start, StatutoryRegime::OnePeriod) == StatutoryRegime::OnePeriod) {
-        const double dayRate = rates.lookup(start).value / 100 / 365;
-        out.interest = daysBetween(start, end) * dayRate * principal;
+    const QDate regimeDate = regimeDateOfDelay(start);
+    if (!statutoryRegimeAt(regimeDate).halfYears) {
+        out.interest = onePeriodInterest(principal, daysBetween(start, end), statutoryRate(rates, regimeDate).value);
         out.owed = principal + out.interest;
         return out;
     }
@@ -91,7 +85,7 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, c
         // The first period does not count its start day; later ones count
         // their first day.
         const int days = firstPeriod ? daysBetween(start, periodEnd) : daysBetween(first, periodEnd) + 1;
-        const RateTable::Rate rate = rates.lookup(first);
+        const RateTable::Rate rate = statutoryRate(rates, first);
         const double dayRate = rate.value / 100 / yearBasis(first.year());
         const double periodInterest = days * dayRate * principal;
         out.interest += periodInterest;
@@ -112,6 +106,20 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, c
     }
     out.owed = principal + out.interest;
     return out;
+}
+
+std::optional<RateTable::Rate> fixedStatutoryRate(const QDate& due, const RateTable& rates)
+{
+    const QDate regimeDate = regimeDateOfDelay(due);
+    if (!statutoryRegimeAt(regimeDate).byFirstDayOfDelay)
+        return std::nullopt;
+    return statutoryRate(rates, regimeDate);
+}
+
+double onePeriodInterest(double principal, int days, double rate)
+{
+    const double dayRate = rate / 100 / 365;
+    return days * dayRate * principal;
 }
 
 ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const QDate& end,

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 
 namespace interest {
@@ -29,10 +30,6 @@ enum ClaimType {
 // The rate field's text of a fee row. Saved documents tell a fee row by it,
 // so it stays exactly this text although it is not a Czech number.
 inline constexpr const char* kFeeRateText = "0.0025";
-// The fee per day, as a fraction of the amount.
-inline constexpr double kFeePerDay = 0.0025;
-// The least fee for each calendar month of the period.
-inline constexpr double kFeeMonthlyMinimum = 25;
 
 // A span that the half-year regime cannot compute (its end lies in an earlier
 // calendar year than its start).
@@ -54,8 +51,9 @@ struct ClaimRowValues {
 ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const QDate& end,
                                const QString& rateText, const RateTable& rates);
 
-// `ComputeLateFee`: days × 0.0025 × amount, at least 25 for each calendar
-// month from the due date's month to the end date's month.
+// `ComputeLateFee`: days × the daily share × amount, at least the monthly
+// minimum for each calendar month from the due date's month to the end date's
+// month; the rule of the due date (statutoryrules.h).
 double ComputeLateFee(int days, double amount, const QDate& end, const QDate& due);
 
 struct StatutoryInterest {
@@ -72,6 +70,14 @@ struct StatutoryInterest {
 // in an earlier year than it starts. `withBreakdown` false skips the lines.
 StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, const QDate& start,
                                            const RateTable& rates, bool withBreakdown = true);
+
+// The statutory rate of the delay that follows `due` when the law fixes it
+// for the whole delay (delays from 1. 7. 2010 on); nullopt for the older
+// regimes, which ask again for each period. Throws like RateTable::lookup.
+std::optional<RateTable::Rate> fixedStatutoryRate(const QDate& due, const RateTable& rates);
+
+// Interest of `days` days at an annual `rate` in per cent on basis 365.
+double onePeriodInterest(double principal, int days, double rate);
 
 // The year basis of an annual rate: 366 in a leap year, else 365.
 int yearBasis(int year);

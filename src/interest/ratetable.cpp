@@ -1,35 +1,26 @@
 #include "interest/ratetable.h"
 
+#include "interest/statutoryrules.h"
 #include "shell/czech.h"
-#include "shell/datedrule.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace interest {
 
 namespace {
 
-// How the statutory rate is formed, by the date asked about.
-enum class RateRegime {
-    DiscountTimesTwo,    // twice the discount rate in force on the date
-    RepoAtDate,          // the repo rate in force on the date, plus 7
-    RepoOfHalfYearBefore // the repo rate in force on the last day of the previous half-year, plus 7
-};
-
-const DatedRule<RateRegime>& rateRegimes()
-{
-    static const DatedRule<RateRegime> rule{
-        {QDate(), RateRegime::DiscountTimesTwo},
-        {QDate(2005, 4, 29), RateRegime::RepoAtDate},
-        {QDate(2010, 7, 1), RateRegime::RepoOfHalfYearBefore},
-    };
-    return rule;
-}
-
 // The last day of the calendar half-year before the one that holds `date`.
 QDate endOfPreviousHalfYear(const QDate& date)
 {
     return date.month() <= 6 ? QDate(date.year() - 1, 12, 31) : QDate(date.year(), 6, 30);
+}
+
+// The first day of the calendar half-year that holds `date`.
+QDate startOfHalfYear(const QDate& date)
+{
+    return QDate(date.year(), date.month() <= 6 ? 1 : 7, 1);
 }
 
 void noteVisit(QList<int>* visited, int row)
@@ -52,6 +43,26 @@ RateTable::RateTable(const codelist::Rows& rows)
         r.discount = cz::numberOrZero(r.cells[DiscountColumn]);
         m_rows.append(r);
     }
+    // The row search relies on newest first. A file out of that order is
+    // sorted once here (when every date reads as one) and the caller warns.
+    const bool allDated = std::all_of(m_rows.cbegin(), m_rows.cend(), [](const Row& r) { return r.date.has_value(); });
+    if (allDated && !std::is_sorted(m_rows.cbegin(), m_rows.cend(),
+                                    [](const Row& a, const Row& b) { return *a.date > *b.date; })) {
+        std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return *a.date > *b.date; });
+        m_reordered = true;
+    }
+}
+
+QString RateTable::reorderedWarning()
+{
+    return QString::fromUtf8("Záznamy v souboru sazeb ČNB nejsou seřazeny od nejnovějšího; program je pro výpočet "
+                             "seřadil podle data.");
+}
+
+QString noRateMessage(const QDate& date)
+{
+    return QString::fromUtf8("Pro den %1 není v tabulce sazeb ČNB žádná sazba; zákonný úrok nelze spočítat.")
+        .arg(cz::formatDate(date));
 }
 
 QString RateTable::cell(int row, int column) const
@@ -69,7 +80,7 @@ QDate RateTable::dateOf(int row, QList<int>* visited) const
     return *m_rows.at(row - 1).date;
 }
 
-double RateTable::rowSearch(const QDate& ref, Column column, QList<int>* visited) const
+std::optional<double> RateTable::rowSearch(const QDate& ref, Column column, QList<int>* visited) const
 {
     auto valueOf = [&](int row) {
         const Row& r = m_rows.at(row - 1);
@@ -82,27 +93,34 @@ double RateTable::rowSearch(const QDate& ref, Column column, QList<int>* visited
         if (dateOf(row, visited) <= ref)
             return valueOf(row);
     }
-    return 0; // nothing found: an empty result, which counts as 0
+    return std::nullopt; // nothing found: an empty result
 }
 
 RateTable::Rate RateTable::lookup(const QDate& date, QList<int>* visited) const
 {
-    double rate = 0;
-    switch (rateRegimes().valueAt(date, RateRegime::DiscountTimesTwo)) {
-    case RateRegime::RepoOfHalfYearBefore:
-        rate = rowSearch(endOfPreviousHalfYear(date), RepoColumn, visited) + 7;
+    const StatutoryRegime regime = statutoryRegimeAt(date);
+    std::optional<double> source;
+    switch (regime.source) {
+    case RateSource::DiscountAtDate:
+        source = rowSearch(date, DiscountColumn, visited);
         break;
-    case RateRegime::DiscountTimesTwo:
-        rate = rowSearch(date, DiscountColumn, visited) * 2;
+    case RateSource::RepoAtDate:
+        source = rowSearch(date, RepoColumn, visited);
         break;
-    case RateRegime::RepoAtDate:
-        rate = rowSearch(date, RepoColumn, visited) + 7;
+    case RateSource::RepoEndOfPreviousHalfYear:
+        source = rowSearch(endOfPreviousHalfYear(date), RepoColumn, visited);
+        break;
+    case RateSource::RepoStartOfHalfYear:
+        source = rowSearch(startOfHalfYear(date), RepoColumn, visited);
         break;
     }
+    // An empty result counts as 0 in the rate shown; a computation refuses it.
+    const double rate = source.value_or(0) * regime.factor + regime.margin;
     Rate out;
     out.text = cz::formatGeneral(rate);
     // The text read back, as the callers do with the regional settings.
     out.value = cz::toNumber(out.text);
+    out.found = source.has_value();
     return out;
 }
 

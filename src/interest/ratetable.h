@@ -38,6 +38,11 @@ public:
     // Row 1 … rowCount(), column 0 … 2; empty outside the table.
     QString cell(int row, int column) const;
 
+    // The rows were not newest first when read and were sorted so; the text
+    // says so once, for the caller to show.
+    bool wasReordered() const { return m_reordered; }
+    static QString reorderedWarning();
+
     // The annual statutory rate in percent that applies on `date`, as text in
     // the general number format ("7,05", "5,5", "7"). Throws
     // cz::ConversionError when the row search reads a date cell that is empty
@@ -50,6 +55,7 @@ public:
     struct Rate {
         QString text;
         double value = 0;
+        bool found = true; // false: no record was in force, the value is the empty result's 0
     };
     Rate lookup(const QDate& date, QList<int>* visited = nullptr) const;
 
@@ -60,11 +66,15 @@ private:
         double repo = 0;
         double discount = 0;
     };
-    double rowSearch(const QDate& ref, Column column, QList<int>* visited) const;
+    std::optional<double> rowSearch(const QDate& ref, Column column, QList<int>* visited) const;
     QDate dateOf(int row, QList<int>* visited) const;
 
     QList<Row> m_rows;
+    bool m_reordered = false;
 };
+
+// The refusal of a statutory computation that finds no rate for `date`.
+QString noRateMessage(const QDate& date);
 
 // `LoadRateTable`: reads "2t.csv" from the program folder (given with a
 // trailing separator). Throws codelist::Error when the file is missing,

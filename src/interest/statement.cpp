@@ -1,8 +1,10 @@
 #include "interest/statement.h"
 
 #include "interest/interestmath.h"
+#include "interest/statutoryrules.h"
 #include "shell/czech.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -111,6 +113,7 @@ public:
         const bool statutory = m_group == ClaimGroup::C || m_group == ClaimGroup::D;
         m_s = cz::toNumber(cell(1));
         m_q = cz::toDate(cell(2));
+        m_due = m_q;
         const QDate r = cz::toDate(cell(3));
         line(QStringLiteral("Jistina: ") + (statutory ? amount(m_s) : cell(1)));
 
@@ -129,16 +132,20 @@ public:
             const double x = carried ? pay.state.remainder : cz::toNumber(pay.amountText);
             line(QStringLiteral("Dne ") + pay.dateText + QStringLiteral(" uhrazena částka: ")
                  + (statutory || carried ? amount(x) : pay.amountText));
-            const int days = int(m_q.daysTo(t));
+            // A payment dated before its period's start (before the due date
+            // or an earlier payment) reduces the debt as of that start: the
+            // period counts no days and the start stays where it was.
+            const QDate periodEnd = std::max(t, m_q);
+            const int days = int(m_q.daysTo(periodEnd));
             line(QString::fromUtf8("Dnů prodlení: ") + QString::number(days));
-            const double p = periodInterest(m_q, t, days);
+            const double p = days == 0 ? 0.0 : periodInterest(m_q, periodEnd, days);
             line(QString::fromUtf8("Úrok: ") + amount(p));
             if (m_u != 0)
                 line(QString::fromUtf8("Nesplacený úrok z min.období: ") + amount(m_u));
             apply(x, p, pay.state);
             line(QLatin1String(kPaymentRule));
             line(QString::fromUtf8("Nová jistina: ") + amount(m_s));
-            m_q = t;
+            m_q = periodEnd;
         }
 
         const int days = int(m_q.daysTo(r));
@@ -176,7 +183,7 @@ private:
             if (m_feeRow) {
                 // A fee row's charge runs on the principal still owed, for
                 // every day of the period, without a monthly minimum.
-                return m_s * days * kFeePerDay;
+                return m_s * days * lateFeeRuleAt(m_due).perDay;
             }
             // Basis 365 always, unlike the row value of the annual type.
             return days * (rate() / 100 / 365) * m_s;
@@ -184,8 +191,15 @@ private:
             return days * (rate() / 100) * m_s;
         case ClaimGroup::C:
         case ClaimGroup::D:
-            // The period's start plays the due date, so the regime and the rate
-            // follow from where the period begins.
+            // Since 1. 7. 2010 the rate of the delay's first day holds for the
+            // whole delay. Before, the period's start played the due date, so
+            // the regime and the rate followed from where the period began.
+            if (!m_fixedRateAsked) {
+                m_fixedRate = fixedStatutoryRate(m_due, m_rates);
+                m_fixedRateAsked = true;
+            }
+            if (m_fixedRate)
+                return onePeriodInterest(m_s, days, m_fixedRate->value);
             return ComputeStatutoryInterest(m_s, to, from, m_rates, false).interest;
         }
         return 0;
@@ -275,6 +289,9 @@ private:
     double m_s = 0;  // principal
     double m_u = 0;  // unpaid interest carried from earlier periods
     QDate m_q;       // start of the current period
+    QDate m_due;     // the claim's due date
+    std::optional<RateTable::Rate> m_fixedRate; // the rate of the whole delay, where the law fixes it
+    bool m_fixedRateAsked = false;
 };
 
 } // namespace
@@ -300,8 +317,10 @@ StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QLis
     const QString firstAmount = paymentRows.isEmpty() ? QString() : cellOf(paymentRows.first(), 1);
     const bool withPayments = !firstAmount.isEmpty() && firstAmount != QLatin1String("0,00");
 
+    int n = 1;
+    QString reason;
     try {
-        for (int n = 1; n <= claimRows.size(); ++n) {
+        for (; n <= claimRows.size(); ++n) {
             out.memo << QLatin1String(kClaimRule) << QString::fromUtf8("Pohledávka č.") + QString::number(n);
             ClaimAccount account(n, claimRows.at(n - 1), rates, out);
             if (withPayments)
@@ -309,8 +328,17 @@ StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QLis
             else
                 account.shortForm();
         }
-    } catch (...) {
+    } catch (const cz::ConversionError& e) {
+        reason = e.message();
+    } catch (const ComputationError& e) {
+        reason = e.message();
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    }
+    if (n <= claimRows.size()) {
         out.completed = false;
+        out.stopLine = QString::fromUtf8("Výpočet byl přerušen u pohledávky č.%1: %2").arg(n).arg(reason);
+        out.memo << out.stopLine;
     }
 
     out.settlements.reserve(payments.size());

@@ -5,10 +5,11 @@
 // is reduced and overpayments are passed on. The result is the memo's lines
 // and the claims' cells that the run rewrites (columns 6 and 7).
 //
-// The statement reads the grids' cells as text, as they stand. Any failure
+// The statement reads the grids' cells as text, as they stand. A failure
 // inside (a cell that does not convert, a rate lookup failing, a half-year
-// span that cannot be computed) ends the run at that point without a message;
-// what was written so far stays.
+// span that cannot be computed) ends the run at that point: what was written
+// so far stays, and a last line says at which claim and why it stopped, so a
+// broken run never reads as a finished account.
 
 #include "interest/ratetable.h"
 
@@ -47,6 +48,7 @@ struct StatementResult {
     QList<CellUpdate> claimCells;         // in the order the run wrote them
     QList<PaymentSettlement> settlements; // one per payment row, as the run left them
     bool completed = true;                // false: a failure ended the run early
+    QString stopLine;                     // the memo's last line when it did
 };
 
 // Runs the statement over the claims' rows (cells 0 … 9 each) and the

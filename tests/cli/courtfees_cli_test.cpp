@@ -96,7 +96,7 @@ TEST(CourtFeeCli, CategoriesAndBadPositions)
     EXPECT_TRUE(r.out.isEmpty());
     r = runCli({"court-fee", "acts", "5", "1.1.2010"});
     EXPECT_EQ(r.status, 2);
-    for (const QStringList& args : {QStringList{"proceedings", "72", "d"}, QStringList{"acts", "x", "d"},
+    for (const QStringList& args : {QStringList{"proceedings", "73", "d"}, QStringList{"acts", "x", "d"},
                                     QStringList{"proceedings", "2"}, QStringList{"fees", "2", "d"}}) {
         r = runCli(QStringList{"court-fee"} + args);
         EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
@@ -108,7 +108,7 @@ TEST(CourtFeeCli, TreesPrintOneNodeALine)
     CliRun r = runCli({"tree", "proceedings"});
     EXPECT_EQ(r.status, 0);
     QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 72);
+    ASSERT_EQ(lines.size(), 73);
     EXPECT_EQ(lines.at(0), QString::fromUtf8("0\t1\t-1\tnávrh na zahájení občanského soudního řízení v prvním stupni"));
     EXPECT_EQ(lines.at(69), QString::fromUtf8("69\t4.3\t3000\tza kasační stížnost"));
     EXPECT_EQ(lines.at(65).split('\t').value(3).size(), 255);
@@ -119,4 +119,15 @@ TEST(CourtFeeCli, TreesPrintOneNodeALine)
     ASSERT_EQ(lines.size(), 27);
     EXPECT_EQ(lines.at(7), QString::fromUtf8("7\t6.1.1\t15\tkopie pořízené na kopírovacích strojích nebo "
                                              "prostřednictvím počítače"));
+}
+
+TEST(CourtFeeCli, AMoneyClaimFiledFrom2011FollowsTheNewScale)
+{
+    // 100 000: 4 % before 1. 9. 2011, 5 % from it.
+    CliRun r = runCli({"court-fee", "proceedings", "32", "31.8.2011", "--amount", "100000"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8("4\u00a0000,00"))) << r.out.toStdString();
+    r = runCli({"court-fee", "proceedings", "32", "1.9.2011", "--amount", "100000"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8("5\u00a0000,00"))) << r.out.toStdString();
 }

@@ -2,8 +2,10 @@
 // with the rate file shipped beside it.
 #include "shell/codelist.h"
 #include "clirun.h"
+#include "interest/statutoryrules.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -125,17 +127,18 @@ TEST_F(InterestCli, StatementPrintsTheMemo)
     const QString payments = file("payments.csv", {{"1500", "01.10.2013", "Nestanoveno"}});
     const CliRun r = runCli({"statement", claims, payments});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    // Statutory rate 7,05 %; 92 days to the payment, 91 after it.
+    // Statutory rate 8,05 % (the delay began on 02.07.2013: repo 0,05 of
+    // 30.06.2013, plus 8); 92 days to the payment, 91 after it.
     EXPECT_EQ(r.out.split(QLatin1Char('\n')), lines({
                          u("******************************************"), u("Pohledávka č.1"),
                          u("Jistina: 1 000,00"), u("Dne 01.10.2013 uhrazena částka: 1 500,00"),
-                         u("Dnů prodlení: 92"), u("Úrok: 17,77"), u("Dlužná částka: 0,00"),
+                         u("Dnů prodlení: 92"), u("Úrok: 20,29"), u("Dlužná částka: 0,00"),
                          u("----------------------------"), u("Nová jistina: 0,00"), u("Dnů prodlení: 91"),
                          u("Úrok: 0,00"), u("Dlužná částka: 0,00"),
                          u("******************************************"), u("Pohledávka č.2"), u("Jistina: 1000"),
-                         u("Dne 01.10.2013 uhrazena částka: 482,23"), u("Dnů prodlení: 92"), u("Úrok: 25,21"),
-                         u("Dlužná částka: 542,98"), u("----------------------------"), u("Nová jistina: 542,98"),
-                         u("Dnů prodlení: 91"), u("Úrok: 13,54"), u("Dlužná částka: 556,51"),
+                         u("Dne 01.10.2013 uhrazena částka: 479,71"), u("Dnů prodlení: 92"), u("Úrok: 25,21"),
+                         u("Dlužná částka: 545,50"), u("----------------------------"), u("Nová jistina: 545,50"),
+                         u("Dnů prodlení: 91"), u("Úrok: 13,60"), u("Dlužná částka: 559,10"),
                          u("******************************************"),
                      }).split(QLatin1Char('\n')));
 }
@@ -149,16 +152,29 @@ TEST_F(InterestCli, StatementGoesOnPastRefusedLines)
     CliRun r = runCli({"statement", "--claims-grid", claims, payments});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, lines({QString::fromUtf8("Zadejte sazbu úroku."),
+                            interest::lateFeeEndedWarning(),
                             QString::fromUtf8("Vyberte na kterou pohledávku úhrada směřuje."),
                             QString::fromUtf8("Zadejte datum úhrady.")}));
     // No payments were entered: the short form, which rewrites the
     // statutory claim's amount owed only.
-    EXPECT_EQ(r.out, lines({u("1\t1000\t01.07.2013\t31.12.2013\t183\t\t35,35\t1 035,35\t\t"),
+    EXPECT_EQ(r.out, lines({u("1\t1000\t01.07.2013\t31.12.2013\t183\t\t40,36\t1 040,36\t\t"),
                             u("2\t100\t10.01.2020\t15.03.2020\t66\t0.0025\t75,00\t175,00\tpoplatek\t")}));
 
     r = runCli({"statement", claims, dir.filePath(QStringLiteral("missing.csv"))});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("Cannot open file"))) << r.err.toStdString();
+}
+
+TEST_F(InterestCli, StatementWithAnEmptyPaymentsFileHasNoPayments)
+{
+    const QString claims = file("claims.csv", {{"1", "1000", "01.07.2013", "31.12.2013", "", ""}});
+    QFile empty(dir.filePath(QStringLiteral("empty.csv")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const CliRun r = runCli({"statement", claims, empty.fileName()});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(u("Dnů prodlení: 183\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(u("Úrok: 40,36\n"))) << r.out.toStdString();
 }
 
 } // namespace

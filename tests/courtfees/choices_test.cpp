@@ -41,9 +41,9 @@ TEST(CourtFeeChoices, ProceedingsInputsFollowTheChoice)
         EXPECT_EQ(form.countLabel, QString::fromUtf8(c.countLabel));
     }
     // Every position: shown fields by the rules of the fee table.
-    const QList<int> amountItems{2, 13, 19, 26, 32, 39, 54, 58};
+    const QList<int> amountItems{2, 13, 19, 26, 32, 39, 54, 58, 72};
     const QList<int> countItems{14, 15, 59, 60};
-    for (int p = 0; p < 72; ++p) {
+    for (int p = 0; p < 73; ++p) {
         cbtreeSPRizeniChange(form, p);
         EXPECT_EQ(form.amountShown, amountItems.contains(p) || p == 11 || p == 34) << p;
         EXPECT_EQ(form.countShown, countItems.contains(p) || p == 11 || p == 34) << p;

@@ -24,7 +24,7 @@ QList<int> categoriesOf(const ChoiceTree& tree)
 TEST(CourtFeeSchedules, ProceedingsHaveTheirPositionsAndCategories)
 {
     const ChoiceTree& t = proceedingsSchedule();
-    ASSERT_EQ(t.size(), 72);
+    ASSERT_EQ(t.size(), 73);
     EXPECT_EQ(categoriesOf(t), (QList<int>{0, 1, 4, 5, 12, 17, 18, 22, 25, 28, 31, 33, 36, 38, 41, 42, 45,
                                            51, 52, 57, 62, 66}));
     struct Spot {

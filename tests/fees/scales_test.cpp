@@ -1,4 +1,5 @@
 #include "fees/feedates.h"
+#include "fees/feetrees.h"
 #include "fees/scales.h"
 
 #include "testsupport.h"
@@ -118,8 +119,8 @@ TEST(FlatScale, TypedDecimalsAreExact)
 
 TEST(FeeDates, TariffAndVatChangeOnTheirFirstDay)
 {
-    EXPECT_EQ(fees::tariffPeriodAt(kBefore2006), fees::TariffPeriod::Before2006);
-    EXPECT_EQ(fees::tariffPeriodAt(kFrom2006), fees::TariffPeriod::From2006);
+    EXPECT_EQ(fees::tariffPeriodAt(kBefore2006).valueColumn, &fees::TariffValue::valueBefore);
+    EXPECT_EQ(fees::tariffPeriodAt(kFrom2006).valueColumn, &fees::TariffValue::valueFrom);
     EXPECT_EQ(fees::cashExpensesPerActAt(kBefore2006), 75);
     EXPECT_EQ(fees::cashExpensesPerActAt(kFrom2006), 300);
     EXPECT_EQ(fees::lostTimePerHalfHourAt(kBefore2006), 50);

@@ -288,7 +288,7 @@ TEST_F(InterestLogic, PaymentsAreSortedByDateAndKeepTheirSettlement)
     EXPECT_EQ(calc.payments().rowCounter(), 4);
 
     // A run leaves its settlement on each row; the rows carry it when sorted.
-    btnComputeClick(calc, rates);
+    btnComputeClick(calc, rates, messages);
     ASSERT_TRUE(calc.payments().rowTag(1).canConvert<PaymentSettlement>());
     EXPECT_TRUE(calc.payments().rowTag(3).value<PaymentSettlement>().used);
     ASSERT_TRUE(addPayment("50", "15.01.2013", "1").added);
@@ -351,7 +351,7 @@ TEST_F(InterestLogic, ComputeRewritesTheClaimsAndTheirSums)
     int sumsChanged = 0;
     QObject::connect(&calc.claims(), &CalcGrid::sumsChanged, [&] { ++sumsChanged; });
 
-    const QStringList memo = btnComputeClick(calc, rates);
+    const QStringList memo = btnComputeClick(calc, rates, messages);
     EXPECT_EQ(memo.size(), 24);
     EXPECT_EQ(calc.claims().cell(1, 6), u("0,00"));
     EXPECT_EQ(calc.claims().cell(1, 7), u("0,00"));
@@ -361,7 +361,7 @@ TEST_F(InterestLogic, ComputeRewritesTheClaimsAndTheirSums)
     EXPECT_EQ(sumsChanged, 1);
 
     // A second run starts again from the cells and the fresh settlements.
-    EXPECT_EQ(btnComputeClick(calc, rates), memo);
+    EXPECT_EQ(btnComputeClick(calc, rates, messages), memo);
 }
 
 TEST_F(InterestLogic, ResetEmptiesTheInputsAndRebuildsTheList)
@@ -378,6 +378,19 @@ TEST_F(InterestLogic, ResetEmptiesTheInputsAndRebuildsTheList)
         EXPECT_TRUE(text.isEmpty());
     EXPECT_EQ(f.cbPohlItems, (QStringList{u("-----------"), u("Nestanoveno")}));
     EXPECT_EQ(f.cbPohl, -1);
+}
+
+TEST_F(InterestLogic, AStatementThatStopsShowsWhereAsAWarning)
+{
+    ASSERT_TRUE(addClaim(1, "1000", "01.07.2013", "31.12.2013", "").added);
+    ASSERT_TRUE(addClaim(1, "1000", "01.07.2013", "31.12.2013", "").added);
+    calc.claims().setCell(2, 2, u("1.1.13x")); // a cell that no longer reads as a date
+    const qsizetype shown = messages.entries().size();
+    const QStringList memo = btnComputeClick(calc, rates, messages);
+    ASSERT_EQ(messages.entries().size(), shown + 1);
+    EXPECT_EQ(messages.entries().last().text, memo.last());
+    EXPECT_EQ(messages.entries().last().caption, u("Upozornění"));
+    EXPECT_TRUE(memo.last().startsWith(u("Výpočet byl přerušen u pohledávky č.2: "))) << memo.last().toStdString();
 }
 
 } // namespace

@@ -72,11 +72,11 @@ TEST(RateFile, GivesTheStatutoryRatesOfTheirHalfYears)
         {"15.06.2009", "8,5"},   // repo 1,50 of 11.05.2009, plus 7
         {"01.07.2010", "7,75"},  // repo 0,75 in force on 30.06.2010
         {"15.02.2013", "7,05"},  // repo 0,05 in force on 31.12.2012
-        {"15.08.2018", "8"},     // repo 1,00 in force on 30.06.2018 (28.06.2018)
-        {"15.01.2024", "13,75"}, // repo 6,75 in force on 31.12.2023
-        {"15.08.2024", "11,75"}, // repo 4,75 in force on 30.06.2024 (28.06.2024)
-        {"15.01.2025", "11"},    // repo 4,00 in force on 31.12.2024
-        {"15.01.2026", "10,5"},  // repo 3,50 in force on 31.12.2025
+        {"15.08.2018", "9"},     // repo 1,00 in force on 01.07.2018 (28.06.2018), plus 8
+        {"15.01.2024", "14,75"}, // repo 6,75 in force on 01.01.2024, plus 8
+        {"15.08.2024", "12,75"}, // repo 4,75 in force on 01.07.2024 (28.06.2024), plus 8
+        {"15.01.2025", "12"},    // repo 4,00 in force on 01.01.2025, plus 8
+        {"15.01.2026", "11,5"},  // repo 3,50 in force on 01.01.2026, plus 8
     };
     for (const auto& c : cases)
         EXPECT_EQ(rates.LookupRate(d(c.date)), QString::fromUtf8(c.rate)) << c.date;
@@ -88,9 +88,10 @@ TEST(RateFile, StatutoryClaimsComputedByHand)
     // 914 days at 7,75 %, basis 365.
     ClaimRowValues v = ComputeClaimRow(Statutory, 10000, d("01.07.2010"), d("31.12.2012"), QString(), rates);
     EXPECT_EQ(cz::formatAmount(v.interest), nb("1 940,68"));
-    // 366 days at 9 % (repo 2,00 in force on 30.06.2019), basis 365.
+    // 366 days at 10 %: the delay began on 01.01.2020 (repo 2,00 in force
+    // on that day, plus 8), basis 365.
     v = ComputeClaimRow(Statutory, 10000, d("31.12.2019"), d("31.12.2020"), QString(), rates);
-    EXPECT_EQ(cz::formatAmount(v.interest), QStringLiteral("902,47"));
+    EXPECT_EQ(cz::formatAmount(v.interest), nb("1 002,74"));
     // 365 days at 16 %: twice the discount rate of 1995.
     v = ComputeClaimRow(Statutory, 10000, d("01.01.1995"), d("01.01.1996"), QString(), rates);
     EXPECT_EQ(cz::formatAmount(v.interest), nb("1 600,00"));

@@ -1,5 +1,7 @@
 #include "interestfixture.h"
 
+#include "interest/interestmath.h"
+
 #include "interest/ratetable.h"
 #include "shell/czech.h"
 #include "testsupport.h"
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"01.01.2005", "3", "twice the discount rate of 1,50"},
         LookupCase{"01.01.2004", "3", "discount record dated exactly on the date"},
         LookupCase{"31.12.2003", "0", "nothing qualifies in the discount regime: 0"},
-        LookupCase{"01.01.2030", "7,5", "after every record: the newest one"}));
+        LookupCase{"01.01.2030", "8,5", "after every record: the newest one, plus 8 since 2014"}));
 
 TEST(LookupRate, NeverVisitsTheLastRow)
 {
@@ -143,6 +145,31 @@ TEST(RateTable, KeepsTheFirstThreeFieldsOfEachLineAsRead)
     EXPECT_EQ(rates.cell(1, 3), QString());
     EXPECT_EQ(rates.cell(2, 0), QStringLiteral("01.01.2007"));
     EXPECT_EQ(rates.cell(2, 1), QString());
+}
+
+TEST(RateTable, AFileOutOfDateOrderIsSortedOnceAndSaysSo)
+{
+    const RateTable sorted(codelist::Rows{{"01.01.2008", "3,00", "2,00"}, {"01.01.2007", "2,00", "1,00"}, {"01.01.1900"}});
+    EXPECT_FALSE(sorted.wasReordered());
+    const RateTable shuffled(codelist::Rows{{"01.01.2007", "2,00", "1,00"}, {"01.01.1900"}, {"01.01.2008", "3,00", "2,00"}});
+    EXPECT_TRUE(shuffled.wasReordered());
+    EXPECT_EQ(shuffled.cell(1, 0), QStringLiteral("01.01.2008"));
+    EXPECT_EQ(shuffled.cell(3, 0), QStringLiteral("01.01.1900"));
+    EXPECT_EQ(shuffled.LookupRate(d("01.06.2008")), sorted.LookupRate(d("01.06.2008")));
+}
+
+TEST(RateTable, AStatutoryComputationThatFindsNoRateIsRefusedNamingTheDate)
+{
+    // The fixture's oldest real record is 01.01.2004: a claim due in 2003 finds none.
+    try {
+        interest::ComputeClaimRow(interest::Statutory, 1000, d("31.12.2003"), d("31.12.2004"), QString(), fixtureRates());
+        ADD_FAILURE() << "no refusal";
+    } catch (const cz::ConversionError& e) {
+        EXPECT_EQ(e.message(), interest::noRateMessage(d("31.12.2003")));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("31.12.2003")));
+    }
+    // The shown rate keeps the empty result's text.
+    EXPECT_EQ(fixtureRates().LookupRate(d("31.12.2003")), QStringLiteral("0"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "interest/interestmath.h"
 #include "interest/statement.h"
+#include "shell/czech.h"
 #include "testsupport.h"
 
 using namespace interest;
@@ -216,31 +217,53 @@ TEST(Statement, PaymentsOfOtherClaimsLaterOrUsedAreSkipped)
     EXPECT_FALSE(r.settlements.at(4).used);
 }
 
-TEST(Statement, AFailureEndsTheRunWithTheLinesWrittenSoFar)
+TEST(Statement, AFailureEndsTheRunWithALineSayingWhereAndWhy)
 {
     // Claim 2's due date does not convert: the run stops before its first line.
-    QList<QStringList> claims = {
+    const QList<QStringList> claims = {
         claim(1, "1000", "01.01.2013", "31.12.2013", "364", "", "74,79", "1 074,79"),
         claim(2, "1000", "1.1.13x", "31.12.2013", "364", "", "74,79", "1 074,79"),
         claim(3, "1000", "01.01.2013", "31.12.2013", "364", "", "74,79", "1 074,79"),
     };
     StatementResult r = ComputeStatement(claims, {payment(1, "100", "01.04.2013", "1")}, fixtureRates());
     EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.memo.last(), u("Pohledávka č.2"));
+    ASSERT_GE(r.memo.size(), 2);
+    EXPECT_EQ(r.memo.at(r.memo.size() - 2), u("Pohledávka č.2"));
+    EXPECT_EQ(r.memo.last(), u("Výpočet byl přerušen u pohledávky č.2: ") + cz::notADateMessage(u("1.1.13x")));
+    EXPECT_EQ(r.stopLine, r.memo.last());
     EXPECT_FALSE(cellAfter(r, 1, 7).isEmpty());
     EXPECT_TRUE(cellAfter(r, 3, 7).isEmpty());
 
-    // A payment dated in a year before its statutory claim's start in the
-    // half-year regime: the period cannot be computed.
-    claims = {claim(1, "10000", "15.03.2008", "20.08.2009", "523", "", "1 463,64", "11 463,64")};
-    r = ComputeStatement(claims, {payment(1, "100", "10.12.2007", "1")}, fixtureRates());
-    EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.memo.last(), u("Dnů prodlení: -96"));
-
-    // A failing rate lookup stops it too.
+    // A failing rate lookup stops it too, after the lines written so far.
     r = ComputeStatement({claim(1, "1000", "01.01.2013", "31.12.2013", "364", "", "0,00", "0,00")}, {}, RateTable());
     EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.memo.last(), u("Sazba: "));
+    EXPECT_EQ(r.memo.at(r.memo.size() - 2), u("Sazba: "));
+    EXPECT_TRUE(r.memo.last().startsWith(u("Výpočet byl přerušen u pohledávky č.1: "))) << r.memo.last().toStdString();
+}
+
+TEST(Statement, APaymentBeforeItsPeriodStartsCountsNoDays)
+{
+    struct Case {
+        const char* name;
+        QStringList claim;
+    } cases[] = {
+        // Statutory, half-year regime: a payment in the year before the due date.
+        {"statutory", claim(1, "10000", "15.03.2008", "20.08.2009", "523", "", "1 463,64", "11 463,64")},
+        // Contractual: a payment a month before the due date.
+        {"contractual", claim(1, "10000", "15.03.2008", "20.08.2009", "523", "10", "1 432,88", "11 432,88")},
+    };
+    for (const Case& c : cases) {
+        const StatementResult r = ComputeStatement({c.claim}, {payment(1, "100", "10.12.2007", "1")}, fixtureRates());
+        EXPECT_TRUE(r.completed) << c.name << ": " << r.memo.join('\n').toStdString();
+        const qsizetype at = r.memo.indexOf(u("Dne 10.12.2007 uhrazena částka: 100,00"));
+        const qsizetype atTyped = r.memo.indexOf(u("Dne 10.12.2007 uhrazena částka: 100"));
+        const qsizetype i = at >= 0 ? at : atTyped;
+        ASSERT_GE(i, 0) << c.name << ": " << r.memo.join('\n').toStdString();
+        EXPECT_EQ(r.memo.at(i + 1), u("Dnů prodlení: 0")) << c.name;
+        EXPECT_EQ(r.memo.at(i + 2), u("Úrok: 0,00")) << c.name;
+        // The rest of the delay runs from the due date on the reduced principal.
+        EXPECT_TRUE(r.memo.contains(u("Dnů prodlení: 523"))) << c.name;
+    }
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, HasEveryPageAndSubPageInOrder)
         {"Poplatky za řízení", "Poplatky za úkony", "Související předpisy"},
         {"Cestovní náhrady", "Číselníky", "Související předpisy"},
         {"Lhůtník", "Délka lhůty", "Seznam svátků", "Související předpisy"},
-        {"Nastavení", "Tisk"},
+        {"Nastavení", "Tisk", "Právní stav"},
     };
     for (int p = 1; p < subPages.size(); ++p) {
         QTabWidget* pager = window->subPager(p);

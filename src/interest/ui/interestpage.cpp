@@ -7,6 +7,7 @@
 #include "interest/ui/ratetablemodel.h"
 #include "shell/calculation.h"
 #include "shell/codelist.h"
+#include "shell/messages.h"
 #include "widgets/calcgridview.h"
 #include "widgets/datepicker.h"
 #include "widgets/linklabel.h"
@@ -235,6 +236,8 @@ bool InterestPage::loadRateTable()
         return false;
     }
     m_rateModel->setTable(m_rates);
+    if (m_rates.wasReordered())
+        m_context.messages.warning(RateTable::reorderedWarning());
     m_grd2TRepo->resizeColumnsToContents();
     for (int c = 0; c < RateTable::ColumnCount; ++c)
         m_grd2TRepo->setColumnWidth(c, m_grd2TRepo->columnWidth(c) + 3);
@@ -363,7 +366,7 @@ void InterestPage::btnComputeClick()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_mVypocet->clear();
-    const QStringList memo = interest::btnComputeClick(m_context.calc, m_rates);
+    const QStringList memo = interest::btnComputeClick(m_context.calc, m_rates, m_context.messages);
     m_context.calc.statement = memo.join(QLatin1Char('\n'));
     m_mVypocet->setPlainText(m_context.calc.statement);
     QApplication::restoreOverrideCursor();

@@ -15,6 +15,7 @@
 #include "shell/passwordstore.h"
 #include "shell/savequestion.h"
 #include "shell/ui/homepage.h"
+#include "shell/ui/legalstatepage.h"
 #include "shell/ui/lockkeys.h"
 #include "shell/ui/sidepager.h"
 #include "shell/ui/settingspage.h"
@@ -235,6 +236,7 @@ QWidget* MainWindow::buildSettingsPage()
     m_pagerSettings->addTab(m_settingsPage, QStringLiteral("Nastavení"));
     m_printChoices = new PrintChoicesPage(m_calc);
     m_pagerSettings->addTab(m_printChoices, QStringLiteral("Tisk"));
+    m_pagerSettings->addTab(new LegalStatePage, QString::fromUtf8("Právní stav"));
     layout->addWidget(m_pagerSettings);
     connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { emit infoSystemRequested(0, 0); });
     return host;

@@ -12,7 +12,7 @@
 #include <QtGlobal>
 #include <optional>
 
-namespace fees {
+namespace money {
 
 // 128-bit integer for the exact scale arithmetic (a GCC/Clang extension).
 __extension__ typedef __int128 Wide;
@@ -51,4 +51,4 @@ qint64 RoundUpToTens(double value);
 // 15-significant-digit decimal form (`StartedSteps` rounds a tariff value so).
 double roundHalfEven(double value);
 
-} // namespace fees
+} // namespace money

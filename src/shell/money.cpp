@@ -1,10 +1,10 @@
-#include "fees/rounding.h"
+#include "shell/money.h"
 
 #include <QString>
 #include <cmath>
 #include <limits>
 
-namespace fees {
+namespace money {
 
 namespace {
 
@@ -110,4 +110,4 @@ double roundHalfEven(double value)
     return std::nearbyint(value); // the default rounding mode rounds halves to even
 }
 
-} // namespace fees
+} // namespace money

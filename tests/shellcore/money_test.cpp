@@ -1,10 +1,10 @@
-#include "fees/rounding.h"
+#include "shell/money.h"
 
 #include "testsupport.h"
 
 namespace {
 
-using fees::RoundUpToTens;
+using money::RoundUpToTens;
 
 struct FractionCase {
     qint64 numerator;
@@ -31,7 +31,7 @@ TEST(Rounding, FractionsRoundHalvesToEvenThenUpToTens)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.numerator << "/" << c.denominator);
-        EXPECT_EQ(fees::roundHalfEven(c.numerator, c.denominator), c.halfEven);
+        EXPECT_EQ(money::roundHalfEven(c.numerator, c.denominator), c.halfEven);
         EXPECT_EQ(RoundUpToTens(c.numerator, c.denominator), c.upToTens);
     }
 }
@@ -48,10 +48,10 @@ TEST(Rounding, DoublesAreTakenAtTheirDecimalForm)
     EXPECT_EQ(RoundUpToTens(9010.51), 9020);
     EXPECT_EQ(RoundUpToTens(1234567890123.5), 1234567890130LL);
 
-    EXPECT_EQ(fees::roundHalfEven(11000.5), 11000);
-    EXPECT_EQ(fees::roundHalfEven(11001.5), 11002);
-    EXPECT_EQ(fees::roundHalfEven(0.17 * 650), 110);
-    EXPECT_EQ(fees::roundHalfEven(-2.5), -2);
+    EXPECT_EQ(money::roundHalfEven(11000.5), 11000);
+    EXPECT_EQ(money::roundHalfEven(11001.5), 11002);
+    EXPECT_EQ(money::roundHalfEven(0.17 * 650), 110);
+    EXPECT_EQ(money::roundHalfEven(-2.5), -2);
 }
 
 TEST(Rounding, DecimalFractionIsTheTypedNumber)
@@ -72,13 +72,13 @@ TEST(Rounding, DecimalFractionIsTheTypedNumber)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        const auto f = fees::decimalFraction(c.value);
+        const auto f = money::decimalFraction(c.value);
         ASSERT_TRUE(f.has_value());
         EXPECT_EQ(f->numerator, c.numerator);
         EXPECT_EQ(f->denominator, c.denominator);
     }
-    EXPECT_FALSE(fees::decimalFraction(1e19).has_value());
-    EXPECT_FALSE(fees::decimalFraction(1.2345e-20).has_value());
+    EXPECT_FALSE(money::decimalFraction(1e19).has_value());
+    EXPECT_FALSE(money::decimalFraction(1.2345e-20).has_value());
 }
 
 } // namespace
