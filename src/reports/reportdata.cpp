@@ -129,8 +129,8 @@ QString valueOf(const DataSetMap& set, const Calculation& calc, const QString& f
 const DatedRule<const char*>& interestTitles()
 {
     static const DatedRule<const char*> rule{
-        {QDate(), "Úrok z prodlení - obchodní zákoník"},
-        {QDate(2014, 1, 1), "Úrok z prodlení"},
+        {QDate(), "Úrok z prodlení - obchodní zákoník", "zák. 513/1991 Sb."},
+        {QDate(2014, 1, 1), "Úrok z prodlení", "zák. 90/2012 Sb. (zrušení zák. 513/1991 Sb.)", "SECONDARY"},
     };
     return rule;
 }
