@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# fonts-liberation: the reports ask for Arial, and Liberation Sans has its metrics.
 PACKAGES=(cmake g++ make qt6-base-dev libqt6svg6 qtkeychain-qt6-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+          fonts-liberation)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

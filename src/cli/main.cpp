@@ -1,7 +1,9 @@
 #include "cli/cli.h"
 #include "shell/versioninfo.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstring>
+#include <memory>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
@@ -28,13 +30,21 @@ void printUsage(QTextStream& err)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The reports measure and paint text, which needs the font system of a
+    // GUI application (the offscreen platform, no display); every other
+    // command stays a plain core application.
+    const int command = argc > 1 && std::strcmp(argv[1], "--program-folder") == 0 ? 3 : 1;
+    const bool needsFonts = command < argc && std::strcmp(argv[command], "report") == 0;
+    if (needsFonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app = needsFonts ? std::make_unique<QGuiApplication>(argc, argv)
+                                                             : std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
-    QStringList args = app.arguments().mid(1);
+    QStringList args = app->arguments().mid(1);
     QString programFolder = withSeparator(QCoreApplication::applicationDirPath());
     if (!args.isEmpty() && args.first() == QLatin1String("--program-folder")) {
         if (args.size() < 2) {

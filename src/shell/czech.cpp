@@ -237,6 +237,18 @@ NumberReading readNumber(const QString& text)
     return reading;
 }
 
+QString formatPrintDate(const QDate& date)
+{
+    static const char* const months[] = {"led", "úno", "bře", "dub", "kvě", "čvn",
+                                         "čvc", "srp", "zář", "říj", "lis", "pro"};
+    if (!date.isValid())
+        return QString();
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(QString::fromUtf8(months[date.month() - 1]))
+        .arg(date.year());
+}
+
 std::optional<double> tryParseNumber(const QString& text)
 {
     return readNumber(text).value;

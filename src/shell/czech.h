@@ -45,6 +45,10 @@ QString formatSum(double value);
 // "dd.MM.yyyy"; an invalid date gives an empty text.
 QString formatDate(const QDate& date);
 
+// The date of a printed report, "dd mmm yyyy" with the abbreviated Czech
+// month name: "13 pro 2026".
+QString formatPrintDate(const QDate& date);
+
 // Full Czech weekday name: "pondělí" … "neděle".
 QString weekdayName(const QDate& date);
 QString weekdayName(int dayOfWeek); // 1 = Monday … 7 = Sunday

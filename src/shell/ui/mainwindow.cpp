@@ -8,6 +8,9 @@
 #include "link/helpcatalog.h"
 #include "link/ui/helpviewer.h"
 #include "link/ui/platformwindowsystem.h"
+#include "reports/reports.h"
+#include "reports/ui/printchoicespage.h"
+#include "reports/ui/reportpreview.h"
 #include "travel/ui/travelpage.h"
 #include "shell/czech.h"
 #include "shell/helptopics.h"
@@ -182,7 +185,7 @@ void MainWindow::buildFrame()
         {"btnOpen", "Otevřít", &MainWindow::btnOpenClick},
         {"btnSave", "Uložit", &MainWindow::btnSaveClick},
         {"btnSaveAs", "Uložit jako", &MainWindow::btnSaveAsClick},
-        {"btnReport", "Tisk", nullptr},
+        {"btnReport", "Tisk", &MainWindow::btnReportClick},
         {"btnCalc", "Kalkulačka", &MainWindow::btnCalcClick},
     };
     QVBoxLayout* strip = m_pagerMain->stripBottom();
@@ -245,13 +248,8 @@ QWidget* MainWindow::buildSettingsPage()
     m_settingsPage = new SettingsPage(m_settings);
     m_settingsPage->syncCheckBoxes();
     m_pagerSettings->addTab(m_settingsPage, QStringLiteral("Nastavení"));
-    auto* print = new QWidget;
-    auto* printLayout = new QVBoxLayout(print);
-    auto* note = new QLabel(QStringLiteral("Tato část programu se připravuje."), print);
-    note->setStyleSheet(QStringLiteral("color: #7a8591;"));
-    note->setAlignment(Qt::AlignCenter);
-    printLayout->addWidget(note);
-    m_pagerSettings->addTab(print, QStringLiteral("Tisk"));
+    m_printChoices = new PrintChoicesPage(m_calc);
+    m_pagerSettings->addTab(m_printChoices, QStringLiteral("Tisk"));
     m_pagerSettings->addTab(new LegalStatePage, QString::fromUtf8("Právní stav"));
     layout->addWidget(m_pagerSettings);
     connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { launchKvarnelio(0, 0); });
@@ -355,7 +353,7 @@ void MainWindow::firstActivation()
 
         m_pagerMain->setCurrentIndex(0);
         m_pagerSettings->setCurrentIndex(0);
-        // (the report check list is ticked here once the reports exist)
+        m_printChoices->tickAll();
         for (CalculatorPage* p : m_pages)
             p->prepareFirstActivation();
         resetAllPages();
@@ -497,6 +495,7 @@ bool MainWindow::openDocument(const QString& path)
     m_edPopis->setPlainText(m_calc.subject);
     for (CalculatorPage* p : m_pages)
         p->refreshFromCalculation();
+    m_printChoices->syncFromCalculation();
     if (!restored.notRestored.isEmpty())
         m_messages->warning(restored.message());
     return true;
@@ -522,6 +521,17 @@ void MainWindow::closeEvent(QCloseEvent* e)
     } else {
         e->ignore();
     }
+}
+
+void MainWindow::btnReportClick()
+{
+    statusBar()->findChild<QWidget*>(QStringLiteral("AdvOfficeStatusBar1"))->setFocus();
+    CalculatorPage* current = page(m_pagerMain->currentIndex());
+    if (current && current == pageOf<InterestPage>())
+        previewReport(report::interestReport(m_calc), *m_messages, this, true);
+    else
+        previewReport(report::mainReport(m_calc, m_settings.vatPayer(), m_settings.useAmortisation()), *m_messages,
+                      this, false);
 }
 
 void MainWindow::btnCalcClick()

@@ -26,6 +26,7 @@
 
 class HelpViewer;
 class PasswordStore;
+class PrintChoicesPage;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -93,6 +94,8 @@ public:
     void btnOpenClick();   // "Otevřít": the save question, then a document is chosen and opened
     void btnSaveClick();   // "Uložit": to `DocumentFile`, asking for a name when there is none
     void btnSaveAsClick(); // "Uložit jako": always asks for a name
+    // "Tisk": the interest report on the page "Prodlení", else the main report.
+    void btnReportClick();
 
     // Opens `path` as "Otevřít" does after the file was chosen. A file that is
     // not a calculation document changes nothing. False when nothing opened.
@@ -164,6 +167,7 @@ private:
     QList<CalculatorPage*> m_pages; // main pager index = list index + 1
     QTabWidget* m_pagerSettings = nullptr;
     SettingsPage* m_settingsPage = nullptr;
+    PrintChoicesPage* m_printChoices = nullptr;
     QLineEdit* m_edKlient = nullptr;
     QPlainTextEdit* m_edPopis = nullptr;
     QList<QLabel*> m_topPanels;

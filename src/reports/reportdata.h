@@ -1,0 +1,56 @@
+#pragma once
+// The value providers of the two reports: the data sets (one record per grid
+// row, record i = row i + 1), their fields with the grid columns they read,
+// the report variables and the flags. They read the calculation cell by cell
+// and compute nothing but the re-formatted footer sums and the plain text of
+// the tree texts.
+
+#include "reports/reportmodel.h"
+#include "shell/calculation.h"
+
+namespace report {
+
+// Records of a grid: its rows up to the row counter.
+int recordCount(const CalcGrid& grid);
+
+// A footer sum in "#,##0.00"; a sum cell that does not read as a number is
+// printed as it stands.
+QString footerSum(const CalcGrid& grid, int column);
+
+// The interest report's title: "Úrok z prodlení - obchodní zákoník" while
+// every claim fell due before 1 January 2014 (the commercial code), then
+// "Úrok z prodlení".
+QString interestTitle(const CalcGrid& claims);
+
+// `frxReportUrokZProdleniGetValue` and the interest report's variables.
+class InterestSource : public ValueSource {
+public:
+    explicit InterestSource(const Calculation& calc);
+    int recordCount(const QString& dataSet) const override;
+    QString fieldValue(const QString& dataSet, const QString& field, int record) const override;
+    QString variable(const QString& name) const override;
+    bool flag(const QString& name) const override;
+
+private:
+    const Calculation& m_calc;
+};
+
+// `frxReportMainGetValue`, the main report's variables and flags.
+class MainSource : public ValueSource {
+public:
+    MainSource(const Calculation& calc, bool vatPayer, bool amortisation);
+    int recordCount(const QString& dataSet) const override;
+    QString fieldValue(const QString& dataSet, const QString& field, int record) const override;
+    QString variable(const QString& name) const override;
+    bool flag(const QString& name) const override;
+
+    // Whether any section prints.
+    bool anySection() const;
+
+private:
+    const Calculation& m_calc;
+    bool m_vat;
+    bool m_amortisation;
+};
+
+} // namespace report

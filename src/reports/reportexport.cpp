@@ -1,0 +1,95 @@
+#include "reports/reportexport.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringEncoder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextTable>
+
+namespace report {
+
+namespace {
+
+QString csvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString csvLine(const QStringList& fields)
+{
+    QStringList out;
+    for (const QString& f : fields)
+        out << csvField(f);
+    return out.join(QLatin1Char(';')) + QLatin1String("\r\n");
+}
+
+} // namespace
+
+QByteArray recordsAsCsv(const LaidOutReport& report)
+{
+    QString text;
+    for (const RecordTable& table : report.tables) {
+        if (!text.isEmpty())
+            text += QLatin1String("\r\n");
+        text += csvLine({table.caption});
+        text += csvLine(table.headers);
+        for (const QStringList& row : table.rows)
+            text += csvLine(row);
+    }
+    QStringEncoder encoder("windows-1250", QStringConverter::Flag::Default);
+    if (!encoder.isValid()) {
+        // Without the codec library: Latin-1 where it reaches, "?" beyond.
+        QByteArray bytes;
+        for (QChar c : text)
+            bytes += c.unicode() < 0x100 ? char(c.unicode()) : '?';
+        return bytes;
+    }
+    return encoder.encode(text);
+}
+
+bool writeCsv(const LaidOutReport& report, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(recordsAsCsv(report));
+    return file.commit();
+}
+
+bool writeOdf(const LaidOutReport& report, const QString& path)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(report.title, bold);
+    for (const RecordTable& table : report.tables) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        cursor.insertBlock();
+        cursor.insertText(table.caption, bold);
+        cursor.insertBlock();
+        const int columns = std::max<int>(1, table.headers.size());
+        QTextTableFormat format;
+        format.setHeaderRowCount(1);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setCellPadding(2);
+        QTextTable* t = cursor.insertTable(int(table.rows.size()) + 1, columns, format);
+        for (int c = 0; c < table.headers.size(); ++c)
+            t->cellAt(0, c).firstCursorPosition().insertText(table.headers.at(c), bold);
+        for (int r = 0; r < table.rows.size(); ++r)
+            for (int c = 0; c < table.rows.at(r).size() && c < columns; ++c)
+                t->cellAt(r + 1, c).firstCursorPosition().insertText(table.rows.at(r).at(c));
+    }
+    QTextDocumentWriter writer(path, "odf");
+    return writer.write(&document);
+}
+
+} // namespace report

@@ -1,0 +1,30 @@
+#include "reports/reports.h"
+
+#include "reports/reportdata.h"
+#include "reports/reportdefinitions.h"
+#include "reports/reportlayout.h"
+
+#include <QFileInfo>
+
+namespace report {
+
+QString cannotSaveMessage(const QString& path)
+{
+    return QStringLiteral("Soubor „%1“ se nepodařilo uložit.").arg(QFileInfo(path).fileName());
+}
+
+LaidOutReport interestReport(const Calculation& calc, const QDate& printDate)
+{
+    if (recordCount(calc.grid(Calculation::Claims)) == 0 && recordCount(calc.grid(Calculation::Payments)) == 0)
+        return LaidOutReport{QString::fromUtf8("Úrok z prodlení"), {}, {}};
+    const InterestSource source(calc);
+    return layOut(interestReportDefinition(), source, printDate);
+}
+
+LaidOutReport mainReport(const Calculation& calc, bool vatPayer, bool amortisation, const QDate& printDate)
+{
+    const MainSource source(calc, vatPayer, amortisation);
+    return layOut(mainReportDefinition(), source, printDate);
+}
+
+} // namespace report

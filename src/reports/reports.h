@@ -1,0 +1,28 @@
+#pragma once
+// The two printed reports of a calculation, laid out and ready for a painter
+// (reportpainter.h) or an export (reportexport.h).
+
+#include "reports/reportmodel.h"
+
+#include <QDate>
+
+class Calculation;
+
+namespace report {
+
+// Shown instead of an empty preview.
+inline constexpr const char* kNothingToPrint = "Není co tisknout.";
+
+// Said when a PDF or an export cannot be written to `path`.
+QString cannotSaveMessage(const QString& path);
+
+// The interest report: claims, payments and the statement's account. Without
+// claims and payments there is nothing to print (no pages).
+LaidOutReport interestReport(const Calculation& calc, const QDate& printDate = QDate::currentDate());
+
+// The main report: the client and the description, then each section that is
+// ticked in the check list and has rows. None: no pages.
+LaidOutReport mainReport(const Calculation& calc, bool vatPayer, bool amortisation,
+                         const QDate& printDate = QDate::currentDate());
+
+} // namespace report

@@ -1,0 +1,75 @@
+#include "reports/ui/printchoicespage.h"
+
+#include "shell/calculation.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// In the order of Calculation::ReportItem.
+const char* const kItems[] = {
+    "Odměna advokáta - tarifní",
+    "Odměna advokáta - paušální",
+    "Odměna advokáta - náhrada za zmeškaný čas",
+    "Soudní poplatky - řízení",
+    "Soudní poplatky - úkony",
+    "Cestovní náhrady",
+    "Prokázané jízdné",
+};
+static_assert(std::size(kItems) == Calculation::ReportItemCount);
+
+} // namespace
+
+PrintChoicesPage::PrintChoicesPage(Calculation& calc, QWidget* parent)
+    : QWidget(parent)
+    , m_calc(calc)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* caption = new QLabel(QStringLiteral("Části tiskové sestavy:"), this);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("clbReports"));
+    m_list->setMaximumWidth(360);
+    caption->setBuddy(m_list);
+    for (const char* text : kItems) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(text), m_list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    }
+    m_list->setCurrentRow(0);
+    m_list->setFixedHeight(m_list->sizeHintForRow(0) * int(std::size(kItems)) + 2 * m_list->frameWidth() + 4);
+    layout->addWidget(caption);
+    layout->addWidget(m_list);
+    layout->addStretch(1);
+    syncFromCalculation();
+    connect(m_list, &QListWidget::itemChanged, this, &PrintChoicesPage::itemChanged);
+}
+
+void PrintChoicesPage::tickAll()
+{
+    m_calc.reportChoices.fill(true);
+    syncFromCalculation();
+}
+
+void PrintChoicesPage::syncFromCalculation()
+{
+    m_syncing = true;
+    for (int i = 0; i < m_list->count(); ++i)
+        m_list->item(i)->setCheckState(m_calc.reportChoices[i] ? Qt::Checked : Qt::Unchecked);
+    m_syncing = false;
+}
+
+void PrintChoicesPage::showEvent(QShowEvent* event)
+{
+    syncFromCalculation();
+    QWidget::showEvent(event);
+}
+
+void PrintChoicesPage::itemChanged(QListWidgetItem* item)
+{
+    if (m_syncing)
+        return;
+    const int row = m_list->row(item);
+    if (row >= 0 && row < Calculation::ReportItemCount)
+        m_calc.reportChoices[row] = item->checkState() == Qt::Checked;
+}

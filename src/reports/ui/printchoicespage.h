@@ -1,0 +1,33 @@
+#pragma once
+// The sub-page "Tisk" of the page "Nastavení": the check list `clbReports`
+// of the main report's sections. The ticks live in the calculation (they are
+// saved with it); the list shows them whenever the page comes into view.
+
+#include <QWidget>
+
+class Calculation;
+class QListWidget;
+class QListWidgetItem;
+
+class PrintChoicesPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PrintChoicesPage(Calculation& calc, QWidget* parent = nullptr);
+
+    QListWidget* checkList() const { return m_list; }
+
+    // First activation: every item ticked.
+    void tickAll();
+    // Shows the calculation's ticks (after a document was opened).
+    void syncFromCalculation();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void itemChanged(QListWidgetItem* item);
+
+    Calculation& m_calc;
+    QListWidget* m_list = nullptr;
+    bool m_syncing = false;
+};

@@ -1,0 +1,63 @@
+// tolarius-cli report: a saved calculation printed to PDF without a display.
+#include "clirun.h"
+#include "document/document.h"
+#include "shell/calculation.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Calculation calc;
+        calc.client = QString::fromUtf8("Žluťoučký kůň");
+        calc.subject = QString::fromUtf8("Odvolání");
+        calc.grid(Calculation::CourtActs)
+            .addRow({"01.02.2020", QString::fromUtf8("Odvolání proti rozsudku"), "2 000,00", QString::fromUtf8("poznámka")});
+        ASSERT_TRUE(document::save(file(), calc, QStringLiteral(TOLARIUS_BIN_DIR)).ok());
+    }
+
+    QString file() const { return dir.filePath(QStringLiteral("vec.xml")); }
+    QString pdf() const { return dir.filePath(QStringLiteral("sestava.pdf")); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ReportCli, WritesTheMainReportAsPdf)
+{
+    const CliRun r = runCli({"report", file(), "--pdf", pdf()});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "1\n");
+    QFile f(pdf());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+}
+
+TEST_F(ReportCli, RefusesWhatCannotBePrinted)
+{
+    struct Case {
+        QStringList args;
+        int status;
+        QString err;
+    };
+    const Case cases[] = {
+        {{"report", file(), "--interest", "--pdf", pdf()}, 2, QString::fromUtf8("Není co tisknout.\n")},
+        {{"report", file(), "--pdf", dir.filePath("chybí/x.pdf")}, 2,
+         QString::fromUtf8("Soubor „x.pdf“ se nepodařilo uložit.\n")},
+        {{"report", file()}, 1, QString::fromUtf8("usage: tolarius-cli [--program-folder DIR] report FILE [--interest] --pdf OUT\n")},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString();
+        // (the platform may say a word of its own before the program's message)
+        EXPECT_TRUE(r.err.endsWith(c.err)) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// The check list of the sections and the preview's own buttons.
+#include "reportfixture.h"
+#include "reports/reports.h"
+#include "reports/ui/printchoicespage.h"
+#include "reports/ui/reportpreview.h"
+#include "shell/messages.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrintChoicesPage, ListsTheSectionsAndKeepsTheTicksInTheCalculation)
+{
+    Calculation calc;
+    calc.reportChoices.fill(false);
+    PrintChoicesPage page(calc);
+    QListWidget* list = page.checkList();
+    ASSERT_EQ(list->count(), 7);
+    EXPECT_EQ(list->objectName(), u("clbReports"));
+    EXPECT_EQ(list->item(0)->text(), u("Odměna advokáta - tarifní"));
+    EXPECT_EQ(list->item(2)->text(), u("Odměna advokáta - náhrada za zmeškaný čas"));
+    EXPECT_EQ(list->item(6)->text(), u("Prokázané jízdné"));
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+
+    page.tickAll();
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(list->item(i)->checkState(), Qt::Checked) << i;
+    EXPECT_TRUE(calc.reportChoices[Calculation::ReportFares]);
+
+    // the keyboard is enough: Space unticks the current item
+    page.show();
+    list->setFocus();
+    list->setCurrentRow(3);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_FALSE(calc.reportChoices[Calculation::ReportProceedings]);
+    EXPECT_TRUE(calc.reportChoices[Calculation::ReportActs]);
+
+    // an opened document's ticks show when the page comes into view again
+    page.hide();
+    calc.reportChoices[Calculation::ReportTravel] = false;
+    page.show();
+    EXPECT_EQ(list->item(5)->checkState(), Qt::Unchecked);
+    if (!qEnvironmentVariableIsEmpty("TOLARIUS_PICTURES")) {
+        page.resize(500, 260);
+        page.grab().save(qEnvironmentVariable("TOLARIUS_PICTURES") + QStringLiteral("/print-choices.png"));
+    }
+}
+
+TEST(ReportPreview, NothingToPrintIsSaidInsteadOfAnEmptyPreview)
+{
+    Calculation calc;
+    RecordingMessages messages;
+    EXPECT_EQ(previewReport(report::interestReport(calc), messages, nullptr, true), nullptr);
+    calc.reportChoices.fill(false);
+    fillEverySection(calc);
+    EXPECT_EQ(previewReport(report::mainReport(calc, true, true), messages, nullptr, false), nullptr);
+    EXPECT_EQ(messages.texts(), (QStringList{u("Není co tisknout."), u("Není co tisknout.")}));
+}
+
+TEST(ReportPreview, SavesPdfAndExportsCsvOrOdf)
+{
+    Calculation calc;
+    fillEverySection(calc);
+    RecordingMessages messages;
+    ReportPreview* preview = previewReport(report::mainReport(calc, true, true), messages, nullptr, false);
+    ASSERT_NE(preview, nullptr);
+    auto* bar = preview->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->actions().contains(preview->savePdfAction()));
+    EXPECT_EQ(preview->savePdfAction()->text(), u("Uložit jako PDF"));
+    EXPECT_EQ(preview->exportAction()->text(), u("Exportovat"));
+
+    QTemporaryDir dir;
+    QString answer;
+    preview->setAskPath([&](const QString&, const QString&, const QString&) { return answer; });
+    answer = dir.filePath(QStringLiteral("sestava"));
+    preview->savePdfAction()->trigger();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("sestava.pdf"))));
+    preview->exportAction()->trigger();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("sestava.csv"))));
+    answer = dir.filePath(QStringLiteral("sestava.odt"));
+    preview->exportAction()->trigger();
+    EXPECT_TRUE(QFile::exists(answer));
+    EXPECT_TRUE(messages.isEmpty());
+
+    answer = dir.filePath(QStringLiteral("chybí/sestava.pdf"));
+    preview->savePdfAction()->trigger();
+    EXPECT_EQ(messages.lastText(), u("Soubor „sestava.pdf“ se nepodařilo uložit."));
+
+    if (!qEnvironmentVariableIsEmpty("TOLARIUS_PICTURES")) {
+        preview->resize(900, 700);
+        QTest::qWait(50);
+        preview->grab().save(qEnvironmentVariable("TOLARIUS_PICTURES") + QStringLiteral("/preview.png"));
+    }
+    preview->close();
+}
+
+} // namespace
