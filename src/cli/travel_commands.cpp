@@ -56,10 +56,8 @@ int runTrip(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const travel::AddOutcome out = travel::btnCestovniNahradyClick(form, settings, calc, messages);
-    if (!out.added)
-        return cli::Refused;
-    return cli::printRow(ctx, calc.grid(Calculation::Travel), out.row, 9);
+    return cli::printOutcome(ctx, travel::btnCestovniNahradyClick(form, settings, calc, messages),
+                             calc.grid(Calculation::Travel), 9);
 }
 
 int runFare(CliContext& ctx)
@@ -89,10 +87,10 @@ int runFare(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const travel::AddOutcome out = travel::btnJizdneClick(form, calc, messages);
-    if (!out.added)
-        return cli::Refused;
-    cli::printRow(ctx, calc.grid(Calculation::ProvenFares), out.row, 5);
+    const int status =
+        cli::printOutcome(ctx, travel::btnJizdneClick(form, calc, messages), calc.grid(Calculation::ProvenFares), 5);
+    if (status != cli::Ok)
+        return status;
     ctx.out << form.with << '\n';
     return cli::Ok;
 }
