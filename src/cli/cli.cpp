@@ -60,8 +60,10 @@ bool readPosition(const QString& text, const ChoiceTree& tree, int& position, in
         position = -1;
         return true;
     }
+    // Compared as read, before any arithmetic or narrowing: a huge or very
+    // negative number must neither overflow nor wrap onto a real position.
     const auto value = cz::tryParseInteger(text);
-    if (!value || !tree.isValidPosition(int(*value - offset)))
+    if (!value || *value < offset || *value - offset >= tree.size())
         return false;
     position = int(*value - offset);
     return true;

@@ -103,7 +103,7 @@ int runTravelRates(CliContext& ctx)
     const std::optional<QDate> date = cz::tryParseDate(ctx.args.at(0));
     cli::PrintingMessages messages(ctx.err);
     if (!date) {
-        messages.warning(QString::fromUtf8("Chybně zadané datum."));
+        messages.warning(cz::wrongDateMessage());
         return cli::Refused;
     }
     const travel::TravelTables tables = travel::loadTravelTables(ctx.programFolder, messages);
@@ -125,7 +125,7 @@ int runTravelVat(CliContext& ctx)
     const std::optional<QDate> date = cz::tryParseDate(args.at(0));
     if (!date) {
         cli::PrintingMessages messages(ctx.err);
-        messages.warning(QString::fromUtf8("Chybně zadané datum."));
+        messages.warning(cz::wrongDateMessage());
         return cli::Refused;
     }
     ctx.out << travel::TravelVatRate(*date, reduced) << '\n';

@@ -152,11 +152,22 @@ AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, 
     if (form.amountShown && !pageadd::required(form.amount, "Zadejte částku.", messages))
         return {};
 
+    if (!cz::tryParseDate(form.date)) {
+        messages.warning(cz::wrongDateMessage());
+        return {};
+    }
+
     AddOutcome outcome;
     ProceedingsNumbers numbers;
-    numbers.amount = cz::numberOrZero(form.amount);
-    numbers.count = cz::numberOrZero(form.count);
-    // The row's date decides the scale; a text that is no date keeps the oldest.
+    try {
+        // A field the schedule item shows is read strictly; a hidden one keeps its default.
+        numbers.amount = form.amountShown ? cz::toNumberOr(form.amount, 0) : cz::numberOrZero(form.amount);
+        numbers.count = form.countShown ? cz::toNumberOr(form.count, 0) : cz::numberOrZero(form.count);
+    } catch (const cz::ConversionError& e) {
+        messages.conversionError(e.message());
+        return {};
+    }
+    // The row's date decides the scale (checked above to read as a date).
     numbers.date = cz::tryParseDate(form.date).value_or(QDate());
     if (form.position == kElectronicPaymentOrder && !(numbers.date.isValid() && numbers.date >= kSchedule2011)) {
         messages.warning(paymentOrderBeforeItsDayMessage());
@@ -187,6 +198,10 @@ AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages
     }
     if (!pageadd::required(form.date, "Zadejte datum.", messages))
         return {};
+    if (!cz::tryParseDate(form.date)) {
+        messages.warning(cz::wrongDateMessage());
+        return {};
+    }
     double count = 0;
     if (actTakesCount(form.position)) {
         try {

@@ -6,12 +6,12 @@ namespace fees {
 
 double numberOr(const QString& text, double fallback)
 {
-    return cz::tryParseNumber(text).value_or(fallback);
+    return cz::toNumberOr(text, fallback);
 }
 
 qint64 wholeNumberOr(const QString& text, qint64 fallback)
 {
-    return cz::tryParseInteger(text).value_or(fallback);
+    return cz::toIntegerOr(text, fallback);
 }
 
 } // namespace fees

@@ -2,6 +2,8 @@
 // What is shared by the "Přidat" handlers of the attorney-fee sub-pages.
 
 #include "shell/addchecks.h"
+#include "shell/czech.h"
+#include "shell/messages.h"
 
 #include <QString>
 
@@ -13,12 +15,26 @@ struct AddResult : pageadd::Outcome {
     bool disabled = false;   // the button was disabled: nothing happened at all
 };
 
-// A number typed by the user; `fallback` when the text is empty or not a
-// number.
+// A number typed by the user; `fallback` when the field is empty. Any other
+// text that is not a Czech number throws cz::ConversionError, so that a typo
+// is never read as 0 or a default without a word.
 double numberOr(const QString& text, double fallback);
 
-// A whole number typed by the user; `fallback` when the text is empty, not a
-// number or has a fraction.
+// A whole number typed by the user; `fallback` when the field is empty. A
+// fraction or any other text throws cz::ConversionError.
 qint64 wholeNumberOr(const QString& text, qint64 fallback);
+
+// Runs one "Přidat": a typed number that does not convert stops it with the
+// conversion message and nothing added.
+template <class Handler>
+AddResult stopOnConversionError(Messages& messages, Handler&& handler)
+{
+    try {
+        return handler();
+    } catch (const cz::ConversionError& e) {
+        messages.conversionError(e.message());
+        return {};
+    }
+}
 
 } // namespace fees

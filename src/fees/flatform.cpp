@@ -53,7 +53,7 @@ void cbTreeOA2Change(FlatForm& form, int position)
     }
 }
 
-AddResult btnOdmenaAdvokataTarifPridat2Click(FlatForm& form, Calculation& calc, Messages& messages)
+static AddResult addFlatRow(FlatForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
     if (!form.addEnabled) {
@@ -117,6 +117,11 @@ AddResult btnOdmenaAdvokataTarifPridat2Click(FlatForm& form, Calculation& calc, 
                      });
     result.added = true;
     return result;
+}
+
+AddResult btnOdmenaAdvokataTarifPridat2Click(FlatForm& form, Calculation& calc, Messages& messages)
+{
+    return stopOnConversionError(messages, [&] { return addFlatRow(form, calc, messages); });
 }
 
 bool deleteFlatRow(Calculation& calc, int row)

@@ -42,7 +42,7 @@ void cbTreeNahradaChange(LostTimeForm& form, int position)
     }
 }
 
-AddResult btnNPCAddClick(LostTimeForm& form, Calculation& calc, Messages& messages)
+static AddResult addLostTimeRow(LostTimeForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
     calc.setModified();
@@ -88,6 +88,11 @@ AddResult btnNPCAddClick(LostTimeForm& form, Calculation& calc, Messages& messag
                      });
     result.added = true;
     return result;
+}
+
+AddResult btnNPCAddClick(LostTimeForm& form, Calculation& calc, Messages& messages)
+{
+    return stopOnConversionError(messages, [&] { return addLostTimeRow(form, calc, messages); });
 }
 
 bool deleteLostTimeRow(Calculation& calc, int row)

@@ -106,7 +106,7 @@ bool dtpOADateChange(TariffForm& form)
     return true;
 }
 
-AddResult btnOdmenaAdvokataTarifPridatClick(TariffForm& form, Calculation& calc, Messages& messages)
+static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
     if (!form.addEnabled) {
@@ -128,11 +128,13 @@ AddResult btnOdmenaAdvokataTarifPridatClick(TariffForm& form, Calculation& calc,
     }
     if (form.valueEnabled && form.valueVisible && !pageadd::required(form.value, "Zadejte částku.", messages))
         return result;
-    if (form.kind == PropertyKind && numberOr(form.input, -1) == -1) {
+    const cz::NumberReading input = cz::readNumber(form.input); // beyond the range: refused below
+    const bool noInput = input.fault == cz::NumberFault::NotANumber || input.value == -1.0;
+    if (form.kind == PropertyKind && noInput) {
         messages.warning(QStringLiteral("Zadejte částku."));
         return result;
     }
-    if (form.kind == SignaturesKind && numberOr(form.input, -1) == -1) {
+    if (form.kind == SignaturesKind && noInput) {
         messages.warning(QStringLiteral("Zadejte počet."));
         return result;
     }
@@ -201,6 +203,11 @@ AddResult btnOdmenaAdvokataTarifPridatClick(TariffForm& form, Calculation& calc,
     if (actsKind)
         form.value = cz::formatGeneral(tariffValue); // shows the value used
     return result;
+}
+
+AddResult btnOdmenaAdvokataTarifPridatClick(TariffForm& form, Calculation& calc, Messages& messages)
+{
+    return stopOnConversionError(messages, [&] { return addTariffRow(form, calc, messages); });
 }
 
 bool deleteTariffRow(Calculation& calc, int row)

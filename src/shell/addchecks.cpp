@@ -28,7 +28,7 @@ std::optional<QDate> readDate(QString& field, Messages& messages)
 
 void refuseDate(QString& field, Messages& messages)
 {
-    messages.warning(QStringLiteral("Chybně zadané datum."));
+    messages.warning(cz::wrongDateMessage());
     field.clear();
 }
 

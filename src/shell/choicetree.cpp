@@ -37,6 +37,12 @@ void ChoiceTree::build(const QList<Entry>& entries)
     }
 }
 
+const ChoiceNode& ChoiceTree::node(int pos) const
+{
+    static const ChoiceNode outside{QString(), QString(), -1, -1, 0};
+    return isValidPosition(pos) ? m_nodes[pos] : outside;
+}
+
 QList<int> ChoiceTree::children(int pos) const
 {
     QList<int> out;

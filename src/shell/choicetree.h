@@ -36,7 +36,9 @@ public:
 
     int size() const { return int(m_nodes.size()); }
     bool isValidPosition(int pos) const { return pos >= 0 && pos < m_nodes.size(); }
-    const ChoiceNode& node(int pos) const { return m_nodes.at(pos); }
+    // A position outside the tree (either side) gives an empty category node,
+    // in release builds too: nothing can be added from it.
+    const ChoiceNode& node(int pos) const;
     const QList<ChoiceNode>& nodes() const { return m_nodes; }
     bool isCategory(int pos) const { return node(pos).value == -1; }
     QList<int> children(int pos) const; // pos -1: the roots

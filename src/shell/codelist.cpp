@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
 
@@ -86,22 +87,40 @@ bool equalCountPass(const QString& line1, const QString& line2, Count count, QCh
     return chosen;
 }
 
-// Doubled quotes become one, character 11 becomes a line break.
-QString unescapeField(QString field)
+// Doubled quotes become one, character 11 becomes a line break; one pass.
+QString unescapeField(QStringView field)
 {
-    field.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    field.replace(kCellBreak, kCrLf);
-    return field;
+    if (!field.contains(kQuote) && !field.contains(kCellBreak))
+        return field.toString();
+    QString out;
+    out.reserve(field.size() + field.count(kCellBreak));
+    const qsizetype n = field.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = field[i];
+        if (c == kQuote && i + 1 < n && field[i + 1] == kQuote) {
+            out.append(kQuote);
+            ++i;
+        } else if (c == kCellBreak) {
+            out.append(kCrLf);
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
 }
 
 // Index of the quote that closes a quoted field in `text` (the text behind
 // the opening quote), or -1. A run of an odd number of quotes ends the field
 // with its last quote; so does any run that reaches the end of the line. An
 // even run inside the line is a series of doubled quotes.
-qsizetype closingQuote(const QString& text)
+//
+// Scanning starts at `from`; the result is an index into `text`. Once a scan
+// finds no closing quote, every later opening quote of the line starts an even
+// run and closes within it, so a line is scanned in linear time.
+qsizetype closingQuote(QStringView text, qsizetype from)
 {
     const qsizetype n = text.size();
-    qsizetype i = 0;
+    qsizetype i = from;
     while (i < n) {
         if (text.at(i) != kQuote) {
             ++i;
@@ -115,6 +134,11 @@ qsizetype closingQuote(const QString& text)
         i = j;
     }
     return -1;
+}
+
+QString tooLargeMessage(const QString& path)
+{
+    return QStringLiteral("Soubor \u201E%1\u201C nelze načíst: je větší než 16 MB.").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -202,49 +226,85 @@ QChar detectDelimiter(const QString& line1, const QString& line2)
     return found;
 }
 
-QStringList splitLine(const QString& line, QChar delimiter)
+namespace {
+
+// Walks the line by index: cutting the parsed part off the front of the rest
+// would copy the rest once per field.
+QStringList splitLineView(QStringView line, QChar delimiter)
 {
     QStringList fields;
-    QString rest = line;
-    while (rest.contains(delimiter)) {
-        if (rest.startsWith(kQuote)) {
-            rest.remove(0, 1);
-            const qsizetype close = closingQuote(rest);
+    qsizetype pos = 0;
+    while (line.indexOf(delimiter, pos) >= 0) {
+        if (line.at(pos) == kQuote) {
+            const qsizetype close = closingQuote(line, pos + 1);
             // Without a closing quote the field is lost; the line goes on
             // after the next delimiter.
-            fields.append(close < 0 ? QString() : unescapeField(rest.left(close)));
-            const qsizetype next = rest.indexOf(delimiter, close < 0 ? 0 : close + 1);
+            fields.append(close < 0 ? QString() : unescapeField(line.sliced(pos + 1, close - pos - 1)));
+            const qsizetype next = line.indexOf(delimiter, close < 0 ? pos + 1 : close + 1);
             if (next < 0) {
                 // The quoted field closed the line: there is no last field
                 // behind it (else every quoted last field would add an empty
                 // column).
                 return fields;
             }
-            rest.remove(0, next + 1);
+            pos = next + 1;
         } else {
-            const qsizetype next = rest.indexOf(delimiter);
-            fields.append(unescapeField(rest.left(next)));
-            rest.remove(0, next + 1);
+            const qsizetype next = line.indexOf(delimiter, pos);
+            fields.append(unescapeField(line.sliced(pos, next - pos)));
+            pos = next + 1;
         }
     }
+    QStringView rest = line.sliced(pos);
     if (rest.startsWith(kQuote))
-        rest.remove(0, 1);
+        rest = rest.sliced(1);
     if (rest.endsWith(kQuote))
         rest.chop(1);
     fields.append(unescapeField(rest));
     return fields;
 }
 
+// The next line of `text` from `start`: its end, and where the line after it
+// begins. False when no line is left.
+bool nextLine(QStringView text, qsizetype start, qsizetype& end, qsizetype& following)
+{
+    const qsizetype n = text.size();
+    if (start >= n)
+        return false;
+    qsizetype i = start;
+    while (i < n && text[i] != u'\r' && text[i] != u'\n')
+        ++i;
+    end = i;
+    if (i < n && text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+        ++i;
+    following = i < n ? i + 1 : n;
+    return true;
+}
+
+} // namespace
+
+QStringList splitLine(const QString& line, QChar delimiter)
+{
+    return splitLineView(line, delimiter);
+}
+
 Rows parse(const QString& text)
 {
-    const QStringList lines = splitLines(text);
-    if (lines.isEmpty())
+    // The lines are taken as views of the text, never copied into a list of
+    // their own: a file of nothing but line breaks is millions of lines.
+    qsizetype end1 = 0, next1 = 0, end2 = 0, next2 = 0;
+    if (!nextLine(text, 0, end1, next1))
         throw Error(QStringLiteral("File is empty"));
-    const QChar delimiter = detectDelimiter(lines.at(0), lines.size() > 1 ? lines.at(1) : QString());
+    const bool second = nextLine(text, next1, end2, next2);
+    const QChar delimiter = detectDelimiter(text.sliced(0, end1), second ? text.sliced(next1, end2 - next1) : QString());
     Rows rows;
-    rows.reserve(lines.size());
-    for (const QString& line : lines)
-        rows.append(splitLine(line, delimiter));
+    rows.reserve(text.count(u'\n') + text.count(u'\r') + 1);
+    // Empty lines share one row instead of allocating one each.
+    const QStringList emptyRow{QString()};
+    qsizetype start = 0, end = 0, following = 0;
+    while (nextLine(text, start, end, following)) {
+        rows.append(end == start ? emptyRow : splitLineView(QStringView(text).sliced(start, end - start), delimiter));
+        start = following;
+    }
     return rows;
 }
 
@@ -278,26 +338,47 @@ QString format(const Rows& rows)
 
 Rows load(const QString& path)
 {
+    // A device or a pipe never ends (/dev/zero) and a huge file would fill
+    // the memory: both are refused before a byte is read.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        throw Error(QStringLiteral("Soubor \u201E%1\u201C nelze načíst: není to obyčejný soubor.")
+                        .arg(QDir::toNativeSeparators(path)));
+    }
+    if (info.exists() && info.size() > kMaxFileSize)
+        throw Error(tooLargeMessage(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("Cannot open file \"%1\". %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
-    const QByteArray bytes = file.readAll();
+    // The file may have grown since it was looked at: never read past the limit.
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
     file.close();
+    if (bytes.size() > kMaxFileSize)
+        throw Error(tooLargeMessage(path));
     return parse(decode1250(bytes));
 }
 
 void save(const QString& path, const Rows& rows)
 {
     // Written aside and renamed, so that a failed write leaves the old file.
+    // No direct-write fallback: writing in place is exactly what could leave
+    // a half-written file. Every write and the flush are checked, as commit()
+    // does not notice a failed flush.
     QSaveFile file(path);
-    file.setDirectWriteFallback(true);
+    file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
         throw Error(QStringLiteral("Cannot create file \"%1\". %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
-    file.write(encode1250(format(rows)));
+    const QByteArray bytes = encode1250(format(rows));
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit(); // discards the temporary file; the old file stays as it was
+        throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+    }
     if (!file.commit()) {
         throw Error(QStringLiteral("Cannot create file \"%1\". %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));

@@ -49,9 +49,14 @@ Rows parse(const QString& text);
 QString formatLine(const QStringList& fields);
 QString format(const Rows& rows);
 
+// The largest code-list file read: far beyond any real table, small enough
+// that a wrong file chosen by mistake cannot exhaust the memory.
+inline constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
 // Reading and writing files. load throws Error for a missing or unreadable
-// file and for "File is empty"; save throws Error when the file cannot be
-// written.
+// file, for anything that is not a regular file, for a file over
+// kMaxFileSize and for "File is empty"; save throws Error when any part of
+// the file cannot be written, and then leaves the old file as it was.
 Rows load(const QString& path);
 void save(const QString& path, const Rows& rows);
 

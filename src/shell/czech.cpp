@@ -102,6 +102,17 @@ bool isBlank(QChar c)
     return c == QLatin1Char(' ') || c == kNoBreakSpace || c == QChar(0x202F);
 }
 
+// The text between surrounding blanks (ordinary, no-break and any white space).
+void trimBlanks(const QString& text, qsizetype& begin, qsizetype& end)
+{
+    begin = 0;
+    end = text.size();
+    while (begin < end && (text[begin].isSpace() || isBlank(text[begin])))
+        ++begin;
+    while (end > begin && (text[end - 1].isSpace() || isBlank(text[end - 1])))
+        --end;
+}
+
 } // namespace
 
 QString formatFixed(double value, int decimals, bool grouping)
@@ -164,49 +175,98 @@ QString weekdayName(const QDate& date)
     return date.isValid() ? weekdayName(date.dayOfWeek()) : QString();
 }
 
+NumberReading readNumber(const QString& text)
+{
+    NumberReading reading;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    trimBlanks(text, begin, end);
+    if (begin == end)
+        return reading;
+
+    // One pass: sign, digit groups separated by single blanks, one decimal
+    // comma with digits on at least one side. Only ASCII digits count, so no
+    // other script's digits or full-width forms slip through.
+    QByteArray plain; // the number in the C locale's form, for the conversion
+    plain.reserve(end - begin);
+    qsizetype i = begin;
+    if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')) {
+        if (text[i] == QLatin1Char('-'))
+            plain.append('-');
+        ++i;
+    }
+    const auto isAsciiDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    bool comma = false;
+    int digits = 0;
+    int wholeDigits = 0;
+    for (; i < end; ++i) {
+        const QChar c = text[i];
+        if (isAsciiDigit(c)) {
+            ++digits;
+            // A whole part's leading zeros do not count against the range.
+            if (!comma && (wholeDigits > 0 || c != QLatin1Char('0')))
+                ++wholeDigits;
+            plain.append(char(c.unicode()));
+        } else if (isBlank(c)) {
+            // only between two digits of the whole part
+            if (comma || i == begin || !isAsciiDigit(text[i - 1]) || i + 1 >= end || !isAsciiDigit(text[i + 1]))
+                return reading;
+        } else if (c == QLatin1Char(',') && !comma) {
+            comma = true;
+            plain.append('.');
+        } else {
+            return reading;
+        }
+    }
+    if (digits == 0)
+        return reading; // a sign or a comma alone
+    if (wholeDigits > 13) {
+        reading.fault = NumberFault::OutOfRange;
+        return reading;
+    }
+    bool ok = false;
+    const double v = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return reading;
+    if (std::fabs(v) > kLargestNumber) { // 9 999 999 999 999,995 lies past the limit
+        reading.fault = NumberFault::OutOfRange;
+        return reading;
+    }
+    reading.value = v == 0.0 ? 0.0 : v; // no negative zero
+    reading.fault = NumberFault::None;
+    return reading;
+}
+
 std::optional<double> tryParseNumber(const QString& text)
 {
-    QString t = text.trimmed();
-    while (!t.isEmpty() && isBlank(t.front()))
-        t.remove(0, 1);
-    while (!t.isEmpty() && isBlank(t.back()))
-        t.chop(1);
-    if (t.isEmpty())
-        return std::nullopt;
-    // blanks are allowed only between digits (digit groups)
-    QString compact;
-    for (int i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (isBlank(c)) {
-            if (i == 0 || i + 1 >= t.size() || !t[i - 1].isDigit() || !t[i + 1].isDigit())
-                return std::nullopt;
-            continue;
-        }
-        compact.append(c);
-    }
-    static const QRegularExpression re(
-        QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?$"));
-    if (!re.match(compact).hasMatch())
-        return std::nullopt;
-    compact.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = compact.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return readNumber(text).value;
 }
 
 std::optional<long long> tryParseInteger(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?\\d+)\\s*$"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
+    // An optional sign and ASCII digits, surrounding blanks ignored; a count
+    // obeys the same range as every other number.
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    trimBlanks(text, begin, end);
+    qsizetype i = begin;
+    bool negative = false;
+    if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == end)
         return std::nullopt;
-    bool ok = false;
-    const long long v = m.captured(1).toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
+    long long v = 0;
+    for (; i < end; ++i) {
+        const QChar c = text[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - '0');
+        if (double(v) > kLargestNumber)
+            return std::nullopt;
+    }
+    return negative ? -v : v;
 }
 
 std::optional<QDate> tryParseDate(const QString& text)
@@ -222,9 +282,14 @@ std::optional<QDate> tryParseDate(const QString& text)
     if (m.captured(3).size() == 2)
         year += year < 50 ? 2000 : 1900;
     const QDate d(year, month, day);
-    if (!d.isValid())
+    if (!d.isValid() || year < kFirstTypedYear || year > kLastTypedYear)
         return std::nullopt;
     return d;
+}
+
+QString wrongDateMessage()
+{
+    return QStringLiteral("Chybně zadané datum.");
 }
 
 QString notAFloatMessage(const QString& text)
@@ -242,10 +307,19 @@ QString notADateMessage(const QString& text)
     return QStringLiteral("'%1' is not a valid date").arg(text);
 }
 
+QString numberTooLargeMessage(const QString& text)
+{
+    return QStringLiteral("Číslo '%1' je příliš velké: program počítá přesně jen s čísly do 9 999 999 999 999,99.")
+        .arg(text);
+}
+
 double toNumber(const QString& text)
 {
-    if (auto v = tryParseNumber(text))
-        return *v;
+    const NumberReading reading = readNumber(text);
+    if (reading.value)
+        return *reading.value;
+    if (reading.fault == NumberFault::OutOfRange)
+        throw ConversionError(numberTooLargeMessage(text));
     throw ConversionError(notAFloatMessage(text));
 }
 
@@ -261,6 +335,16 @@ QDate toDate(const QString& text)
     if (auto v = tryParseDate(text))
         return *v;
     throw ConversionError(notADateMessage(text));
+}
+
+double toNumberOr(const QString& text, double whenEmpty)
+{
+    return text.trimmed().isEmpty() ? whenEmpty : toNumber(text);
+}
+
+long long toIntegerOr(const QString& text, long long whenEmpty)
+{
+    return text.trimmed().isEmpty() ? whenEmpty : toInteger(text);
 }
 
 double numberOrZero(const QString& text)

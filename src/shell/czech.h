@@ -51,29 +51,64 @@ QString weekdayName(int dayOfWeek); // 1 = Monday … 7 = Sunday
 
 // ---- reading --------------------------------------------------------------
 
-// A number as a Czech user types it: optional sign, digits with blanks
-// (ordinary or no-break) between groups, a decimal comma, an optional exponent.
-// Surrounding blanks are ignored. A decimal point is not a decimal separator.
+// The largest magnitude a typed number may have: thirteen whole digits and two
+// decimals. Amounts are shown and computed on their 15-significant-digit
+// decimal form, so up to here every haléř stays exact; a larger amount is
+// refused rather than rounded to whole crowns without a word.
+inline constexpr double kLargestNumber = 9999999999999.99;
+
+// Why a typed number was refused.
+enum class NumberFault {
+    None,
+    NotANumber, // not the Czech number form at all (letters, "1.000,5", "NaN", "1e5" …)
+    OutOfRange, // the Czech number form, but beyond kLargestNumber
+};
+
+struct NumberReading {
+    std::optional<double> value; // set exactly when fault == None
+    NumberFault fault = NumberFault::NotANumber;
+};
+
+// The one reader of every number a user types: an optional sign, digits with
+// blanks (ordinary or no-break) between digit groups, at most one decimal
+// comma. Surrounding blanks are ignored. Nothing else converts: no decimal
+// point, no exponent, no "NaN" or "inf", and nothing beyond kLargestNumber.
+NumberReading readNumber(const QString& text);
 std::optional<double> tryParseNumber(const QString& text);
 
 // Whole number, optional sign, surrounding blanks ignored.
 std::optional<long long> tryParseInteger(const QString& text);
 
+// The span of days a user may type. Computed dates (a deadline, an end of
+// interest) may lie beyond it; a typed one may not.
+inline constexpr int kFirstTypedYear = 1900;
+inline constexpr int kLastTypedYear = 2099;
+
 // "d.M.yyyy" with one- or two-digit day and month ("1.2.2010", "01.02.2010"),
 // blanks after the dots allowed ("1. 2. 2010"), a two-digit year meaning
-// 2000-2049 or 1950-1999. Anything else, or a day that does not exist, gives
-// nullopt.
+// 2000-2049 or 1950-1999. Anything else, a day that does not exist, or a day
+// outside 1.1.1900-31.12.2099 gives nullopt.
 std::optional<QDate> tryParseDate(const QString& text);
 
-// Throwing forms: the message is the platform's conversion message.
+// The pages' refusal of a typed date that does not convert.
+QString wrongDateMessage(); // "Chybně zadané datum."
+
+// Throwing forms: the message is the platform's conversion message, or for a
+// number beyond kLargestNumber numberTooLargeMessage().
 double toNumber(const QString& text);    // "'%s' is not a valid floating point value"
 long long toInteger(const QString& text); // "'%s' is not a valid integer value"
+
+// The same for a field that may be left empty: `whenEmpty` for an empty or
+// blank text, otherwise exactly toNumber() / toInteger().
+double toNumberOr(const QString& text, double whenEmpty);
+long long toIntegerOr(const QString& text, long long whenEmpty);
 QDate toDate(const QString& text);       // "'%s' is not a valid date"
 
 // The conversion messages themselves, for callers that report without throwing.
 QString notAFloatMessage(const QString& text);
 QString notAnIntegerMessage(const QString& text);
 QString notADateMessage(const QString& text);
+QString numberTooLargeMessage(const QString& text);
 
 // A number read the way the grids and tables do: blanks between groups ignored,
 // a text that does not convert counts as 0.

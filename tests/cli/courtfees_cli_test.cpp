@@ -36,12 +36,12 @@ TEST(CourtFeeCli, FieldsFollowTheChoice)
         QString fee;
     };
     const Case cases[] = {
-        {{"11", "d", "--amount", "2", "--count", "1"}, "17" + kNbsp + "000,00"},
-        {{"34", "d", "--amount", "2", "--count", "1"}, "16" + kNbsp + "000,00"},
-        {{"59", "d"}, "0,00"},                                   // the count field starts empty
-        {{"14", "d", "--count", "3", "--amount", "9"}, "1" + kNbsp + "500,00"},
-        {{"3", "d", "--amount", "99999999"}, "1" + kNbsp + "000,00"}, // amount not shown: not typed
-        {{"32", "d", "--amount", "12345", "--count", "9"}, "600,00"},
+        {{"11", "1.1.2010", "--amount", "2", "--count", "1"}, "17" + kNbsp + "000,00"},
+        {{"34", "1.1.2010", "--amount", "2", "--count", "1"}, "16" + kNbsp + "000,00"},
+        {{"59", "1.1.2010"}, "0,00"},                                   // the count field starts empty
+        {{"14", "1.1.2010", "--count", "3", "--amount", "9"}, "1" + kNbsp + "500,00"},
+        {{"3", "1.1.2010", "--amount", "99999999"}, "1" + kNbsp + "000,00"}, // amount not shown: not typed
+        {{"32", "1.1.2010", "--amount", "12345", "--count", "9"}, "600,00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

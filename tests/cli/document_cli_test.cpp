@@ -53,7 +53,7 @@ TEST(DocumentCli, ShowPrintsTheCalculation)
                              "[PoplatkyZaUkony]", "[CestovniNahrada]", "[ProkazaneVydaje]", "[Nahrada]"})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(grid))) << grid;
     EXPECT_EQ(lines.filter(QRegularExpression(QString::fromUtf8("^součet\t"))).size(), 9);
-    EXPECT_TRUE(lines.contains(QString::fromUtf8("součet\t\t\t\t\t\t2545,13\t20545,63\t\t")))
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("součet\t\t\t\t\t\t2565,68\t20566,18\t\t")))
         << r.out.toStdString();
 }
 

@@ -97,7 +97,7 @@ inline void fillCalculation(Calculation& calc)
     calc.reportChoices = {true, false, true, true, false, true, false};
 
     addClaim(calc, 0, "10 000,50", "15.01.2020", "31.12.2020", "8,5", "faktura 1");
-    addClaim(calc, 2, "2000", "01.03.2020", "31.12.2020", "", "");
+    addClaim(calc, 2, "2000", "01.03.2013", "31.12.2013", "", "");
     addClaim(calc, 4, "5000", "01.02.2020", "30.06.2020", "", "jistina napřed");
     addClaim(calc, 3, "1000", "01.05.2020", "31.05.2020", "0,05", "");
     addPayment(calc, "500", "15.06.2020", "Nestanoveno");

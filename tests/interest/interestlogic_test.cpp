@@ -125,13 +125,13 @@ TEST_F(InterestLogic, AddingAClaimChecksItsInputsInOrder)
     }
     EXPECT_EQ(calc.claims().dataRowCount(), 0);
 
-    // An invalid end date after a valid due date that lies before the picker's zero.
+    // A typed due date before 1900 (once before the picker's zero) is no date.
     messages.clear();
-    InterestForm f = claimForm(1, "1000", "01.01.1800", "xx");
+    InterestForm f = claimForm(1, "1000", "01.01.1800", "1.1.2010");
     const AddOutcome o = btnPohledavkyClick(f, calc, messages, rates);
     EXPECT_EQ(messages.texts(), QStringList{u("Chybně zadané datum.")});
-    EXPECT_EQ(o.clearAndFocus, FocusField::EndDate);
-    EXPECT_TRUE(f.dtUrokKeDni.isEmpty());
+    EXPECT_EQ(o.clearAndFocus, FocusField::DueDate);
+    EXPECT_TRUE(f.dtDatumSplatnosti.isEmpty());
 }
 
 TEST_F(InterestLogic, ConversionErrorsAddNothing)

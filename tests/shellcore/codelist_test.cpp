@@ -1,8 +1,10 @@
 // The code-list file format: decoding, line ends, delimiter detection, the
 // reading rules and the writer's quoting, through text and through real files.
 #include "shell/codelist.h"
+#include "failingwrites.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -191,4 +193,59 @@ TEST(CodeListFile, ErrorsCarryTheUsersMessage)
     }
 
     EXPECT_THROW(codelist::save(dir.filePath("no/such/folder/x.csv"), {{"a"}}), codelist::Error);
+}
+
+TEST(CodeListFile, AFailedWriteLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("rates.csv");
+    const codelist::Rows old = {{"01.01.2010", "1,00"}, {"01.02.2010", "2,00"}};
+    codelist::save(path, old);
+    codelist::Rows bigger;
+    for (int i = 0; i < 200; ++i)
+        bigger.append({QString::number(i), QStringLiteral("sazba")});
+    {
+        const FileSizeLimit limit(64);
+        EXPECT_THROW(codelist::save(path, bigger), codelist::Error);
+    }
+    EXPECT_EQ(codelist::load(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"rates.csv"}); // no leftovers
+}
+
+TEST(CodeListFile, DevicesAndHugeFilesAreRefusedUnread)
+{
+    try {
+        codelist::load(QStringLiteral("/dev/zero"));
+        FAIL() << "no error";
+    } catch (const codelist::Error& e) {
+        EXPECT_EQ(e.message(), u("Soubor „/dev/zero“ nelze načíst: není to obyčejný soubor."));
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString huge = dir.filePath("huge.csv");
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(codelist::kMaxFileSize + 1)); // sparse: costs no disk
+    f.close();
+    try {
+        codelist::load(huge);
+        FAIL() << "no error";
+    } catch (const codelist::Error& e) {
+        EXPECT_EQ(e.message(), u("Soubor „") + huge + u("“ nelze načíst: je větší než 16 MB."));
+    }
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(codelist::kMaxFileSize)); // the limit itself is read
+    f.close();
+    EXPECT_EQ(codelist::load(huge).size(), 1);
+}
+
+TEST(CodeListParse, QuotedFieldsWithoutACloseKeepTheirRules)
+{
+    // The index-walking reader gives what cutting the line did.
+    EXPECT_EQ(codelist::splitLine(u("\"a,\"b,c"), QLatin1Char(',')), (QStringList{"a,", "c"}));
+    EXPECT_EQ(codelist::splitLine(u("\"a,b"), QLatin1Char(',')), (QStringList{"", "b"}));
+    EXPECT_EQ(codelist::splitLine(u("\"\"\"\",x"), QLatin1Char(',')), (QStringList{"\"", "x"}));
+    EXPECT_EQ(codelist::splitLine(u("\"a\"\"b\",\"c\""), QLatin1Char(',')), (QStringList{"a\"b", "c"}));
+    EXPECT_EQ(codelist::parse(u("\n\n\r\n")), (codelist::Rows{{""}, {""}, {""}}));
 }

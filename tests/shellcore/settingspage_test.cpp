@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -153,4 +154,12 @@ TEST(KeychainPasswordStore, KeepsThePasswordOneWayOrTheOther)
         KeychainPasswordStore again(2000, "Tolarius-test");
         EXPECT_EQ(again.read(), std::nullopt);
     }
+}
+
+TEST_F(SettingsPageTest, ThePasswordIsMaskedWithAsterisks)
+{
+    SettingsPage page(settings);
+    auto* pass = child<QLineEdit>(page, "edJuravixPass");
+    EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(pass->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pass), int(u'*'));
 }

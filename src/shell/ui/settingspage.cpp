@@ -58,6 +58,9 @@ SettingsPage::SettingsPage(AppSettings& settings, QWidget* parent) : QWidget(par
     m_edPass = new QLineEdit(juravix);
     m_edPass->setObjectName(QStringLiteral("edJuravixPass"));
     m_edPass->setEchoMode(QLineEdit::Password);
+    // The settings page has always masked the password with "*", whatever
+    // the style's own bullet.
+    m_edPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     form->addRow(QStringLiteral("Heslo: "), m_edPass);
 
     m_passwordNote = new QLabel(
