@@ -78,6 +78,13 @@ int printRow(CliContext& ctx, const CalcGrid& grid, int row, int lastColumn)
     return Ok;
 }
 
+int printOutcome(CliContext& ctx, const pageadd::Outcome& outcome, const CalcGrid& grid, int lastColumn)
+{
+    if (!outcome.added)
+        return Refused;
+    return printRow(ctx, grid, outcome.row, lastColumn);
+}
+
 int categoryChosen(CliContext& ctx, int position)
 {
     ctx.err << QStringLiteral("position %1 is a category: \"Přidat\" is disabled").arg(position) << Qt::endl;

@@ -8,6 +8,7 @@
 // Commands register themselves from their own file:
 //   static const CliRegistrar reg{{"rate", "rate DATE", &runRate}};
 
+#include "shell/addchecks.h"
 #include "shell/messages.h"
 
 class CalcGrid;
@@ -62,6 +63,11 @@ bool readPosition(const QString& text, const ChoiceTree& tree, int& position, in
 
 // Prints cells 1 … lastColumn of a grid row, tab-separated, and returns Ok.
 int printRow(CliContext& ctx, const CalcGrid& grid, int row, int lastColumn);
+
+// What a page's "Přidat" did: the row written to `grid` as printRow prints
+// it, and Ok; a refusal, whose message the page logic has printed already,
+// gives Refused.
+int printOutcome(CliContext& ctx, const pageadd::Outcome& outcome, const CalcGrid& grid, int lastColumn);
 
 // A category is chosen, so the page's "Přidat" is disabled: says so and
 // returns Refused.

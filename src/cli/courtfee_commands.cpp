@@ -41,10 +41,8 @@ int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QS
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const AddOutcome out = btnRizeniPridatClick(form, calc, messages);
-    if (!out.added)
-        return cli::Refused;
-    return cli::printRow(ctx, calc.grid(Calculation::CourtProceedings), out.row, 4);
+    return cli::printOutcome(ctx, btnRizeniPridatClick(form, calc, messages),
+                             calc.grid(Calculation::CourtProceedings), 4);
 }
 
 int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, QString>& options)
@@ -67,10 +65,7 @@ int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, 
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const AddOutcome out = btnUkonyPridatClick(form, calc, messages);
-    if (!out.added)
-        return cli::Refused;
-    return cli::printRow(ctx, calc.grid(Calculation::CourtActs), out.row, 4);
+    return cli::printOutcome(ctx, btnUkonyPridatClick(form, calc, messages), calc.grid(Calculation::CourtActs), 4);
 }
 
 int runCourtFee(CliContext& ctx)

@@ -67,9 +67,7 @@ int runTariff(CliContext& ctx)
     const AddResult r = btnOdmenaAdvokataTarifPridatClick(form, calc, messages);
     if (r.disabled)
         return cli::categoryChosen(ctx, matter);
-    if (!r.added)
-        return cli::Refused;
-    return cli::printRow(ctx, calc.grid(Calculation::TariffFees), r.row, 9);
+    return cli::printOutcome(ctx, r, calc.grid(Calculation::TariffFees), 9);
 }
 
 int runFlat(CliContext& ctx)
@@ -99,9 +97,7 @@ int runFlat(CliContext& ctx)
     const AddResult r = btnOdmenaAdvokataTarifPridat2Click(form, calc, messages);
     if (r.disabled)
         return cli::categoryChosen(ctx, item);
-    if (!r.added)
-        return cli::Refused;
-    return cli::printRow(ctx, calc.grid(Calculation::FlatFees), r.row, 6);
+    return cli::printOutcome(ctx, r, calc.grid(Calculation::FlatFees), 6);
 }
 
 int runLostTime(CliContext& ctx)
@@ -126,10 +122,7 @@ int runLostTime(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const AddResult r = btnNPCAddClick(form, calc, messages);
-    if (!r.added)
-        return cli::Refused;
-    return cli::printRow(ctx, calc.grid(Calculation::LostTime), r.row, 6);
+    return cli::printOutcome(ctx, btnNPCAddClick(form, calc, messages), calc.grid(Calculation::LostTime), 6);
 }
 
 const CliRegistrar regTariff{{QStringLiteral("tariff"), kTariffUsage, &runTariff}};

@@ -104,11 +104,8 @@ int runClaim(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const AddOutcome outcome = btnPohledavkyClick(form, calc, messages, ratesAsTheWindowHasThem(ctx));
-    if (!outcome.added)
-        return cli::Refused;
-    ctx.out << calc.claims().rowCells(outcome.row).mid(1, 9).join(QLatin1Char('\t')) << Qt::endl;
-    return cli::Ok;
+    return cli::printOutcome(ctx, btnPohledavkyClick(form, calc, messages, ratesAsTheWindowHasThem(ctx)),
+                             calc.claims(), 9);
 }
 
 int runStatutory(CliContext& ctx)

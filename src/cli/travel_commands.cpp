@@ -56,10 +56,8 @@ int runTrip(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const travel::AddOutcome out = travel::btnCestovniNahradyClick(form, settings, calc, messages);
-    if (!out.added)
-        return cli::Refused;
-    return cli::printRow(ctx, calc.grid(Calculation::Travel), out.row, 9);
+    return cli::printOutcome(ctx, travel::btnCestovniNahradyClick(form, settings, calc, messages),
+                             calc.grid(Calculation::Travel), 9);
 }
 
 int runFare(CliContext& ctx)
@@ -89,10 +87,10 @@ int runFare(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const travel::AddOutcome out = travel::btnJizdneClick(form, calc, messages);
-    if (!out.added)
-        return cli::Refused;
-    cli::printRow(ctx, calc.grid(Calculation::ProvenFares), out.row, 5);
+    const int status =
+        cli::printOutcome(ctx, travel::btnJizdneClick(form, calc, messages), calc.grid(Calculation::ProvenFares), 5);
+    if (status != cli::Ok)
+        return status;
     ctx.out << form.with << '\n';
     return cli::Ok;
 }
@@ -105,7 +103,7 @@ int runTravelRates(CliContext& ctx)
     const std::optional<QDate> date = cz::tryParseDate(ctx.args.at(0));
     cli::PrintingMessages messages(ctx.err);
     if (!date) {
-        messages.warning(QString::fromUtf8("Chybně zadané datum."));
+        messages.warning(cz::wrongDateMessage());
         return cli::Refused;
     }
     const travel::TravelTables tables = travel::loadTravelTables(ctx.programFolder, messages);
@@ -127,7 +125,7 @@ int runTravelVat(CliContext& ctx)
     const std::optional<QDate> date = cz::tryParseDate(args.at(0));
     if (!date) {
         cli::PrintingMessages messages(ctx.err);
-        messages.warning(QString::fromUtf8("Chybně zadané datum."));
+        messages.warning(cz::wrongDateMessage());
         return cli::Refused;
     }
     ctx.out << travel::TravelVatRate(*date, reduced) << '\n';

@@ -2,6 +2,7 @@
 
 #include "courtfees/feerules.h"
 #include "courtfees/schedules.h"
+#include "shell/addchecks.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
@@ -26,14 +27,6 @@ int writeRow(CalcGrid& grid, const QString& date, const QString& description, do
     grid.setCell(row, 4, note);
     grid.finishAdd();
     return row;
-}
-
-bool deleteRow(Calculation& calc, Calculation::GridId id, int row)
-{
-    if (!calc.grid(id).deleteRow(row))
-        return false;
-    calc.setModified();
-    return true;
 }
 
 } // namespace
@@ -154,14 +147,10 @@ AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, 
         messages.warning(text("Zadejte typ řízení."));
         return {};
     }
-    if (form.date.isEmpty()) {
-        messages.warning(text("Zadejte datum."));
+    if (!pageadd::required(form.date, "Zadejte datum.", messages))
         return {};
-    }
-    if (form.amountShown && form.amount.isEmpty()) {
-        messages.warning(text("Zadejte částku."));
+    if (form.amountShown && !pageadd::required(form.amount, "Zadejte částku.", messages))
         return {};
-    }
 
     if (!cz::tryParseDate(form.date)) {
         messages.warning(cz::wrongDateMessage());
@@ -207,10 +196,8 @@ AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages
         messages.warning(text("Zadejte úkon."));
         return {};
     }
-    if (form.date.isEmpty()) {
-        messages.warning(text("Zadejte datum."));
+    if (!pageadd::required(form.date, "Zadejte datum.", messages))
         return {};
-    }
     if (!cz::tryParseDate(form.date)) {
         messages.warning(cz::wrongDateMessage());
         return {};
@@ -235,12 +222,12 @@ AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages
 
 bool grdSoudniPoplatkyRizeniAutoDeleteRow(Calculation& calc, int row)
 {
-    return deleteRow(calc, Calculation::CourtProceedings, row);
+    return calc.deleteRow(Calculation::CourtProceedings, row);
 }
 
 bool grdSoudniPoplatkyUkonyAutoDeleteRow(Calculation& calc, int row)
 {
-    return deleteRow(calc, Calculation::CourtActs, row);
+    return calc.deleteRow(Calculation::CourtActs, row);
 }
 
 } // namespace courtfees

@@ -5,6 +5,8 @@
 // controls, calls a handler and applies the result; the command-line companion
 // and the tests drive the same functions.
 
+#include "shell/addchecks.h"
+
 #include <QString>
 #include <optional>
 
@@ -68,9 +70,7 @@ ProceedingsForm startProceedingsForm();
 ActsForm startActsForm();
 
 // What the screen must do after "Přidat".
-struct AddOutcome {
-    bool added = false;
-    int row = 0;                     // the grid row written
+struct AddOutcome : pageadd::Outcome {
     std::optional<QString> amountText; // the cut amount, written back into `edRizeniCastka`
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // What is shared by the "Přidat" handlers of the attorney-fee sub-pages.
 
+#include "shell/addchecks.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
 
@@ -9,9 +10,7 @@
 namespace fees {
 
 // What the screen must do after a "Přidat".
-struct AddResult {
-    bool added = false;      // a row was written
-    int row = 0;             // the grid row written (1 …) when added
+struct AddResult : pageadd::Outcome {
     bool focusDate = false;  // the date picker was cleared: give it the focus
     bool disabled = false;   // the button was disabled: nothing happened at all
 };

@@ -67,22 +67,16 @@ static AddResult addFlatRow(FlatForm& form, Calculation& calc, Messages& message
         messages.warning(QStringLiteral("Nesprávná hodnota korekce."));
         return result;
     }
-    if (form.date.isEmpty()) {
-        messages.warning(QStringLiteral("Nebylo zadáno datum."));
+    if (!pageadd::required(form.date, "Nebylo zadáno datum.", messages))
         return result;
-    }
     if (form.item < 0) {
         messages.warning(QStringLiteral("Vyberte paušál."));
         return result;
     }
-    if (form.valueEnabled && form.value.isEmpty()) {
-        messages.warning(QStringLiteral("Zadejte částku."));
+    if (form.valueEnabled && !pageadd::required(form.value, "Zadejte částku.", messages))
         return result;
-    }
-    const auto date = cz::tryParseDate(form.date);
+    const auto date = pageadd::readDate(form.date, messages);
     if (!date) {
-        messages.warning(QStringLiteral("Chybně zadané datum."));
-        form.date.clear();
         result.focusDate = true;
         return result;
     }
@@ -132,10 +126,7 @@ AddResult btnOdmenaAdvokataTarifPridat2Click(FlatForm& form, Calculation& calc, 
 
 bool deleteFlatRow(Calculation& calc, int row)
 {
-    if (!calc.grid(Calculation::FlatFees).deleteRow(row))
-        return false;
-    calc.setModified();
-    return true;
+    return calc.deleteRow(Calculation::FlatFees, row);
 }
 
 } // namespace fees

@@ -51,22 +51,14 @@ static AddResult addLostTimeRow(LostTimeForm& form, Calculation& calc, Messages&
         messages.warning(QStringLiteral("Nebyl vybrán typ náhrady."));
         return result;
     }
-    if (form.date.isEmpty()) {
-        messages.warning(QStringLiteral("Zadejte datum."));
+    if (!pageadd::required(form.date, "Zadejte datum.", messages))
         return result;
-    }
-    if (form.valueShown && form.value.isEmpty()) {
-        messages.warning(QStringLiteral("Zadejte částku."));
+    if (form.valueShown && !pageadd::required(form.value, "Zadejte částku.", messages))
         return result;
-    }
-    if (form.countShown && form.count.isEmpty()) {
-        messages.warning(QStringLiteral("Zadejte počet."));
+    if (form.countShown && !pageadd::required(form.count, "Zadejte počet.", messages))
         return result;
-    }
-    const auto date = cz::tryParseDate(form.date);
+    const auto date = pageadd::readDate(form.date, messages);
     if (!date) {
-        messages.warning(QStringLiteral("Chybně zadané datum."));
-        form.date.clear();
         result.focusDate = true;
         return result;
     }
@@ -105,11 +97,9 @@ AddResult btnNPCAddClick(LostTimeForm& form, Calculation& calc, Messages& messag
 
 bool deleteLostTimeRow(Calculation& calc, int row)
 {
-    CalcGrid& grid = calc.grid(Calculation::LostTime);
-    if (!grid.deleteRow(row))
+    if (!calc.deleteRow(Calculation::LostTime, row))
         return false;
-    calc.setModified();
-    grid.setSummedColumns({3, 4, 5});
+    calc.grid(Calculation::LostTime).setSummedColumns({3, 4, 5});
     return true;
 }
 

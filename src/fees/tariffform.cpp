@@ -120,18 +120,14 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
         messages.warning(QStringLiteral("Nesprávná hodnota korekce."));
         return result;
     }
-    if (form.date.isEmpty()) {
-        messages.warning(QStringLiteral("Nebylo zadáno datum."));
+    if (!pageadd::required(form.date, "Nebylo zadáno datum.", messages))
         return result;
-    }
     if (form.kind == ActsKind && form.matter < 0) {
         messages.warning(QStringLiteral("Vyberte tarif."));
         return result;
     }
-    if (form.valueEnabled && form.valueVisible && form.value.isEmpty()) {
-        messages.warning(QStringLiteral("Zadejte částku."));
+    if (form.valueEnabled && form.valueVisible && !pageadd::required(form.value, "Zadejte částku.", messages))
         return result;
-    }
     const cz::NumberReading input = cz::readNumber(form.input); // beyond the range: refused below
     const bool noInput = input.fault == cz::NumberFault::NotANumber || input.value == -1.0;
     if (form.kind == PropertyKind && noInput) {
@@ -142,10 +138,8 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
         messages.warning(QStringLiteral("Zadejte počet."));
         return result;
     }
-    const auto date = cz::tryParseDate(form.date);
+    const auto date = pageadd::readDate(form.date, messages);
     if (!date) {
-        messages.warning(QStringLiteral("Chybně zadané datum."));
-        form.date.clear();
         result.focusDate = true;
         return result;
     }
@@ -194,8 +188,7 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
     const double total = fee + expenses;
     const double vat = vatOf(total, *date);
 
-    CalcGrid& grid = calc.grid(Calculation::TariffFees);
-    result.row = grid.addRow({
+    result.row = calc.grid(Calculation::TariffFees).addRow({
         form.date,
         description,
         actsKind ? cz::formatAmount(tariffValue) : QString(),
@@ -219,11 +212,9 @@ AddResult btnOdmenaAdvokataTarifPridatClick(TariffForm& form, Calculation& calc,
 
 bool deleteTariffRow(Calculation& calc, int row)
 {
-    CalcGrid& grid = calc.grid(Calculation::TariffFees);
-    if (!grid.deleteRow(row))
+    if (!calc.deleteRow(Calculation::TariffFees, row))
         return false;
-    calc.setModified();
-    grid.setSummedColumns({6, 7, 8});
+    calc.grid(Calculation::TariffFees).setSummedColumns({6, 7, 8});
     return true;
 }
 

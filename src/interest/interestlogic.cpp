@@ -3,6 +3,7 @@
 #include "interest/interestmath.h"
 #include "interest/statement.h"
 #include "interest/statutoryrules.h"
+#include "shell/addchecks.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
@@ -120,14 +121,9 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
         messages.warning(u8("Vyberte typ výpočtu."));
         return outcome;
     }
-    if (form.dtDatumSplatnosti.isEmpty()) {
-        messages.warning(u8("Zadejte datum splatnosti."));
+    if (!pageadd::required(form.dtDatumSplatnosti, "Zadejte datum splatnosti.", messages)
+        || !pageadd::required(form.dtUrokKeDni, "Zadejte datum, ke kterému se má úrok počítat", messages))
         return outcome;
-    }
-    if (form.dtUrokKeDni.isEmpty()) {
-        messages.warning(u8("Zadejte datum, ke kterému se má úrok počítat"));
-        return outcome;
-    }
     if (form.edSazba.isEmpty() && (type == ContractualAnnual || type == ContractualDaily)) {
         messages.warning(u8("Zadejte sazbu úroku."));
         return outcome;
@@ -141,14 +137,12 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
         return outcome;
     }
     if (dueValue == 0) {
-        messages.warning(u8("Chybně zadané datum."));
-        form.dtDatumSplatnosti.clear();
+        pageadd::refuseDate(form.dtDatumSplatnosti, messages);
         outcome.clearAndFocus = FocusField::DueDate;
         return outcome;
     }
     if (endValue == 0) {
-        messages.warning(u8("Chybně zadané datum."));
-        form.dtUrokKeDni.clear();
+        pageadd::refuseDate(form.dtUrokKeDni, messages);
         outcome.clearAndFocus = FocusField::EndDate;
         return outcome;
     }
@@ -200,17 +194,14 @@ AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messa
     AddOutcome outcome;
     calc.setModified(true);
 
-    if (form.dtDatumUhrady.isEmpty()) {
-        messages.warning(u8("Zadejte datum úhrady."));
+    if (!pageadd::required(form.dtDatumUhrady, "Zadejte datum úhrady.", messages))
         return outcome;
-    }
     if (form.cbPohl < 0 || form.cbPohl >= form.cbPohlItems.size()) {
         messages.warning(u8("Vyberte na kterou pohledávku úhrada směřuje."));
         return outcome;
     }
     if (datePickerValue(form.dtDatumUhrady) == 0) {
-        messages.warning(u8("Chybně zadané datum."));
-        form.dtDatumUhrady.clear();
+        pageadd::refuseDate(form.dtDatumUhrady, messages);
         outcome.clearAndFocus = FocusField::PaymentDate;
         return outcome;
     }
@@ -241,9 +232,8 @@ AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messa
 bool deleteClaimRow(InterestForm& form, Calculation& calc, int row)
 {
     CalcGrid& claims = calc.claims();
-    if (!claims.deleteRow(row))
+    if (!calc.deleteRow(Calculation::Claims, row))
         return false;
-    calc.setModified(true);
     // Payments of the deleted claim now belong to no claim; those of later
     // claims keep their numbers and so follow the renumbering.
     CalcGrid& payments = calc.payments();
@@ -258,10 +248,7 @@ bool deleteClaimRow(InterestForm& form, Calculation& calc, int row)
 
 bool deletePaymentRow(Calculation& calc, int row)
 {
-    if (!calc.payments().deleteRow(row))
-        return false;
-    calc.setModified(true);
-    return true;
+    return calc.deleteRow(Calculation::Payments, row);
 }
 
 QStringList btnComputeClick(Calculation& calc, const RateTable& rates, Messages& messages)

@@ -8,6 +8,7 @@
 // all drive these same functions.
 
 #include "interest/ratetable.h"
+#include "shell/addchecks.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,9 +48,8 @@ inline constexpr const char* kClaimSeparator = "-----------";
 // Which date picker the screen must clear and focus after a refused date.
 enum class FocusField { None, DueDate, EndDate, PaymentDate };
 
-struct AddOutcome {
-    bool added = false;
-    int row = 0;                       // the grid row written (before a payment sort)
+// The row is the one written, before a payment sort.
+struct AddOutcome : pageadd::Outcome {
     FocusField clearAndFocus = FocusField::None;
     bool claimListRebuilt = false;     // cbPohlItems was rebuilt and its choice dropped
 };

@@ -56,6 +56,14 @@ void Calculation::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
+bool Calculation::deleteRow(GridId id, int row)
+{
+    if (!grid(id).deleteRow(row))
+        return false;
+    setModified();
+    return true;
+}
+
 void Calculation::clearGrids()
 {
     for (auto& g : m_grids)

@@ -39,6 +39,11 @@ public:
     bool isModified() const { return m_modified; }
     void setModified(bool modified = true);
 
+    // The Delete key on data row `row` of a grid: the row goes, the grid is
+    // renumbered and re-summed and the calculation marked as changed. False,
+    // and nothing changed, when there is no such row.
+    bool deleteRow(GridId id, int row);
+
     // Clears every grid to header and sum row, counters 1.
     void clearGrids();
 

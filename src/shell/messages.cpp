@@ -4,23 +4,23 @@
 
 int Messages::warning(const QString& text)
 {
-    return show(text, QString::fromUtf8(msg::kWarningCaption), msg::WarningKind);
+    return show(text, QString::fromUtf8(msg::kWarningCaption), msg::code(msg::Kind::Warning));
 }
 
 void Messages::conversionError(const QString& message)
 {
-    show(message, QString::fromUtf8(msg::kErrorCaption), msg::ErrorKind);
+    show(message, QString::fromUtf8(msg::kErrorCaption), msg::code(msg::Kind::Error));
 }
 
 int defaultAnswerForKind(int kind)
 {
-    if ((kind & 0x3) == 0x3)
+    if (msg::has(kind, msg::Kind::YesNoCancelButtons))
         return msg::IdCancel;
-    if (kind & 0x2)
+    if (msg::has(kind, msg::Kind::AbortRetryIgnoreButtons))
         return msg::IdIgnore;
-    if (kind & 0x1)
+    if (msg::has(kind, msg::Kind::OkCancelButtons))
         return msg::IdCancel;
-    if (kind & 0x4)
+    if (msg::has(kind, msg::Kind::YesNoButtons))
         return msg::IdNo;
     return msg::IdOk;
 }

@@ -4,10 +4,10 @@
 // command-line companion use RecordingMessages, which answers as told, so no
 // page logic and no test ever blocks on a modal dialog.
 //
-// Kinds are message-box flags: an icon group (0x30 warning, 0x10 error, 0x20
-// question, 0x40 information) and a button group (0x3 Yes/No/Cancel,
-// 0x2 Abort/Retry/Ignore, 0x1 OK/Cancel, 0x4 Yes/No, else OK). Results are the
-// message-box button codes.
+// A message's kind is the message-box flags, an icon group or'ed with a button
+// group (msg::Kind names the groups and the kinds the program shows). It
+// travels as a plain int, since any combination of the groups is a kind the
+// dialog can show. Results are the message-box button codes.
 
 #include <QList>
 #include <QString>
@@ -15,11 +15,35 @@
 
 namespace msg {
 
-enum Kind : int {
-    WarningKind = 48,       // warning icon, OK
-    SaveQuestionKind = 35,  // question icon, Yes / No / Cancel
-    ErrorKind = 0x10,       // error icon, OK: the conversion errors
+enum class Kind : int {
+    // Button groups.
+    OkButton = 0x0,
+    OkCancelButtons = 0x1,
+    AbortRetryIgnoreButtons = 0x2,
+    YesNoCancelButtons = 0x3,
+    YesNoButtons = 0x4,
+    // Icon groups.
+    ErrorIcon = 0x10,
+    QuestionIcon = 0x20,
+    WarningIcon = 0x30,
+    InformationIcon = 0x40,
+    // The kinds the program shows.
+    Warning = 48,      // WarningIcon | OkButton
+    SaveQuestion = 35, // QuestionIcon | YesNoCancelButtons
+    Error = 0x10,      // ErrorIcon | OkButton: the conversion errors
 };
+
+// The flags of a kind, as Messages::show takes them.
+constexpr int code(Kind kind)
+{
+    return static_cast<int>(kind);
+}
+
+// Whether the flags `kind` hold every bit of the group `part`.
+constexpr bool has(int kind, Kind part)
+{
+    return (kind & code(part)) == code(part);
+}
 
 enum Result : int {
     IdOk = 1,

@@ -8,7 +8,7 @@ bool askToSaveChanges(Calculation& calc, Messages& messages, const std::function
     if (!calc.isModified())
         return true;
     const int answer = messages.show(QStringLiteral("Chcete uložit data?"), QString::fromUtf8(msg::kQuestionCaption),
-                                     msg::SaveQuestionKind);
+                                     msg::code(msg::Kind::SaveQuestion));
     switch (answer) {
     case msg::IdYes:
         if (save)

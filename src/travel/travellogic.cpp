@@ -1,5 +1,6 @@
 #include "travel/travellogic.h"
 
+#include "shell/addchecks.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
@@ -42,26 +43,20 @@ long long divideHalfEven(long long a, long long b)
     return q;
 }
 
+// A refusal whose input was emptied and is to be focused.
+AddOutcome focusOn(Field which)
+{
+    AddOutcome out;
+    out.focus = which;
+    return out;
+}
+
 // Refuses an input: shows `message`, empties `field` in the form.
 AddOutcome refuse(Messages& messages, const char* message, QString& field, Field which)
 {
     messages.warning(text(message));
     field.clear();
-    return {false, 0, which};
-}
-
-AddOutcome warn(Messages& messages, const char* message)
-{
-    messages.warning(text(message));
-    return {};
-}
-
-bool deleteRow(Calculation& calc, Calculation::GridId id, int row)
-{
-    if (!calc.grid(id).deleteRow(row))
-        return false;
-    calc.setModified();
-    return true;
+    return focusOn(which);
 }
 
 } // namespace
@@ -74,12 +69,9 @@ Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTa
         form.vehicle.clear();
         return Field::None;
     }
-    const std::optional<QDate> date = cz::tryParseDate(form.date);
-    if (!date) {
-        messages.warning(text("Chybně zadané datum."));
-        form.date.clear();
+    const std::optional<QDate> date = pageadd::readDate(form.date, messages);
+    if (!date)
         return Field::TripDate;
-    }
     // A vehicle without name and plate fills nothing.
     if (form.vehicle.isEmpty() || form.vehicle == QLatin1String(" - "))
         return Field::None;
@@ -146,15 +138,13 @@ AddOutcome btnCestovniNahradyClick(TripForm& form, const TripSettings& settings,
                                    Messages& messages)
 {
     calc.setModified();
-    if (form.date.isEmpty())
-        return warn(messages, "Zadejte datum.");
-    if (form.vehicle.isEmpty())
-        return warn(messages, "Vyberte vozidlo.");
-    if (form.km.isEmpty())
-        return warn(messages, "Zadejte počet kilometrů.");
-    const std::optional<QDate> date = cz::tryParseDate(form.date);
+    if (!pageadd::required(form.date, "Zadejte datum.", messages)
+        || !pageadd::required(form.vehicle, "Vyberte vozidlo.", messages)
+        || !pageadd::required(form.km, "Zadejte počet kilometrů.", messages))
+        return {};
+    const std::optional<QDate> date = pageadd::readDate(form.date, messages);
     if (!date)
-        return refuse(messages, "Chybně zadané datum.", form.date, Field::TripDate);
+        return focusOn(Field::TripDate);
     const std::optional<double> km = readTravelNumber(form.km);
     if (!km)
         return refuse(messages, "Chybně zadaný počet kilometrů.", form.km, Field::Km);
@@ -183,14 +173,12 @@ AddOutcome btnCestovniNahradyClick(TripForm& form, const TripSettings& settings,
 AddOutcome btnJizdneClick(FareForm& form, Calculation& calc, Messages& messages)
 {
     calc.setModified();
-    if (form.date.isEmpty())
-        return warn(messages, "Zadejte datum.");
-    if (form.without.isEmpty() && form.with.isEmpty())
-        return warn(messages, "Zadejte částku.");
-    if (form.vat.isEmpty())
-        return warn(messages, "Zadejte DPH.");
-    if (!cz::tryParseDate(form.date))
-        return refuse(messages, "Chybně zadané datum.", form.date, Field::FareDate);
+    if (!pageadd::required(form.date, "Zadejte datum.", messages)
+        || !pageadd::required(form.without + form.with, "Zadejte částku.", messages)
+        || !pageadd::required(form.vat, "Zadejte DPH.", messages))
+        return {};
+    if (!pageadd::readDate(form.date, messages))
+        return focusOn(Field::FareDate);
     std::optional<double> without;
     if (!form.without.isEmpty()) {
         without = readTravelNumber(form.without);
@@ -228,12 +216,12 @@ AddOutcome btnJizdneClick(FareForm& form, Calculation& calc, Messages& messages)
 
 bool deleteTripRow(Calculation& calc, int row)
 {
-    return deleteRow(calc, Calculation::Travel, row);
+    return calc.deleteRow(Calculation::Travel, row);
 }
 
 bool deleteFareRow(Calculation& calc, int row)
 {
-    return deleteRow(calc, Calculation::ProvenFares, row);
+    return calc.deleteRow(Calculation::ProvenFares, row);
 }
 
 } // namespace travel

@@ -6,6 +6,8 @@
 // The window reads a form from its controls, calls a handler and shows the
 // form again; the command-line companion and the tests drive the same code.
 
+#include "shell/addchecks.h"
+
 #include <QDate>
 #include <QString>
 
@@ -46,9 +48,7 @@ struct TripSettings {
 // The input that the screen empties and focuses after a refusal.
 enum class Field { None, TripDate, Km, Amortisation, FuelPrice, Consumption, FareDate, Without, Vat, With };
 
-struct AddOutcome {
-    bool added = false;
-    int row = 0;              // the grid row written
+struct AddOutcome : pageadd::Outcome {
     Field focus = Field::None; // emptied in the form already; the screen focuses it
 };
 

@@ -46,26 +46,26 @@ constexpr ButtonSpec kOk{"STR_OK", "OK", msg::IdOk};
 // default one. The groups are tested in this order, so 5 gives OK/Cancel.
 QList<ButtonSpec> buttonsOfKind(int kind)
 {
-    if ((kind & 0x3) == 0x3)
+    if (msg::has(kind, msg::Kind::YesNoCancelButtons))
         return {kYes, kNo, kCancel};
-    if (kind & 0x2)
+    if (msg::has(kind, msg::Kind::AbortRetryIgnoreButtons))
         return {kAbort, kRetry, kIgnore};
-    if (kind & 0x1)
+    if (msg::has(kind, msg::Kind::OkCancelButtons))
         return {kOk, kCancel};
-    if (kind & 0x4)
+    if (msg::has(kind, msg::Kind::YesNoButtons))
         return {kYes, kNo};
     return {kOk};
 }
 
 QString iconOfKind(int kind)
 {
-    if ((kind & 0x30) == 0x30)
+    if (msg::has(kind, msg::Kind::WarningIcon))
         return QStringLiteral("warning");
-    if (kind & 0x10)
+    if (msg::has(kind, msg::Kind::ErrorIcon))
         return QStringLiteral("error");
-    if (kind & 0x20)
+    if (msg::has(kind, msg::Kind::QuestionIcon))
         return QStringLiteral("question");
-    if (kind & 0x40)
+    if (msg::has(kind, msg::Kind::InformationIcon))
         return QStringLiteral("information");
     return QString();
 }

@@ -8,13 +8,7 @@
 
 namespace {
 
-// Amounts group thousands with a no-break space.
-QString amt(const char* text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(QLatin1Char(' '), QChar(0x00A0));
-    return s;
-}
+using testsupport::amt;
 
 QString line(const QStringList& cells)
 {

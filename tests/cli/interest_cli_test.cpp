@@ -14,7 +14,7 @@
 namespace {
 
 // Text as the program prints it: amounts group their digits with a no-break space.
-QString u(const char* text)
+QString printed(const char* text)
 {
     static const QRegularExpression digitGroup(QStringLiteral("(\\d) (\\d)"));
     return QString::fromUtf8(text).replace(digitGroup, QStringLiteral("\\1\u00A0\\2"));
@@ -60,17 +60,17 @@ TEST_F(InterestCli, ClaimPrintsTheNewRow)
 {
     CliRun r = runCli({"claim", "0", "10 000", "31.12.2019", "31.12.2020", "10", "faktura"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, u("10000\t31.12.2019\t31.12.2020\t366\t10\t1 000,00\t11 000,00\tfaktura\t\n"));
+    EXPECT_EQ(r.out, printed("10000\t31.12.2019\t31.12.2020\t366\t10\t1 000,00\t11 000,00\tfaktura\t\n"));
 
     // The fee type fills and closes the rate field: the typed rate is not taken.
     r = runCli({"claim", "2", "100", "10.01.2020", "15.03.2020", "7"});
-    EXPECT_EQ(r.out, u("100\t10.01.2020\t15.03.2020\t66\t0.0025\t75,00\t175,00\t\t\n"));
+    EXPECT_EQ(r.out, printed("100\t10.01.2020\t15.03.2020\t66\t0.0025\t75,00\t175,00\t\t\n"));
 
     r = runCli({"claim", "4", "10000", "01.07.2010", "31.12.2012"});
-    EXPECT_EQ(r.out, u("10000\t01.07.2010\t31.12.2012\t914\t\t1 940,68\t11 940,68\t\tjistina\n"));
+    EXPECT_EQ(r.out, printed("10000\t01.07.2010\t31.12.2012\t914\t\t1 940,68\t11 940,68\t\tjistina\n"));
 
     r = runCli({"claim", "3", "2000", "1.1.2021", "11.1.2021", "0,05"});
-    EXPECT_EQ(r.out, u("2000\t1.1.2021\t11.1.2021\t10\t0,05\t10,00\t2 010,00\t\tdenní\n"));
+    EXPECT_EQ(r.out, printed("2000\t1.1.2021\t11.1.2021\t10\t0,05\t10,00\t2 010,00\t\tdenní\n"));
 }
 
 TEST_F(InterestCli, ClaimRefusalsGoToStderr)
@@ -103,15 +103,15 @@ TEST_F(InterestCli, StatutoryPrintsInterestOwedAndTheBreakdown)
 {
     CliRun r = runCli({"statutory", "10000", "01.07.2010", "31.12.2012"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, u("1 940,68\t11 940,68\n"));
+    EXPECT_EQ(r.out, printed("1 940,68\t11 940,68\n"));
 
     r = runCli({"statutory", "10000", "15.03.2008", "20.08.2009"});
     const QStringList out = r.out.split(QLatin1Char('\n'));
     ASSERT_EQ(out.size(), 1 + 4 * 7 + 1);
-    EXPECT_EQ(out.at(0), u("1 424,87\t11 424,87"));
-    EXPECT_EQ(out.at(1), u("pololetí od: 01.01.2008"));
-    EXPECT_EQ(out.at(4), u("počet dní prodlení v daném pololetí: 107"));
-    EXPECT_EQ(out.at(25), u("počet dní prodlení v daném pololetí: 51"));
+    EXPECT_EQ(out.at(0), printed("1 424,87\t11 424,87"));
+    EXPECT_EQ(out.at(1), printed("pololetí od: 01.01.2008"));
+    EXPECT_EQ(out.at(4), printed("počet dní prodlení v daném pololetí: 107"));
+    EXPECT_EQ(out.at(25), printed("počet dní prodlení v daném pololetí: 51"));
 
     r = runCli({"statutory", "10000", "15.03.2008", "20.08.2007"});
     EXPECT_EQ(r.status, 2);
@@ -130,16 +130,16 @@ TEST_F(InterestCli, StatementPrintsTheMemo)
     // Statutory rate 8,05 % (the delay began on 02.07.2013: repo 0,05 of
     // 30.06.2013, plus 8); 92 days to the payment, 91 after it.
     EXPECT_EQ(r.out.split(QLatin1Char('\n')), lines({
-                         u("******************************************"), u("Pohledávka č.1"),
-                         u("Jistina: 1 000,00"), u("Dne 01.10.2013 uhrazena částka: 1 500,00"),
-                         u("Dnů prodlení: 92"), u("Úrok: 20,29"), u("Dlužná částka: 0,00"),
-                         u("----------------------------"), u("Nová jistina: 0,00"), u("Dnů prodlení: 91"),
-                         u("Úrok: 0,00"), u("Dlužná částka: 0,00"),
-                         u("******************************************"), u("Pohledávka č.2"), u("Jistina: 1000"),
-                         u("Dne 01.10.2013 uhrazena částka: 479,71"), u("Dnů prodlení: 92"), u("Úrok: 25,21"),
-                         u("Dlužná částka: 545,50"), u("----------------------------"), u("Nová jistina: 545,50"),
-                         u("Dnů prodlení: 91"), u("Úrok: 13,60"), u("Dlužná částka: 559,10"),
-                         u("******************************************"),
+                         printed("******************************************"), printed("Pohledávka č.1"),
+                         printed("Jistina: 1 000,00"), printed("Dne 01.10.2013 uhrazena částka: 1 500,00"),
+                         printed("Dnů prodlení: 92"), printed("Úrok: 20,29"), printed("Dlužná částka: 0,00"),
+                         printed("----------------------------"), printed("Nová jistina: 0,00"), printed("Dnů prodlení: 91"),
+                         printed("Úrok: 0,00"), printed("Dlužná částka: 0,00"),
+                         printed("******************************************"), printed("Pohledávka č.2"), printed("Jistina: 1000"),
+                         printed("Dne 01.10.2013 uhrazena částka: 479,71"), printed("Dnů prodlení: 92"), printed("Úrok: 25,21"),
+                         printed("Dlužná částka: 545,50"), printed("----------------------------"), printed("Nová jistina: 545,50"),
+                         printed("Dnů prodlení: 91"), printed("Úrok: 13,60"), printed("Dlužná částka: 559,10"),
+                         printed("******************************************"),
                      }).split(QLatin1Char('\n')));
 }
 
@@ -157,8 +157,8 @@ TEST_F(InterestCli, StatementGoesOnPastRefusedLines)
                             QString::fromUtf8("Zadejte datum úhrady.")}));
     // No payments were entered: the short form, which rewrites the
     // statutory claim's amount owed only.
-    EXPECT_EQ(r.out, lines({u("1\t1000\t01.07.2013\t31.12.2013\t183\t\t40,36\t1 040,36\t\t"),
-                            u("2\t100\t10.01.2020\t15.03.2020\t66\t0.0025\t75,00\t175,00\tpoplatek\t")}));
+    EXPECT_EQ(r.out, lines({printed("1\t1000\t01.07.2013\t31.12.2013\t183\t\t40,36\t1 040,36\t\t"),
+                            printed("2\t100\t10.01.2020\t15.03.2020\t66\t0.0025\t75,00\t175,00\tpoplatek\t")}));
 
     r = runCli({"statement", claims, dir.filePath(QStringLiteral("missing.csv"))});
     EXPECT_EQ(r.status, 2);
@@ -173,8 +173,8 @@ TEST_F(InterestCli, StatementWithAnEmptyPaymentsFileHasNoPayments)
     empty.close();
     const CliRun r = runCli({"statement", claims, empty.fileName()});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(u("Dnů prodlení: 183\n"))) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains(u("Úrok: 40,36\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(printed("Dnů prodlení: 183\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(printed("Úrok: 40,36\n"))) << r.out.toStdString();
 }
 
 } // namespace

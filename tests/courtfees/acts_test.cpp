@@ -63,7 +63,7 @@ TEST(CourtFeeActs, AnUnreadableCountStopsWithTheConversionError)
         EXPECT_TRUE(calc.isModified());
         ASSERT_EQ(messages.entries().size(), 1);
         EXPECT_EQ(messages.lastText(), QStringLiteral("'%1' is not a valid floating point value").arg(count));
-        EXPECT_EQ(messages.entries().first().kind, int(msg::ErrorKind));
+        EXPECT_EQ(messages.entries().first().kind, msg::code(msg::Kind::Error));
         EXPECT_EQ(calc.grid(Calculation::CourtActs).dataRowCount(), 0);
         EXPECT_EQ(calc.grid(Calculation::CourtActs).rowCounter(), 1);
     }

@@ -13,13 +13,7 @@ using namespace courtfees;
 
 namespace {
 
-const QString kNbsp(QChar(0x00A0));
-
-// "1 000 000,00" with the no-break space of the amount format.
-QString amount(const char* shown)
-{
-    return QString::fromUtf8(shown).replace(QLatin1Char(' '), kNbsp);
-}
+using testsupport::amt;
 
 // The form as the user fills it: choose, then type into the fields shown.
 ProceedingsForm filled(int position, const QString& amountText, const QString& countText,
@@ -57,7 +51,7 @@ TEST_P(ProceedingsFee, FollowsTheFeeTable)
         filled(c.position, QString::fromUtf8(c.amount), QString::fromUtf8(c.count)), calc, messages);
     EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
     ASSERT_TRUE(out.added);
-    EXPECT_EQ(calc.grid(Calculation::CourtProceedings).cell(out.row, 3), amount(c.fee));
+    EXPECT_EQ(calc.grid(Calculation::CourtProceedings).cell(out.row, 3), amt(c.fee));
     if (c.writtenBack) {
         ASSERT_TRUE(out.amountText.has_value());
         EXPECT_EQ(*out.amountText, QString::fromUtf8(c.writtenBack));
@@ -224,7 +218,7 @@ TEST(CourtFeeProceedings, RowsCarryTheirCellsCountersAndSums)
     ASSERT_EQ(grid.dataRowCount(), 2);
     EXPECT_EQ(grid.rowCells(1), (QStringList{QStringLiteral("1"), QStringLiteral("1.2.2010"),
                                              QString::fromUtf8("opravné prostředky - za kasační stížnost"),
-                                             amount("3 000,00"), QStringLiteral("pozn.")}));
+                                             amt("3 000,00"), QStringLiteral("pozn.")}));
     EXPECT_EQ(grid.cell(2, 0), QStringLiteral("2"));
     EXPECT_EQ(grid.cell(2, 2), proceedingsSchedule().description(2));
     EXPECT_EQ(grid.rowCounter(), 3);
@@ -244,7 +238,7 @@ TEST(CourtFeeGrids, DeletionsRenumberResumAndLowerTheCounter)
     EXPECT_TRUE(calc.isModified());
     EXPECT_EQ(grid.dataRowCount(), 2);
     EXPECT_EQ(grid.cell(1, 0), QStringLiteral("1"));
-    EXPECT_EQ(grid.cell(1, 3), amount("50 000,00"));
+    EXPECT_EQ(grid.cell(1, 3), amt("50 000,00"));
     EXPECT_EQ(grid.rowCounter(), 3);
     EXPECT_EQ(grid.sumText(3), QStringLiteral("50350,00"));
 

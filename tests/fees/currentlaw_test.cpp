@@ -8,6 +8,8 @@
 #include "shell/czech.h"
 #include "testsupport.h"
 
+using testsupport::amt;
+
 using namespace fees;
 
 namespace {

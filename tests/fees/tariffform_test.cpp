@@ -4,6 +4,8 @@
 #include "formtest_support.h"
 #include "testsupport.h"
 
+using testsupport::amt;
+
 namespace {
 
 using namespace fees;

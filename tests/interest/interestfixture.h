@@ -23,10 +23,4 @@ inline RateTable fixtureRates()
     });
 }
 
-// Amounts as the program shows them: groups separated by a no-break space.
-inline QString nb(const char* text)
-{
-    return QString::fromUtf8(text).replace(QLatin1Char(' '), QChar(0x00A0));
-}
-
 } // namespace interest::testing

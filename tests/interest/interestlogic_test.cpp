@@ -8,14 +8,11 @@
 
 using namespace interest;
 using interest::testing::fixtureRates;
-using interest::testing::nb;
+using testsupport::amt;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using testsupport::u;
 
 class InterestLogic : public ::testing::Test {
 protected:
@@ -156,7 +153,7 @@ TEST_F(InterestLogic, ConversionErrorsAddNothing)
         EXPECT_FALSE(o.added);
         ASSERT_EQ(messages.entries().size(), 1);
         EXPECT_EQ(messages.lastText(), u(c.message));
-        EXPECT_EQ(messages.entries().at(0).kind, int(msg::ErrorKind));
+        EXPECT_EQ(messages.entries().at(0).kind, msg::code(msg::Kind::Error));
     }
     // A statutory claim whose rate lookup fails.
     messages.clear();
@@ -175,7 +172,7 @@ TEST_F(InterestLogic, AddedClaimRowsHoldTheirCells)
     ASSERT_TRUE(o.added);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(claimCells(1), (QStringList{u("10000"), u("31.12.2019"), u("31.12.2020"), u("366"), u("10"),
-                                          nb("1 000,00"), nb("11 000,00"), u("faktura 12/2019"), QString()}));
+                                          amt("1 000,00"), amt("11 000,00"), u("faktura 12/2019"), QString()}));
     // The inputs keep their contents.
     EXPECT_EQ(f.edCastka, u("10 000,00"));
     EXPECT_EQ(f.edUrokPoznamka, u("faktura 12/2019"));
@@ -185,10 +182,10 @@ TEST_F(InterestLogic, AddedClaimRowsHoldTheirCells)
                                           u("175,00"), QString(), QString()}));
     ASSERT_TRUE(addClaim(3, "1234,5", "1.1.2021", "11.1.2021", "0,05").added);
     EXPECT_EQ(claimCells(3), (QStringList{u("1234,5"), u("1.1.2021"), u("11.1.2021"), u("10"), u("0,05"), u("6,17"),
-                                          nb("1 240,67"), QString(), u("denní")}));
+                                          amt("1 240,67"), QString(), u("denní")}));
     ASSERT_TRUE(addClaim(1, "10000", "01.07.2010", "31.12.2012").added);
     EXPECT_EQ(claimCells(4), (QStringList{u("10000"), u("01.07.2010"), u("31.12.2012"), u("914"), QString(),
-                                          nb("1 940,68"), nb("11 940,68"), QString(), QString()}));
+                                          amt("1 940,68"), amt("11 940,68"), QString(), QString()}));
     ASSERT_TRUE(addClaim(4, "10000", "01.07.2010", "31.12.2012").added);
     EXPECT_EQ(claimCells(5).at(8), u("jistina"));
     EXPECT_EQ(calc.claims().sumText(6), u("4962,53"));
@@ -356,7 +353,7 @@ TEST_F(InterestLogic, ComputeRewritesTheClaimsAndTheirSums)
     EXPECT_EQ(calc.claims().cell(1, 6), u("0,00"));
     EXPECT_EQ(calc.claims().cell(1, 7), u("0,00"));
     EXPECT_EQ(calc.claims().cell(2, 6), u("87,58"));
-    EXPECT_EQ(calc.claims().cell(2, 7), nb("1 643,06"));
+    EXPECT_EQ(calc.claims().cell(2, 7), amt("1 643,06"));
     EXPECT_EQ(calc.claims().sumText(7), u("1643,06"));
     EXPECT_EQ(sumsChanged, 1);
 

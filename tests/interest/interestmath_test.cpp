@@ -6,7 +6,7 @@
 
 using namespace interest;
 using interest::testing::fixtureRates;
-using interest::testing::nb;
+using testsupport::amt;
 
 namespace {
 
@@ -58,8 +58,8 @@ TEST(ComputeClaimRow, GivesTheRowValuesOfEachType)
     for (const RowCase& c : cases) {
         const ClaimRowValues v = ComputeClaimRow(c.type, c.amount, d(c.due), d(c.end), QString::fromUtf8(c.rate), rates);
         EXPECT_EQ(v.days, c.days) << c.name;
-        EXPECT_EQ(cz::formatAmount(v.interest), nb(c.interest)) << c.name;
-        EXPECT_EQ(cz::formatAmount(v.owed), nb(c.owed)) << c.name;
+        EXPECT_EQ(cz::formatAmount(v.interest), amt(c.interest)) << c.name;
+        EXPECT_EQ(cz::formatAmount(v.owed), amt(c.owed)) << c.name;
     }
 }
 
@@ -107,33 +107,33 @@ TEST(ComputeStatutoryInterest, SplitsTheMiddleRegimeIntoHalfYears)
         QString::fromUtf8("sazba: 8,75"),
         QString::fromUtf8("počet dní prodlení v daném pololetí: 107"),
         QString::fromUtf8("úrok za dané pololetí: 255,81"),
-        QString::fromUtf8("celková dlužná částka: ") + nb("10 255,81"),
+        QString::fromUtf8("celková dlužná částka: ") + amt("10 255,81"),
         QString(),
         QString::fromUtf8("pololetí od: 01.07.2008"),
         QString::fromUtf8("pololetí do: 31.12.2008"),
         QString::fromUtf8("sazba: 10,75"),
         QString::fromUtf8("počet dní prodlení v daném pololetí: 184"),
         QString::fromUtf8("úrok za dané pololetí: 540,44"),
-        QString::fromUtf8("celková dlužná částka: ") + nb("10 796,24"),
+        QString::fromUtf8("celková dlužná částka: ") + amt("10 796,24"),
         QString(),
         QString::fromUtf8("pololetí od: 01.01.2009"),
         QString::fromUtf8("pololetí do: 30.06.2009"),
         QString::fromUtf8("sazba: 10,5"),
         QString::fromUtf8("počet dní prodlení v daném pololetí: 181"),
         QString::fromUtf8("úrok za dané pololetí: 520,68"),
-        QString::fromUtf8("celková dlužná částka: ") + nb("11 316,93"),
+        QString::fromUtf8("celková dlužná částka: ") + amt("11 316,93"),
         QString(),
         QString::fromUtf8("pololetí od: 01.07.2009"),
         QString::fromUtf8("pololetí do: 31.12.2009"),
         QString::fromUtf8("sazba: 10,5"),
         QString::fromUtf8("počet dní prodlení v daném pololetí: 51"),
         QString::fromUtf8("úrok za dané pololetí: 146,71"),
-        QString::fromUtf8("celková dlužná částka: ") + nb("11 463,64"),
+        QString::fromUtf8("celková dlužná částka: ") + amt("11 463,64"),
         QString(),
     };
     EXPECT_EQ(s.breakdown, expected);
-    EXPECT_EQ(cz::formatAmount(s.interest), nb("1 463,64"));
-    EXPECT_EQ(cz::formatAmount(s.owed), nb("11 463,64"));
+    EXPECT_EQ(cz::formatAmount(s.interest), amt("1 463,64"));
+    EXPECT_EQ(cz::formatAmount(s.owed), amt("11 463,64"));
 }
 
 TEST(ComputeStatutoryInterest, OnePeriodOutsideTheMiddleRegime)

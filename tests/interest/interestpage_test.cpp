@@ -20,14 +20,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-using interest::testing::nb;
+using testsupport::amt;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using testsupport::u;
 
 class InterestPageTest : public ::testing::Test, public PageHarness<InterestPage> {
 protected:
@@ -76,7 +73,7 @@ TEST_F(InterestPageTest, AddsAClaimAndAPaymentAndComputes)
     child<QPushButton>("btnPohledavky")->click();
     EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
     ASSERT_EQ(calc.claims().dataRowCount(), 1);
-    EXPECT_EQ(calc.claims().cell(1, 6), nb("1 940,68"));
+    EXPECT_EQ(calc.claims().cell(1, 6), amt("1 940,68"));
     auto* target = child<QComboBox>("cbPohl");
     EXPECT_EQ(target->count(), 3);
 

@@ -10,7 +10,7 @@
 #include <QFile>
 
 using namespace interest;
-using interest::testing::nb;
+using testsupport::amt;
 
 namespace {
 
@@ -87,17 +87,17 @@ TEST(RateFile, StatutoryClaimsComputedByHand)
     const RateTable rates = LoadRateTable(QStringLiteral(TOLARIUS_BIN_DIR));
     // 914 days at 7,75 %, basis 365.
     ClaimRowValues v = ComputeClaimRow(Statutory, 10000, d("01.07.2010"), d("31.12.2012"), QString(), rates);
-    EXPECT_EQ(cz::formatAmount(v.interest), nb("1 940,68"));
+    EXPECT_EQ(cz::formatAmount(v.interest), amt("1 940,68"));
     // 366 days at 10 %: the delay began on 01.01.2020 (repo 2,00 in force
     // on that day, plus 8), basis 365.
     v = ComputeClaimRow(Statutory, 10000, d("31.12.2019"), d("31.12.2020"), QString(), rates);
-    EXPECT_EQ(cz::formatAmount(v.interest), nb("1 002,74"));
+    EXPECT_EQ(cz::formatAmount(v.interest), amt("1 002,74"));
     // 365 days at 16 %: twice the discount rate of 1995.
     v = ComputeClaimRow(Statutory, 10000, d("01.01.1995"), d("01.01.1996"), QString(), rates);
-    EXPECT_EQ(cz::formatAmount(v.interest), nb("1 600,00"));
+    EXPECT_EQ(cz::formatAmount(v.interest), amt("1 600,00"));
     // Half-years 2008-2009 at 10,5 / 10,75 / 9,25 / 8,5 over 107 / 184 / 181 / 51 days.
     const StatutoryInterest s = ComputeStatutoryInterest(10000, d("20.08.2009"), d("15.03.2008"), rates);
-    EXPECT_EQ(cz::formatAmount(s.interest), nb("1 424,87"));
+    EXPECT_EQ(cz::formatAmount(s.interest), amt("1 424,87"));
     EXPECT_EQ(s.breakdown.filter(QStringLiteral("sazba: ")),
               (QStringList{QStringLiteral("sazba: 10,5"), QStringLiteral("sazba: 10,75"), QStringLiteral("sazba: 9,25"),
                            QStringLiteral("sazba: 8,5")}));

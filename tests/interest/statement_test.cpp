@@ -7,23 +7,20 @@
 
 using namespace interest;
 using interest::testing::fixtureRates;
-using interest::testing::nb;
+using testsupport::amt;
 
 namespace {
 
 const QString kStars = QStringLiteral("******************************************");
 const QString kDashes = QStringLiteral("----------------------------");
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using testsupport::u;
 
 // A claim row as "Přidat" writes it: cells 0 … 9.
 QStringList claim(int n, const char* amount, const char* due, const char* end, const char* days, const char* rate,
                   const char* interest, const char* owed, const char* marker = "")
 {
-    return {QString::number(n), u(amount), u(due), u(end), u(days), u(rate), nb(interest), nb(owed), QString(),
+    return {QString::number(n), u(amount), u(due), u(end), u(days), u(rate), amt(interest), amt(owed), QString(),
             u(marker)};
 }
 
@@ -65,9 +62,9 @@ TEST(Statement, ShortFormWithoutPayments)
     ASSERT_TRUE(r.completed);
     QStringList expected = {
         kStars, u("Pohledávka č.1"), u("Jistina: 10000"), u("Dnů prodlení: 366"), u("Sazba: 10"),
-        u("Úrok: ") + nb("1 000,00"), u("Dlužná částka: ") + nb("11 000,00"), kStars,
+        u("Úrok: ") + amt("1 000,00"), u("Dlužná částka: ") + amt("11 000,00"), kStars,
         kStars, u("Pohledávka č.2"), u("Jistina: 10000"), u("Dnů prodlení: 523"), u("Sazba: "),
-        u("Úrok: ") + nb("1 463,64"), u("Dlužná částka: ") + nb("11 463,64"), kStars, QString(),
+        u("Úrok: ") + amt("1 463,64"), u("Dlužná částka: ") + amt("11 463,64"), kStars, QString(),
     };
     const QStringList breakdown =
         ComputeStatutoryInterest(10000, QDate(2009, 8, 20), QDate(2008, 3, 15), fixtureRates()).breakdown;
@@ -79,7 +76,7 @@ TEST(Statement, ShortFormWithoutPayments)
     ASSERT_EQ(r.claimCells.size(), 1);
     EXPECT_EQ(r.claimCells.at(0).row, 2);
     EXPECT_EQ(r.claimCells.at(0).column, 7);
-    EXPECT_EQ(r.claimCells.at(0).text, nb("11 463,64"));
+    EXPECT_EQ(r.claimCells.at(0).text, amt("11 463,64"));
 }
 
 TEST(Statement, AnUnassignedPaymentPaysTheFirstClaimAndItsRestTheNext)
@@ -92,20 +89,20 @@ TEST(Statement, AnUnassignedPaymentPaysTheFirstClaimAndItsRestTheNext)
         ComputeStatement(claims, {payment(1, "1500", "01.04.2013", "Nestanoveno")}, fixtureRates());
     ASSERT_TRUE(r.completed);
     const QStringList expected = {
-        kStars, u("Pohledávka č.1"), u("Jistina: ") + nb("1 000,00"),
-        u("Dne 01.04.2013 uhrazena částka: ") + nb("1 500,00"), u("Dnů prodlení: 90"), u("Úrok: 18,49"),
+        kStars, u("Pohledávka č.1"), u("Jistina: ") + amt("1 000,00"),
+        u("Dne 01.04.2013 uhrazena částka: ") + amt("1 500,00"), u("Dnů prodlení: 90"), u("Úrok: 18,49"),
         u("Dlužná částka: 0,00"), kDashes, u("Nová jistina: 0,00"),
         u("Dnů prodlení: 274"), u("Úrok: 0,00"), u("Dlužná částka: 0,00"),
-        kStars, u("Pohledávka č.2"), u("Jistina: ") + nb("2 000,00"),
+        kStars, u("Pohledávka č.2"), u("Jistina: ") + amt("2 000,00"),
         u("Dne 01.04.2013 uhrazena částka: 481,51"), u("Dnů prodlení: 90"), u("Úrok: 36,99"),
-        u("Dlužná částka: ") + nb("1 555,48"), kDashes, u("Nová jistina: ") + nb("1 555,48"),
-        u("Dnů prodlení: 274"), u("Úrok: 87,58"), u("Dlužná částka: ") + nb("1 643,06"),
+        u("Dlužná částka: ") + amt("1 555,48"), kDashes, u("Nová jistina: ") + amt("1 555,48"),
+        u("Dnů prodlení: 274"), u("Úrok: 87,58"), u("Dlužná částka: ") + amt("1 643,06"),
     };
     EXPECT_EQ(r.memo, expected);
     EXPECT_EQ(cellAfter(r, 1, 6), u("0,00"));
     EXPECT_EQ(cellAfter(r, 1, 7), u("0,00"));
     EXPECT_EQ(cellAfter(r, 2, 6), u("87,58"));
-    EXPECT_EQ(cellAfter(r, 2, 7), nb("1 643,06"));
+    EXPECT_EQ(cellAfter(r, 2, 7), amt("1 643,06"));
     ASSERT_EQ(r.settlements.size(), 1);
     EXPECT_TRUE(r.settlements.at(0).used);
     EXPECT_NEAR(r.settlements.at(0).remainder, 481.5068493150685, 1e-9);
@@ -136,13 +133,13 @@ TEST(Statement, GroupDCarriedInterestThenALargerPaymentReducesThePrincipal)
         {claim(1, "10000", "01.01.2013", "31.12.2013", "364", "", "747,95", "10 747,95")},
         {payment(1, "50", "01.04.2013", "1"), payment(2, "1000", "01.07.2013", "1")}, fixtureRates());
     const QStringList expected = {
-        kStars, u("Pohledávka č.1"), u("Jistina: ") + nb("10 000,00"),
+        kStars, u("Pohledávka č.1"), u("Jistina: ") + amt("10 000,00"),
         u("Dne 01.04.2013 uhrazena částka: 50,00"), u("Dnů prodlení: 90"), u("Úrok: 184,93"),
-        u("Dlužná částka: ") + nb("10 134,93"), kDashes, u("Nová jistina: ") + nb("10 000,00"),
-        u("Dne 01.07.2013 uhrazena částka: ") + nb("1 000,00"), u("Dnů prodlení: 91"), u("Úrok: 186,99"),
-        u("Nesplacený úrok z min.období: 134,93"), u("Dlužná částka: ") + nb("9 321,92"), kDashes,
-        u("Nová jistina: ") + nb("9 321,92"),
-        u("Dnů prodlení: 183"), u("Úrok: 350,53"), u("Dlužná částka: ") + nb("9 672,45"),
+        u("Dlužná částka: ") + amt("10 134,93"), kDashes, u("Nová jistina: ") + amt("10 000,00"),
+        u("Dne 01.07.2013 uhrazena částka: ") + amt("1 000,00"), u("Dnů prodlení: 91"), u("Úrok: 186,99"),
+        u("Nesplacený úrok z min.období: 134,93"), u("Dlužná částka: ") + amt("9 321,92"), kDashes,
+        u("Nová jistina: ") + amt("9 321,92"),
+        u("Dnů prodlení: 183"), u("Úrok: 350,53"), u("Dlužná částka: ") + amt("9 672,45"),
     };
     EXPECT_EQ(r.memo, expected);
     EXPECT_EQ(cellAfter(r, 1, 6), u("350,53"));
@@ -154,15 +151,15 @@ TEST(Statement, GroupCPaysThePrincipalFirstAndCarriesTheInterest)
         {claim(1, "10000", "01.01.2013", "31.12.2013", "364", "", "747,95", "10 747,95", "jistina")},
         {payment(1, "4000", "01.04.2013", "1")}, fixtureRates());
     const QStringList expected = {
-        kStars, u("Pohledávka č.1"), u("Jistina: ") + nb("10 000,00"),
-        u("Dne 01.04.2013 uhrazena částka: ") + nb("4 000,00"), u("Dnů prodlení: 90"), u("Úrok: 184,93"),
-        u("Dlužná částka: ") + nb("6 184,93"), kDashes, u("Nová jistina: ") + nb("6 000,00"),
+        kStars, u("Pohledávka č.1"), u("Jistina: ") + amt("10 000,00"),
+        u("Dne 01.04.2013 uhrazena částka: ") + amt("4 000,00"), u("Dnů prodlení: 90"), u("Úrok: 184,93"),
+        u("Dlužná částka: ") + amt("6 184,93"), kDashes, u("Nová jistina: ") + amt("6 000,00"),
         u("Dnů prodlení: 274"), u("Úrok: 337,81"), u("Nesplacený úrok z min.období: 184,93"),
-        u("Dlužná částka: ") + nb("6 522,74"),
+        u("Dlužná částka: ") + amt("6 522,74"),
     };
     EXPECT_EQ(r.memo, expected);
     EXPECT_EQ(cellAfter(r, 1, 6), u("522,74"));
-    EXPECT_EQ(cellAfter(r, 1, 7), nb("6 522,74"));
+    EXPECT_EQ(cellAfter(r, 1, 7), amt("6 522,74"));
 }
 
 TEST(Statement, FeeRowWithPaymentsChargesTheFeeOnThePrincipalLeft)
@@ -175,9 +172,9 @@ TEST(Statement, FeeRowWithPaymentsChargesTheFeeOnThePrincipalLeft)
     ASSERT_TRUE(r.completed);
     const QStringList expected = {
         kStars, u("Pohledávka č.1"), u("Jistina: 10000"), u("Dne 20.01.2020 uhrazena částka: 5000"),
-        u("Dnů prodlení: 10"), u("Úrok: 250,00"), u("Dlužná částka: ") + nb("5 250,00"), kDashes,
-        u("Nová jistina: ") + nb("5 250,00"),
-        u("Dnů prodlení: 55"), u("Úrok: 721,88"), u("Dlužná částka: ") + nb("5 971,88"), kStars,
+        u("Dnů prodlení: 10"), u("Úrok: 250,00"), u("Dlužná částka: ") + amt("5 250,00"), kDashes,
+        u("Nová jistina: ") + amt("5 250,00"),
+        u("Dnů prodlení: 55"), u("Úrok: 721,88"), u("Dlužná částka: ") + amt("5 971,88"), kStars,
     };
     EXPECT_EQ(r.memo, expected);
 }
@@ -193,7 +190,7 @@ TEST(Statement, ARestCarriedToAContractualClaimIsAllItTakes)
     EXPECT_EQ(r.memo.mid(second + 1, 4),
               (QStringList{u("Jistina: 2000"), u("Dne 01.04.2013 uhrazena částka: 481,51"), u("Dnů prodlení: 90"),
                            u("Úrok: 90,00")}));
-    EXPECT_EQ(r.memo.at(second + 5), u("Dlužná částka: ") + nb("1 608,49"));
+    EXPECT_EQ(r.memo.at(second + 5), u("Dlužná částka: ") + amt("1 608,49"));
 }
 
 TEST(Statement, PaymentsOfOtherClaimsLaterOrUsedAreSkipped)

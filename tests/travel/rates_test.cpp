@@ -99,7 +99,7 @@ TEST(TravelCodeTables, AMissingOrEmptyFileWarnsOnceByNameAndGoesOn)
     EXPECT_TRUE(messages.texts().at(0).contains(QStringLiteral("amortizace.csv")));
     EXPECT_TRUE(messages.texts().at(1).contains(QStringLiteral("phm.csv")));
     EXPECT_TRUE(messages.texts().at(1).contains(QStringLiteral("File is empty")));
-    EXPECT_EQ(messages.entries().at(0).kind, int(msg::WarningKind));
+    EXPECT_EQ(messages.entries().at(0).kind, msg::code(msg::Kind::Warning));
     EXPECT_EQ(t.basicRates.rowCount(), 0);
     EXPECT_EQ(t.fuelPrices.rowCount(), 0);
     EXPECT_EQ(FindBasicRate(t.basicRates, d(1, 1, 2020)), std::nullopt);

@@ -116,7 +116,7 @@ TEST(TravelTrip, ChecksInOrderWithTheFieldEmptied)
         EXPECT_EQ(calc.grid(Calculation::Travel).dataRowCount(), 0);
         ASSERT_EQ(messages.entries().size(), 1);
         EXPECT_EQ(messages.lastText(), QString::fromUtf8(c.message));
-        EXPECT_EQ(messages.entries()[0].kind, int(msg::WarningKind));
+        EXPECT_EQ(messages.entries()[0].kind, msg::code(msg::Kind::Warning));
         EXPECT_EQ(out.focus, c.focus);
         const QString TripForm::*emptied = nullptr;
         switch (c.focus) {

@@ -455,7 +455,7 @@ void MainWindow::btnSaveClick()
     if (!saved.ok()) {
         // The file is the previous one, untouched; `Modified` stays set and a
         // newly chosen name is not kept, so the next "Uložit" asks again.
-        m_messages->show(saved.error, QString::fromUtf8(msg::kErrorCaption), msg::ErrorKind);
+        m_messages->show(saved.error, QString::fromUtf8(msg::kErrorCaption), msg::code(msg::Kind::Error));
         return;
     }
     setDocumentFile(path);
