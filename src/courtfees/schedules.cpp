@@ -1,7 +1,7 @@
 #include "courtfees/schedules.h"
 
-// The texts are those the schedules have always shown, with the trailing
-// blanks and tabs some of them used to carry left out. Three long texts of the
+// The texts are the schedules' own, without trailing blanks and tabs (they
+// would show in the grid rows and saved documents). Three long texts of the
 // proceedings schedule are held cut at 255 characters (positions 55, 64, 65):
 // the cut is part of the text the grid rows and saved documents carry.
 // Each line ends with the node's position.

@@ -3,13 +3,12 @@
 // with tree markup, Czech letters, notes that wrap.
 #include "shell/calculation.h"
 
+#include "testsupport.h"
+
 #include <QString>
 #include <QStringList>
 
-inline QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using testsupport::u;
 
 inline void addRows(Calculation& calc, Calculation::GridId id, const QList<QStringList>& rows)
 {

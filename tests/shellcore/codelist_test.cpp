@@ -19,10 +19,7 @@ struct ParseCase {
     Rows rows;
 };
 
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using testsupport::u;
 
 QString cellBreak()
 {

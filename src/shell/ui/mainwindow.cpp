@@ -374,13 +374,13 @@ void MainWindow::firstActivation()
         });
         m_bottomPanels[5]->clear();
     } catch (...) {
-        // quietly, as the program has always done
+        // quietly: a start-up step that fails must not keep the window from
+        // opening; what it would have shown stays empty
     }
 }
 
 void MainWindow::resetAllPages()
 {
-    // (the deadline month views go to today here)
     m_edPopis->clear();
     setDocumentFile(QString());
     // Every grid back to header and sum row with its counter at 1. Done before

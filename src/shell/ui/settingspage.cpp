@@ -59,8 +59,8 @@ SettingsPage::SettingsPage(AppSettings& settings, QWidget* parent) : QWidget(par
     m_edPass = new QLineEdit(juravix);
     m_edPass->setObjectName(QStringLiteral("edJuravixPass"));
     m_edPass->setEchoMode(QLineEdit::Password);
-    // The settings page has always masked the password with "*", whatever
-    // the style's own bullet.
+    // The password is masked with "*" whatever the style's own bullet, so the
+    // page looks the same on every desktop.
     m_edPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     form->addRow(QStringLiteral("Heslo: "), m_edPass);
     // The information system logs its user in from its command line: say so.
