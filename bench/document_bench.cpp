@@ -2,6 +2,7 @@
 // 10 000 rows, spread over all nine grids or all of them claims (each claim
 // entered again through "Přidat" on opening, its interest computed anew).
 #include "document/document.h"
+#include "widgetbenchmain.h"
 #include "interest/interestlogic.h"
 #include "interest/interestmath.h"
 #include "interest/ratetable.h"
@@ -119,9 +120,5 @@ BENCHMARK(BM_OpenDocument)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runCoreBenchmarks(argc, argv);
 }

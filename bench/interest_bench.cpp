@@ -2,6 +2,7 @@
 // calculation and the addition of one long statutory claim, with the rate
 // file shipped beside the program.
 #include "interest/interestlogic.h"
+#include "widgetbenchmain.h"
 #include "interest/interestmath.h"
 #include "interest/ratetable.h"
 #include "interest/statement.h"
@@ -125,9 +126,5 @@ BENCHMARK(BM_AddStatutoryClaimHalfYears2005To2026)->Unit(benchmark::kMicrosecond
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runCoreBenchmarks(argc, argv);
 }

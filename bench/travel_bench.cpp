@@ -1,5 +1,6 @@
 // "Přidat" of a trip and of a fare, and loading the two travel code lists.
 #include "shell/calculation.h"
+#include "widgetbenchmain.h"
 #include "shell/messages.h"
 #include "travel/codetables.h"
 #include "travel/travellogic.h"
@@ -65,9 +66,5 @@ BENCHMARK(BM_LoadCodeLists);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runCoreBenchmarks(argc, argv);
 }

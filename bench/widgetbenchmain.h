@@ -1,5 +1,5 @@
 #pragma once
-// The start of every benchmark program that builds widgets: an application
+// The start of every benchmark program. One that builds widgets gets an application
 // object on the offscreen platform unless another is asked for, then the
 // benchmarks the command line selects.
 #include <QApplication>
@@ -10,6 +10,17 @@ inline int runWidgetBenchmarks(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+// The same for benchmark programs of the rules and page logic, which need
+// no widgets.
+inline int runCoreBenchmarks(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
