@@ -3,6 +3,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/deadlines_bench
 #include "deadlines/deadlinelogic.h"
+#include "widgetbenchmain.h"
 #include "deadlines/holidays.h"
 #include "deadlines/ui/deadlinespage.h"
 #include "shell/appsettings.h"
@@ -79,11 +80,5 @@ BENCHMARK(DeadlinePageFirstActivation)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
