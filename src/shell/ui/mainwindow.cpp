@@ -24,6 +24,7 @@
 #include "shell/ui/settingspage.h"
 #include "shell/versioninfo.h"
 #include "widgets/messagedialog.h"
+#include "widgets/pageparts.h"
 #include "widgets/vatcolumnviews.h"
 
 #include <QApplication>
@@ -233,7 +234,7 @@ QWidget* MainWindow::buildHomePage()
     });
     connect(m_edPopis, &QPlainTextEdit::textChanged, this, [this] {
         m_calc.subject = m_edPopis->toPlainText();
-        m_topPanels[2]->setText(m_calc.subject);
+        pageparts::showOnOneLine(m_topPanels[2], m_calc.subject);
     });
     return home;
 }
