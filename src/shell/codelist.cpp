@@ -232,7 +232,11 @@ namespace {
 // would copy the rest once per field.
 QStringList splitLineView(QStringView line, QChar delimiter)
 {
+    // One allocation for the fields: growing the list field by field would
+    // copy and touch fresh memory several times on a line of millions of
+    // fields.
     QStringList fields;
+    fields.reserve(line.count(delimiter) + 1);
     qsizetype pos = 0;
     while (line.indexOf(delimiter, pos) >= 0) {
         if (line.at(pos) == kQuote) {
