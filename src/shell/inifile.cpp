@@ -11,15 +11,16 @@ namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-// The name of a "[Section]" line; a null string for other lines.
-QString sectionName(const QString& line)
+// Whether a line is a "[Section]" line, and its name. A view, as every line
+// of a large file passes here.
+bool sectionLine(QStringView line, QStringView& name)
 {
-    const QString t = line.trimmed();
+    const QStringView t = line.trimmed();
     if (!t.startsWith(u'['))
-        return QString();
+        return false;
     const qsizetype end = t.indexOf(u']');
-    const QString name = (end < 0 ? t.mid(1) : t.mid(1, end - 1)).trimmed();
-    return name.isNull() ? QStringLiteral("") : name;
+    name = (end < 0 ? t.mid(1) : t.mid(1, end - 1)).trimmed();
+    return true;
 }
 
 // The key and the stored value of a key line; false for blank lines,
@@ -40,7 +41,7 @@ bool keyLine(const QString& line, QString& key, QString& value)
     return true;
 }
 
-bool sameName(const QString& a, const QString& b)
+bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -55,9 +56,9 @@ struct Range {
 Range findSection(const QStringList& lines, const QString& section)
 {
     Range r;
+    QStringView name;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString name = sectionName(lines.at(i));
-        if (name.isNull())
+        if (!sectionLine(lines.at(i), name))
             continue;
         if (r.header >= 0) {
             r.end = i;
@@ -220,7 +221,11 @@ bool IniDocument::save(const QString& path, QString* reason) const
             *reason = m_error;
         return false;
     }
+    qsizetype size = kBom.size();
+    for (const QString& line : m_lines)
+        size += line.size() + m_eol.size();
     QByteArray bytes;
+    bytes.reserve(size); // at least: letters beyond ASCII take more bytes
     if (m_bom)
         bytes += kBom;
     const QByteArray eol = m_eol.toLatin1();
