@@ -93,7 +93,7 @@ IniDocument IniDocument::read(const QString& path)
         return doc;
     doc.m_state = State::Unreadable;
     if (QFileInfo(path).isDir()) {
-        doc.m_error = QStringLiteral("Is a directory");
+        doc.m_error = QStringLiteral("není to obyčejný soubor");
         return doc;
     }
     if (!file.open(QIODevice::ReadOnly)) {
