@@ -61,11 +61,8 @@ void OneChangedSettingInA55MegabyteFile(benchmark::State& state)
 {
     AppSettings settings;
     settings.locate(settingsFolder().folder());
-    bool vat = true;
-    for (auto _ : state) {
-        vat = !vat;
-        benchmark::DoNotOptimize(settings.setVatPayer(vat));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(settings.setVatPayer(!settings.vatPayer()));
 }
 
 } // namespace

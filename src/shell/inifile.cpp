@@ -92,7 +92,8 @@ IniDocument IniDocument::read(const QString& path)
     if (!file.exists())
         return doc;
     doc.m_state = State::Unreadable;
-    if (QFileInfo(path).isDir()) {
+    // A folder or a device in its place (a pipe would never end) is not read.
+    if (!QFileInfo(path).isFile()) {
         doc.m_error = QStringLiteral("není to obyčejný soubor");
         return doc;
     }

@@ -206,6 +206,9 @@ TEST(IniFile, ADocumentIsReadOnceAndKnowsWhetherItWasRead)
     ASSERT_TRUE(doc.save(ini));
     EXPECT_EQ(readBytes(ini), QByteArray("[SetUp]\r\nDPH=0\r\nUser=Dvo\xc5\x99\xc3\xa1k\r\n"));
 
+    QDir(dir.path()).mkdir("folder.ini");
+    EXPECT_EQ(IniDocument::read(dir.filePath("folder.ini")).state(), IniDocument::State::Unreadable);
+
     QFile::setPermissions(ini, {});
     const OrdinaryFileRights ordinary;
     const IniDocument unreadable = IniDocument::read(ini);
