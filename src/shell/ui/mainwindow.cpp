@@ -111,6 +111,7 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
 
     // Folders and settings first: the pages read them as they are built.
     m_settings.setPasswordStore(m_passwords.get());
+    m_settings.setMessages(m_messages);
     m_settings.locate(m_programFolder);
     m_vatViews = std::make_unique<VatColumnViews>(m_settings);
     m_context = std::make_unique<PageContext>(PageContext{m_calc, *m_messages, m_settings, m_programFolder, *m_vatViews});
