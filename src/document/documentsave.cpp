@@ -5,6 +5,7 @@
 
 #include "document/documentnames.h"
 #include "shell/calculation.h"
+#include "shell/replacefile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -268,10 +269,8 @@ SaveResult save(const QString& path, Calculation& calc, const QString& programFo
     }
     // One earlier version is kept so that a wrong save can be undone.
     const QString backup = path + QStringLiteral(".bak");
-    if (QFileInfo::exists(path)) {
-        QFile::remove(backup);
-        QFile::copy(path, backup);
-    }
+    if (QFileInfo::exists(path))
+        ReplaceWithCopy(path, backup);
     if (!file.commit()) {
         result.error = fileError(path, file.errorString());
         return result;
@@ -284,8 +283,7 @@ SaveResult save(const QString& path, Calculation& calc, const QString& programFo
     const QString dtdTarget = QFileInfo(path).absoluteDir().filePath(QStringLiteral("data.dtd"));
     if (QFileInfo::exists(dtdSource)
         && QFileInfo(dtdSource).canonicalFilePath() != QFileInfo(dtdTarget).canonicalFilePath()) {
-        QFile::remove(dtdTarget);
-        QFile::copy(dtdSource, dtdTarget);
+        ReplaceWithCopy(dtdSource, dtdTarget);
     }
     result.status = SaveResult::Saved;
     return result;

@@ -1,7 +1,7 @@
 #include "reports/reportexport.h"
+#include "shell/replacefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -56,11 +56,7 @@ QByteArray recordsAsCsv(const LaidOutReport& report)
 
 bool writeCsv(const LaidOutReport& report, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(recordsAsCsv(report));
-    return file.commit();
+    return ReplaceFileContent(path, recordsAsCsv(report));
 }
 
 bool writeOdf(const LaidOutReport& report, const QString& path)

@@ -41,21 +41,6 @@ void copyWritable(const QString& from, const QString& to)
         QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
 }
 
-// Replaces `to` with a copy of `from` by way of a temporary file beside it,
-// so that a failed copy leaves the old file rather than none. A failed copy
-// is not reported.
-void replaceWithCopy(const QString& from, const QString& to)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return;
-    if (ReplaceFileContent(to, bytes))
-        QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
-}
-
 bool infoSystemProgramIn(const QString& folder)
 {
     if (QFile::exists(folder + QStringLiteral("juravix.EXE")))
@@ -124,7 +109,7 @@ void AppSettings::prepareUserFolder(const QString& pointer)
     // saved in the user folder always find the current one.
     const QString dtd = m_programFolder + QStringLiteral("data.dtd");
     if (QFile::exists(dtd))
-        replaceWithCopy(dtd, user + QStringLiteral("/Data/Data.dtd"));
+        ReplaceWithCopy(dtd, user + QStringLiteral("/Data/Data.dtd"));
 }
 
 void AppSettings::readSettingsFile()

@@ -1,5 +1,6 @@
 #include "shell/replacefile.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 bool ReplaceFileContent(const QString& path, const QByteArray& bytes, QString* reason)
@@ -26,5 +27,25 @@ bool ReplaceFileContent(const QString& path, const QByteArray& bytes, QString* r
             *reason = file.errorString();
         return false;
     }
+    return true;
+}
+
+bool ReplaceWithCopy(const QString& from, const QString& to, QString* reason)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = source.errorString();
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        if (reason)
+            *reason = source.errorString();
+        return false;
+    }
+    if (!ReplaceFileContent(to, bytes, reason))
+        return false;
+    QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
     return true;
 }

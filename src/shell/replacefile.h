@@ -11,3 +11,8 @@
 // absence) is then left as it was. There is no writing in place: a folder
 // that cannot take the temporary file refuses the write.
 bool ReplaceFileContent(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
+// Replaces `to` with a copy of `from` the same way, so that a failed copy
+// leaves the old file rather than none. The copy is left writable for the
+// user even when `from` is read-only (a program folder).
+bool ReplaceWithCopy(const QString& from, const QString& to, QString* reason = nullptr);

@@ -4,6 +4,7 @@
 // outside the document or runs away.
 #include "document/document.h"
 #include "documentfixture.h"
+#include "shellcore/filerights.h"
 
 #include <QTemporaryDir>
 
@@ -54,16 +55,34 @@ TEST_F(DocumentFaults, FailedSaveNamesTheFileAndKeepsModified)
 
 TEST_F(DocumentFaults, ReadOnlyFolderLeavesThePreviousFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders";
     const QString target = path("doc.xml");
     writeAll(target, "previous");
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const document::SaveResult saved = document::save(target, calc, programFolder());
+    document::SaveResult saved;
+    {
+        const OrdinaryFileRights asAUser;
+        saved = document::save(target, calc, programFolder());
+    }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(saved.ok());
     EXPECT_EQ(readAll(target), "previous");
     EXPECT_TRUE(calc.isModified());
+}
+
+TEST_F(DocumentFaults, DocumentTypeThatCannotBeCopiedKeepsTheOneBesideTheDocument)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(QFile::copy(programFolder() + "vzor.xml", program.filePath("vzor.xml")));
+    writeAll(program.filePath("data.dtd"), "<!-- new -->");
+    ASSERT_TRUE(QFile::setPermissions(program.filePath("data.dtd"), QFileDevice::Permissions()));
+    writeAll(path("data.dtd"), "previous");
+    document::SaveResult saved;
+    {
+        const OrdinaryFileRights asAUser;
+        saved = document::save(path("doc.xml"), calc, program.path() + "/");
+    }
+    EXPECT_TRUE(saved.ok());
+    EXPECT_EQ(readAll(path("data.dtd")), "previous");
 }
 
 TEST_F(DocumentFaults, WriteFailingMidwayLeavesThePreviousFile)

@@ -5,6 +5,7 @@
 #include "reports/reportexport.h"
 #include "reports/reportpainter.h"
 #include "reports/reports.h"
+#include "shellcore/failingwrites.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,6 +35,26 @@ TEST(ReportExport, CsvIsWindows1250WithSemicolons)
     EXPECT_EQ(lines.at(2), QByteArray("1;04.05.2011;N\xe1vrh na zah\xe1jen\xed \xf8\xedzen\xed - pen\xec\x9e"
                                       "it\xe9 pln\xec"
                                       "n\xed;\"s; \"\"uvozovkami\"\"\";2 000,00\r"));
+}
+
+TEST(ReportExport, CsvThatCannotBeWrittenWholeLeavesThePreviousFile)
+{
+    Calculation calc;
+    fillEverySection(calc);
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("zprava.csv"));
+    {
+        QFile previous(path);
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.write("previous");
+    }
+    bool written = true;
+    {
+        const FileSizeLimit fullDisk(64);
+        written = writeCsv(mainReport(calc, true, true), path);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readAll(path), QByteArray("previous"));
 }
 
 // Where the PDFs go: the folder named for a look, else `tmp`.
