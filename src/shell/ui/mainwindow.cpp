@@ -371,7 +371,13 @@ QWidget* MainWindow::buildSettingsPage()
     m_pagerSettings->addTab(m_settingsPage, QStringLiteral("Nastavení"));
     m_printChoices = new PrintChoicesPage(m_calc);
     m_pagerSettings->addTab(m_printChoices, QStringLiteral("Tisk"));
-    m_pagerSettings->addTab(new LegalStatePage, QString::fromUtf8("Právní stav"));
+    // The table of the law's dated rows is looked at seldom: built on its first show.
+    auto* legalState = new LazyPart([](QWidget* part) {
+        auto* partLayout = new QVBoxLayout(part);
+        partLayout->setContentsMargins(0, 0, 0, 0);
+        partLayout->addWidget(new LegalStatePage(part));
+    });
+    m_pagerSettings->addTab(legalState, QString::fromUtf8("Právní stav"));
     layout->addWidget(m_pagerSettings);
     connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { launchKvarnelio(0, 0); });
     return host;
