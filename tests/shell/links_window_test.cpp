@@ -51,6 +51,7 @@ protected:
 TEST_F(LinksWindowTest, EveryLinkLabelOpensItsLawWithoutTheInformationSystem)
 {
     window->settings().setInfoSystemFolder(QString());
+    window->pages(); // every page built, as when each was shown once
     const QList<LinkLabel*> labels = window->findChildren<LinkLabel*>();
     ASSERT_GE(labels.size(), 12);
     for (LinkLabel* label : labels) {
