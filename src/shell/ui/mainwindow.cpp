@@ -272,9 +272,6 @@ void MainWindow::buildFrame()
     setCentralWidget(central);
 
     connect(m_pagerMain, &SidePager::currentChanged, this, &MainWindow::onMainPageChanged);
-    const int settingsIndex = m_pagerMain->count() - 1;
-    connect(m_pagerSettings, &QTabWidget::currentChanged, this,
-            [this, settingsIndex](int index) { onSubPageChanged(settingsIndex, index); });
     for (int p = 0; p < m_pageHosts.size(); ++p)
         if (kPages[p].atStart)
             m_pageHosts[p]->ensureBuilt();
@@ -366,12 +363,24 @@ QWidget* MainWindow::buildSettingsPage()
     layout->setContentsMargins(0, 0, 0, 0);
     m_pagerSettings = new QTabWidget(host);
     m_pagerSettings->setObjectName(QStringLiteral("pagerSettings"));
-    m_settingsPage = new SettingsPage(m_settings);
-    m_settingsPage->syncCheckBoxes();
-    m_pagerSettings->addTab(m_settingsPage, QStringLiteral("Nastavení"));
+    // The settings and the law's table are built on their first show; the
+    // report choices stay, the first activation and an opened document tick them.
+    auto* settingsPart = new LazyPart(
+        [this](QWidget* part) {
+            auto* partLayout = new QVBoxLayout(part);
+            partLayout->setContentsMargins(0, 0, 0, 0);
+            m_settingsPage = new SettingsPage(m_settings, part);
+            m_settingsPage->syncCheckBoxes();
+            partLayout->addWidget(m_settingsPage);
+            connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { launchKvarnelio(0, 0); });
+        },
+        [this] {
+            if (m_infoSystemSettingsRead)
+                m_settingsPage->showInfoSystemSettings();
+        });
+    m_pagerSettings->addTab(settingsPart, QStringLiteral("Nastavení"));
     m_printChoices = new PrintChoicesPage(m_calc);
     m_pagerSettings->addTab(m_printChoices, QStringLiteral("Tisk"));
-    // The table of the law's dated rows is looked at seldom: built on its first show.
     auto* legalState = new LazyPart([](QWidget* part) {
         auto* partLayout = new QVBoxLayout(part);
         partLayout->setContentsMargins(0, 0, 0, 0);
@@ -379,7 +388,6 @@ QWidget* MainWindow::buildSettingsPage()
     });
     m_pagerSettings->addTab(legalState, QString::fromUtf8("Právní stav"));
     layout->addWidget(m_pagerSettings);
-    connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { launchKvarnelio(0, 0); });
     return host;
 }
 
@@ -498,7 +506,9 @@ void MainWindow::firstActivation()
         m_passwords->whenReady(this, [this] {
             try {
                 m_settings.readInfoSystemSettings();
-                m_settingsPage->showInfoSystemSettings();
+                m_infoSystemSettingsRead = true;
+                if (m_settingsPage)
+                    m_settingsPage->showInfoSystemSettings();
             } catch (...) {
                 // quietly, as the rest of the first activation
             }

@@ -170,7 +170,8 @@ private:
     QList<LazyPart*> m_pageHosts;   // main pager index = list index + 1
     QList<CalculatorPage*> m_pages; // nullptr while a page is not built
     QTabWidget* m_pagerSettings = nullptr;
-    SettingsPage* m_settingsPage = nullptr;
+    SettingsPage* m_settingsPage = nullptr; // built on its first show
+    bool m_infoSystemSettingsRead = false;
     PrintChoicesPage* m_printChoices = nullptr;
     QLineEdit* m_edKlient = nullptr;
     QPlainTextEdit* m_edPopis = nullptr;
