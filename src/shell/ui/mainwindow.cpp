@@ -669,7 +669,7 @@ void MainWindow::btnReportClick()
 {
     statusBar()->findChild<QWidget*>(QStringLiteral("AdvOfficeStatusBar1"))->setFocus();
     CalculatorPage* current = page(m_pagerMain->currentIndex());
-    if (current && current == pageOf<InterestPage>())
+    if (qobject_cast<InterestPage*>(current))
         previewReport(report::interestReport(m_calc), *m_messages, this, true);
     else
         previewReport(report::mainReport(m_calc, m_settings.vatPayer(), m_settings.useAmortisation()), *m_messages,
