@@ -6,11 +6,9 @@
 #include "shell/messages.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/sidepager.h"
+#include "shippedfiles.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -25,9 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QDir bin(QStringLiteral(TOLARIUS_BIN_DIR));
-        for (const char* name : {"2t.csv", "czech.ini", "Product.ini", "cars.csv", "amortizace.csv", "phm.csv"})
-            QFile::copy(bin.filePath(QString::fromUtf8(name)), QDir(dir.path()).filePath(QString::fromUtf8(name)));
+        copyShippedFiles(dir.path());
     }
 
     std::unique_ptr<MainWindow> newWindow()

@@ -2,6 +2,7 @@
 #include "shell/ui/sidepager.h"
 #include "shell/messages.h"
 #include "shell/versioninfo.h"
+#include "shippedfiles.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -22,9 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QDir bin(QStringLiteral(TOLARIUS_BIN_DIR));
-        for (const char* name : {"2t.csv", "czech.ini", "Product.ini", "cars.csv", "amortizace.csv", "phm.csv"})
-            QFile::copy(bin.filePath(QString::fromUtf8(name)), QDir(dir.path()).filePath(QString::fromUtf8(name)));
+        copyShippedFiles(dir.path());
         window = std::make_unique<MainWindow>(dir.path() + "/", &messages);
     }
 
