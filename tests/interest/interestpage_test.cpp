@@ -13,6 +13,7 @@
 #include "widgets/linklabel.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -130,6 +131,12 @@ TEST_F(InterestPageTest, RateTableLoadsOrShowsItsEmptyRows)
     InterestPage second(elsewhere);
     EXPECT_FALSE(second.loadRateTable());
     EXPECT_EQ(second.rates().rowCount(), 0);
+    // Without a single rate the headers still show whole.
+    auto* emptyGrid = second.findChild<QTableView*>("grd2TRepo");
+    for (int c = 0; c < emptyGrid->model()->columnCount(); ++c) {
+        EXPECT_GE(emptyGrid->columnWidth(c), emptyGrid->horizontalHeader()->sectionSizeHint(c))
+            << emptyGrid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    }
 }
 
 TEST_F(InterestPageTest, ResetAndTheNoteFollowTheCalculation)

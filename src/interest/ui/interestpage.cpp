@@ -38,6 +38,7 @@ QLineEdit* amountEdit(const char* name, QWidget* parent)
 {
     QLineEdit* edit = lineEdit(name, 110, parent);
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    takesAmount(edit);
     edit->setText(QStringLiteral("0,00"));
     return edit;
 }
@@ -228,21 +229,22 @@ void InterestPage::resetInputs()
 
 bool InterestPage::loadRateTable()
 {
+    bool loaded = true;
     try {
         m_rates = LoadRateTable(m_context.programFolder);
     } catch (const codelist::Error&) {
         m_rates = RateTable();
-        m_rateModel->setTable(m_rates);
-        return false;
+        loaded = false;
     }
     m_rateModel->setTable(m_rates);
-    if (m_rates.wasReordered())
+    if (loaded && m_rates.wasReordered())
         m_context.messages.warning(RateTable::reorderedWarning());
+    // The headers count too, so that they show whole without a single row.
     m_grd2TRepo->resizeColumnsToContents();
     for (int c = 0; c < RateTable::ColumnCount; ++c)
         m_grd2TRepo->setColumnWidth(c, m_grd2TRepo->columnWidth(c) + 3);
     fitRateGridWidth();
-    return true;
+    return loaded;
 }
 
 void InterestPage::fitRateGridWidth()
