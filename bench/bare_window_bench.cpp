@@ -4,7 +4,8 @@
 // startup_bench is read against this one.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bare_window_bench
-// (one cold window a process: run it as often as startup_bench, compare medians)
+// (one cold window a process: run it as often as startup_bench, compare medians;
+// bench/startup_ratio.py does both)
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>

@@ -1,8 +1,10 @@
 // From the start of the program to the end of the first activation: building
-// the main window with every page, finding the folders and settings, and the
-// first activation (message texts, page reset, the rate table).
+// the main window (the pages the start needs; the others are built when first
+// shown), finding the folders and settings, and the first activation (message
+// texts, page reset, the rate table).
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/startup_bench
+// Against the bare window, as whole processes: bench/startup_ratio.py
 #include "shell/ui/mainwindow.h"
 #include "shell/messages.h"
 

@@ -5,6 +5,13 @@
 // reset of all pages, the refresh after a document was opened, the focus
 // rules, the help topics and the links. Adding a page is new files plus one
 // row in the window's page table.
+//
+// The window builds a page when it is first shown or asked for. A page built
+// after the first activation gets, right after its constructor, what the
+// others got at the start: prepareFirstActivation(), resetInputs(),
+// finishFirstActivation(), then refreshFromCalculation() for what the
+// calculation holds by then (the window keeps the calculation's texts across
+// that reset). So a page needs nothing of its own to be built late.
 
 #include <QTabWidget>
 #include <QWidget>

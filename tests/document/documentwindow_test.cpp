@@ -64,6 +64,9 @@ TEST_F(DocumentWindow, OpenShowsTheDocumentOnEveryPage)
     EXPECT_EQ(window->clientEdit()->text(), QString::fromUtf8("Jan Novák & syn <s.r.o.>"));
     EXPECT_EQ(window->topPanelText(1), window->clientEdit()->text());
     EXPECT_TRUE(window->subjectEdit()->toPlainText().startsWith(QString::fromUtf8("Vymáhání faktury")));
+    // Pages are built when first shown: each shows the document then.
+    for (int p = 1; p < window->pagerMain()->count(); ++p)
+        window->pagerMain()->setCurrentIndex(p);
     EXPECT_EQ(window->findChild<QPlainTextEdit*>("mUrok")->toPlainText(), QString::fromUtf8("úroky\ndruhý řádek"));
     EXPECT_EQ(window->findChild<QPlainTextEdit*>("mOdmenaAdvokata")->toPlainText(), QString::fromUtf8("odměna"));
     EXPECT_EQ(window->findChild<QPlainTextEdit*>("mSoudniPoplatky")->toPlainText(), QString::fromUtf8("poplatky"));

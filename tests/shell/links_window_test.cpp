@@ -7,6 +7,7 @@
 #include "shell/messages.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/sidepager.h"
+#include "shippedfiles.h"
 #include "testsupport.h"
 #include "widgets/linklabel.h"
 
@@ -24,9 +25,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        copyShippedFiles(dir.path());
         const QDir bin(QStringLiteral(TOLARIUS_BIN_DIR));
-        for (const char* name : {"2t.csv", "czech.ini", "Product.ini", "cars.csv", "amortizace.csv", "phm.csv"})
-            QFile::copy(bin.filePath(QString::fromUtf8(name)), QDir(dir.path()).filePath(QString::fromUtf8(name)));
         QDir(dir.path()).mkdir("help");
         for (const QString& f : QDir(bin.filePath("help")).entryList(QDir::Files))
             QFile::copy(bin.filePath("help/" + f), dir.filePath("help/" + f));
@@ -51,6 +51,7 @@ protected:
 TEST_F(LinksWindowTest, EveryLinkLabelOpensItsLawWithoutTheInformationSystem)
 {
     window->settings().setInfoSystemFolder(QString());
+    window->pages(); // every page built, as when each was shown once
     const QList<LinkLabel*> labels = window->findChildren<LinkLabel*>();
     ASSERT_GE(labels.size(), 12);
     for (LinkLabel* label : labels) {

@@ -2,8 +2,9 @@
 #include "shell/ui/sidepager.h"
 #include "shell/messages.h"
 #include "shell/versioninfo.h"
-#include "widgets/amountvalidator.h"
+#include "shippedfiles.h"
 #include "testsupport.h"
+#include "widgets/amountvalidator.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,9 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QDir bin(QStringLiteral(TOLARIUS_BIN_DIR));
-        for (const char* name : {"2t.csv", "czech.ini", "Product.ini", "cars.csv", "amortizace.csv", "phm.csv"})
-            QFile::copy(bin.filePath(QString::fromUtf8(name)), QDir(dir.path()).filePath(QString::fromUtf8(name)));
+        copyShippedFiles(dir.path());
         window = std::make_unique<MainWindow>(dir.path() + "/", &messages);
     }
 
@@ -124,6 +123,7 @@ TEST_F(MainWindowTest, TopBarShowsAMultiLineSubjectOnOneLineWithTheWholeAsToolti
 TEST_F(MainWindowTest, AmountInputsRefuseLettersAsTheyAreTyped)
 {
     window->firstActivation();
+    window->pages(); // every page built, as when each was shown once
     for (const char* name : {"edCastka", "edCastka2", "edOAValue", "edOATarifHV", "edOAValue2", "edOAPausalHVOst",
                              "edNPCValue", "edRizeniCastka", "edPalivo", "edCastkaBezJizdne", "edCastkaSJizdne"}) {
         auto* edit = window->findChild<QLineEdit*>(name);

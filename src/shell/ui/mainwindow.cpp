@@ -23,6 +23,7 @@
 #include "shell/ui/sidepager.h"
 #include "shell/ui/settingspage.h"
 #include "shell/versioninfo.h"
+#include "widgets/lazypart.h"
 #include "widgets/messagedialog.h"
 #include "widgets/pageparts.h"
 #include "widgets/vatcolumnviews.h"
@@ -57,9 +58,17 @@ const char* const kCalculators[] = {"gnome-calculator", "kcalc", "mate-calc", "g
 
 // The calculator pages, in the order of the page tree (between the home page
 // and the settings). A new page is one more row.
+//
+// A page is built when it is first shown or asked for, not with the window:
+// building them all held up the start, and most are never opened in a
+// session. `atStart` pages are built with the window because their first
+// activation belongs to the start itself: the rate table that cannot be read
+// stops the rest of the first activation.
 struct PageRow {
     const char* caption;
     CalculatorPage* (*create)(PageContext&);
+    const QMetaObject* type;
+    bool atStart;
 };
 
 template <typename Page>
@@ -68,12 +77,59 @@ CalculatorPage* make(PageContext& context)
     return new Page(context);
 }
 
+template <typename Page>
+PageRow row(const char* caption, bool atStart = false)
+{
+    return {caption, &make<Page>, &Page::staticMetaObject, atStart};
+}
+
 const PageRow kPages[] = {
-    {"Prodlení", &make<InterestPage>},
-    {"Odměna a náhrady advokáta", &make<FeesPage>},
-    {"Soudní poplatky", &make<CourtFeesPage>},
-    {"Cestovní náhrady", &make<TravelPage>},
-    {"Lhůtník", &make<DeadlinesPage>},
+    row<InterestPage>("Prodlení", true),
+    row<FeesPage>("Odměna a náhrady advokáta"),
+    row<CourtFeesPage>("Soudní poplatky"),
+    row<TravelPage>("Cestovní náhrady"),
+    row<DeadlinesPage>("Lhůtník"),
+};
+
+// The texts that the pages keep in the calculation (their notes, the
+// statement). A page's reset empties its own; the calculation is the truth for
+// a page built late, so its reset must not take a note opened or kept meanwhile.
+struct PageTexts {
+    explicit PageTexts(const Calculation& calc)
+        : noteInterest(calc.noteInterest)
+        , noteFees(calc.noteFees)
+        , noteCourtFees(calc.noteCourtFees)
+        , noteTravel(calc.noteTravel)
+        , statement(calc.statement)
+        , modified(calc.isModified())
+    {
+    }
+    void restore(Calculation& calc) const
+    {
+        calc.noteInterest = noteInterest;
+        calc.noteFees = noteFees;
+        calc.noteCourtFees = noteCourtFees;
+        calc.noteTravel = noteTravel;
+        calc.statement = statement;
+        calc.setModified(modified);
+    }
+    // What the reset of all pages leaves: the notes of pages not built yet
+    // go too, as their own reset would have emptied them.
+    static void clear(Calculation& calc)
+    {
+        calc.noteInterest.clear();
+        calc.noteFees.clear();
+        calc.noteCourtFees.clear();
+        calc.noteTravel.clear();
+        calc.statement.clear();
+    }
+
+    QString noteInterest;
+    QString noteFees;
+    QString noteCourtFees;
+    QString noteTravel;
+    QString statement;
+    bool modified;
 };
 
 QLabel* addPanel(QHBoxLayout* layout, int width, QWidget* parent, bool stretch = false)
@@ -121,11 +177,8 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(1180, 760);
 
-    // The pages' links hand their references on, like the top bar's button.
     m_windowSystem = makePlatformWindowSystem(this);
     m_urlOpener = std::make_unique<DesktopUrlOpener>();
-    for (CalculatorPage* p : m_pages)
-        connect(p, &CalculatorPage::infoSystemRequested, this, &MainWindow::launchKvarnelio);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
@@ -170,9 +223,12 @@ void MainWindow::buildFrame()
     m_pagerMain = new SidePager(central);
     m_pagerMain->addPage(buildHomePage(), QStringLiteral("Úvodní stránka"));
     for (const PageRow& row : kPages) {
-        CalculatorPage* page = row.create(*m_context);
-        m_pages << page;
-        m_pagerMain->addPage(page, QString::fromUtf8(row.caption));
+        const int index = m_pageHosts.size();
+        auto* host = new LazyPart([this, index](QWidget* part) { buildPage(index, part); },
+                                  [this, index] { catchUpPage(index); });
+        m_pageHosts << host;
+        m_pages << nullptr;
+        m_pagerMain->addPage(host, QString::fromUtf8(row.caption));
     }
     m_pagerMain->addPage(buildSettingsPage(), QStringLiteral("Nastavení"));
 
@@ -218,10 +274,72 @@ void MainWindow::buildFrame()
     setCentralWidget(central);
 
     connect(m_pagerMain, &SidePager::currentChanged, this, &MainWindow::onMainPageChanged);
-    for (int p = 1; p < m_pagerMain->count(); ++p) {
-        if (QTabWidget* sub = subPager(p))
-            connect(sub, &QTabWidget::currentChanged, this, [this, p](int index) { onSubPageChanged(p, index); });
+    for (int p = 0; p < m_pageHosts.size(); ++p)
+        if (kPages[p].atStart)
+            m_pageHosts[p]->ensureBuilt();
+}
+
+void MainWindow::buildPage(int index, QWidget* host)
+{
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    CalculatorPage* p = kPages[index].create(*m_context);
+    layout->addWidget(p);
+    m_pages[index] = p;
+    const int mainIndex = index + 1;
+    // The pages' links hand their references on, like the top bar's button.
+    connect(p, &CalculatorPage::infoSystemRequested, this, &MainWindow::launchKvarnelio);
+    connect(p->subPager(), &QTabWidget::currentChanged, this,
+            [this, mainIndex](int sub) { onSubPageChanged(mainIndex, sub); });
+}
+
+void MainWindow::catchUpPage(int index)
+{
+    // Built before the first activation: that runs for it with the others.
+    if (m_firstActivationPending)
+        return;
+    // Built later: it does now what the first activation and the last reset
+    // of all pages did to the others, then shows what the calculation holds.
+    CalculatorPage* p = m_pages[index];
+    const PageTexts kept(m_calc);
+    try {
+        p->prepareFirstActivation();
+        p->resetInputs();
+        kept.restore(m_calc);
+        p->finishFirstActivation();
+        p->refreshFromCalculation();
+    } catch (...) {
+        // quietly, as in the first activation
+        kept.restore(m_calc);
     }
+    p->setActiveInMainPager(m_pagerMain->currentIndex() == index + 1);
+}
+
+QList<CalculatorPage*> MainWindow::builtPages() const
+{
+    QList<CalculatorPage*> built;
+    for (CalculatorPage* p : m_pages)
+        if (p)
+            built << p;
+    return built;
+}
+
+const QList<CalculatorPage*>& MainWindow::pages() const
+{
+    for (LazyPart* host : m_pageHosts)
+        host->ensureBuilt();
+    return m_pages;
+}
+
+CalculatorPage* MainWindow::pageOfType(const QMetaObject& type) const
+{
+    for (int p = 0; p < m_pageHosts.size(); ++p) {
+        if (kPages[p].type->inherits(&type)) {
+            m_pageHosts[p]->ensureBuilt();
+            return m_pages[p];
+        }
+    }
+    return nullptr;
 }
 
 QWidget* MainWindow::buildHomePage()
@@ -247,14 +365,31 @@ QWidget* MainWindow::buildSettingsPage()
     layout->setContentsMargins(0, 0, 0, 0);
     m_pagerSettings = new QTabWidget(host);
     m_pagerSettings->setObjectName(QStringLiteral("pagerSettings"));
-    m_settingsPage = new SettingsPage(m_settings);
-    m_settingsPage->syncCheckBoxes();
-    m_pagerSettings->addTab(m_settingsPage, QStringLiteral("Nastavení"));
+    // The settings and the law's table are built on their first show; the
+    // report choices stay, the first activation and an opened document tick them.
+    auto* settingsPart = new LazyPart(
+        [this](QWidget* part) {
+            auto* partLayout = new QVBoxLayout(part);
+            partLayout->setContentsMargins(0, 0, 0, 0);
+            m_settingsPage = new SettingsPage(m_settings, part);
+            m_settingsPage->syncCheckBoxes();
+            partLayout->addWidget(m_settingsPage);
+            connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { launchKvarnelio(0, 0); });
+        },
+        [this] {
+            if (m_infoSystemSettingsRead)
+                m_settingsPage->showInfoSystemSettings();
+        });
+    m_pagerSettings->addTab(settingsPart, QStringLiteral("Nastavení"));
     m_printChoices = new PrintChoicesPage(m_calc);
     m_pagerSettings->addTab(m_printChoices, QStringLiteral("Tisk"));
-    m_pagerSettings->addTab(new LegalStatePage, QString::fromUtf8("Právní stav"));
+    auto* legalState = new LazyPart([](QWidget* part) {
+        auto* partLayout = new QVBoxLayout(part);
+        partLayout->setContentsMargins(0, 0, 0, 0);
+        partLayout->addWidget(new LegalStatePage(part));
+    });
+    m_pagerSettings->addTab(legalState, QString::fromUtf8("Právní stav"));
     layout->addWidget(m_pagerSettings);
-    connect(m_settingsPage, &SettingsPage::testInfoSystemRequested, this, [this] { launchKvarnelio(0, 0); });
     return host;
 }
 
@@ -318,7 +453,10 @@ QTabWidget* MainWindow::subPager(int index) const
 
 CalculatorPage* MainWindow::page(int index) const
 {
-    return index >= 1 && index <= m_pages.size() ? m_pages[index - 1] : nullptr;
+    if (index < 1 || index > m_pages.size())
+        return nullptr;
+    m_pageHosts[index - 1]->ensureBuilt();
+    return m_pages[index - 1];
 }
 
 // ---- start and reset -----------------------------------------------------
@@ -356,12 +494,13 @@ void MainWindow::firstActivation()
         m_pagerMain->setCurrentIndex(0);
         m_pagerSettings->setCurrentIndex(0);
         m_printChoices->tickAll();
-        for (CalculatorPage* p : m_pages)
+        // Only the pages built so far; the others catch up when they are built.
+        for (CalculatorPage* p : builtPages())
             p->prepareFirstActivation();
         resetAllPages();
 
         // A page that cannot load what it needs (the rate table) stops the rest.
-        for (CalculatorPage* p : m_pages)
+        for (CalculatorPage* p : builtPages())
             if (!p->finishFirstActivation())
                 return;
         // The keychain may take seconds to answer: the information system
@@ -369,7 +508,9 @@ void MainWindow::firstActivation()
         m_passwords->whenReady(this, [this] {
             try {
                 m_settings.readInfoSystemSettings();
-                m_settingsPage->showInfoSystemSettings();
+                m_infoSystemSettingsRead = true;
+                if (m_settingsPage)
+                    m_settingsPage->showInfoSystemSettings();
             } catch (...) {
                 // quietly, as the rest of the first activation
             }
@@ -388,7 +529,8 @@ void MainWindow::resetAllPages()
     // Every grid back to header and sum row with its counter at 1. Done before
     // the pages, which rebuild what depends on the counters (the claim list).
     m_calc.clearGrids();
-    for (CalculatorPage* p : m_pages)
+    PageTexts::clear(m_calc);
+    for (CalculatorPage* p : builtPages())
         p->resetInputs();
 }
 
@@ -495,7 +637,7 @@ bool MainWindow::openDocument(const QString& path)
         read.document, m_calc, interestPage ? interestPage->rates() : interest::RateTable(), *m_messages);
     m_edKlient->setText(m_calc.client);
     m_edPopis->setPlainText(m_calc.subject);
-    for (CalculatorPage* p : m_pages)
+    for (CalculatorPage* p : builtPages())
         p->refreshFromCalculation();
     m_printChoices->syncFromCalculation();
     if (!restored.notRestored.isEmpty())
@@ -529,7 +671,7 @@ void MainWindow::btnReportClick()
 {
     statusBar()->findChild<QWidget*>(QStringLiteral("AdvOfficeStatusBar1"))->setFocus();
     CalculatorPage* current = page(m_pagerMain->currentIndex());
-    if (current && current == pageOf<InterestPage>())
+    if (qobject_cast<InterestPage*>(current))
         previewReport(report::interestReport(m_calc), *m_messages, this, true);
     else
         previewReport(report::mainReport(m_calc, m_settings.vatPayer(), m_settings.useAmortisation()), *m_messages,
@@ -554,9 +696,12 @@ void MainWindow::btnCalcClick()
 
 void MainWindow::onMainPageChanged(int index)
 {
+    // page() builds the page chosen for the first time.
+    CalculatorPage* current = page(index);
     for (int p = 0; p < m_pages.size(); ++p)
-        m_pages[p]->setActiveInMainPager(p + 1 == index);
-    if (CalculatorPage* current = page(index)) {
+        if (m_pages[p])
+            m_pages[p]->setActiveInMainPager(p + 1 == index);
+    if (current) {
         if (QWidget* target = current->focusTarget(current->subPager()->currentIndex(), false))
             target->setFocus();
     }

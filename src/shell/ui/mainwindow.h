@@ -25,6 +25,7 @@
 #include <memory>
 
 class HelpViewer;
+class LazyPart;
 class PasswordStore;
 class PrintChoicesPage;
 class QLabel;
@@ -58,18 +59,17 @@ public:
     // The sub-pager of the main pager's page `index`, nullptr for the home page.
     QTabWidget* subPager(int index) const;
     // The calculator page at the main pager's `index`, nullptr for the home
-    // and settings pages.
+    // and settings pages. Pages are built when first shown or asked for: these
+    // build the page they return, which then starts as the reset left the
+    // others and shows what the calculation holds.
     CalculatorPage* page(int index) const;
     // Every calculator page, in the pager's order.
-    const QList<CalculatorPage*>& pages() const { return m_pages; }
+    const QList<CalculatorPage*>& pages() const;
     // The first calculator page of type T (nullptr when there is none).
     template <typename T>
     T* pageOf() const
     {
-        for (CalculatorPage* p : m_pages)
-            if (auto* t = qobject_cast<T*>(p))
-                return t;
-        return nullptr;
+        return qobject_cast<T*>(pageOfType(T::staticMetaObject));
     }
 
     QLineEdit* clientEdit() const { return m_edKlient; }
@@ -133,7 +133,10 @@ protected:
 
 private:
     void buildFrame();
-    void buildPages();
+    void buildPage(int index, QWidget* host);
+    void catchUpPage(int index);
+    QList<CalculatorPage*> builtPages() const;
+    CalculatorPage* pageOfType(const QMetaObject& type) const;
     QWidget* buildHomePage();
     QWidget* buildSettingsPage();
     void buildStatusBars();
@@ -164,9 +167,11 @@ private:
     bool m_handingOver = false;
 
     SidePager* m_pagerMain = nullptr;
-    QList<CalculatorPage*> m_pages; // main pager index = list index + 1
+    QList<LazyPart*> m_pageHosts;   // main pager index = list index + 1
+    QList<CalculatorPage*> m_pages; // nullptr while a page is not built
     QTabWidget* m_pagerSettings = nullptr;
-    SettingsPage* m_settingsPage = nullptr;
+    SettingsPage* m_settingsPage = nullptr; // built on its first show
+    bool m_infoSystemSettingsRead = false;
     PrintChoicesPage* m_printChoices = nullptr;
     QLineEdit* m_edKlient = nullptr;
     QPlainTextEdit* m_edPopis = nullptr;
