@@ -158,7 +158,8 @@ int runStatement(CliContext& ctx)
     cli::PrintingMessages messages(ctx.err);
     bool refused = false;
 
-    // Claims: type, amount, due date, end date, rate, note.
+    // Claims: type, amount, due date, end date, rate, note. Each line starts
+    // from fresh inputs, so that nothing of a refused line carries over.
     for (const QStringList& f : claimLines) {
         int type = -1;
         if (!parseType(field(f, 0), type))

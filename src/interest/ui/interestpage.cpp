@@ -125,6 +125,7 @@ QWidget* InterestPage::buildClaimsPage()
     m_cbPohl = new QComboBox(paymentsPane);
     m_cbPohl->setObjectName(QStringLiteral("cbPohl"));
     m_cbPohl->setMinimumWidth(120);
+    m_cbPohl->addItems(m_cbPohlItems.toList());
     addLabelled(paymentInputs, 2, u("Na pohledávku: "), m_cbPohl);
     m_btnUhrady = new QPushButton(u("Přidat"), paymentsPane);
     m_btnUhrady->setObjectName(QStringLiteral("btnUhrady"));
@@ -280,9 +281,7 @@ InterestForm InterestPage::form() const
     f.edSazbaEnabled = m_edSazba->isEnabled();
     f.edCastka2 = m_edCastka2->text();
     f.dtDatumUhrady = m_dtDatumUhrady->text();
-    f.cbPohlItems.clear();
-    for (int i = 0; i < m_cbPohl->count(); ++i)
-        f.cbPohlItems << m_cbPohl->itemText(i);
+    f.cbPohlItems = m_cbPohlItems;
     f.cbPohl = m_cbPohl->currentIndex();
     f.btnUhradyEnabled = m_btnUhrady->isEnabled();
     return f;
@@ -299,15 +298,27 @@ void InterestPage::applyForm(const InterestForm& f)
     m_edSazba->setEnabled(f.edSazbaEnabled);
     m_edCastka2->setText(f.edCastka2);
     m_dtDatumUhrady->setText(f.dtDatumUhrady);
-    QStringList current;
-    for (int i = 0; i < m_cbPohl->count(); ++i)
-        current << m_cbPohl->itemText(i);
-    if (current != f.cbPohlItems) {
-        m_cbPohl->clear();
-        m_cbPohl->addItems(f.cbPohlItems);
-    }
+    showClaimList(f.cbPohlItems);
     m_cbPohl->setCurrentIndex(f.cbPohl);
     m_btnUhrady->setEnabled(f.btnUhradyEnabled);
+}
+
+void InterestPage::showClaimList(const ClaimNumberList& items)
+{
+    // A claim added or deleted changes the list by its last number only, so
+    // the combo gains or loses that one item; filling it anew would cost the
+    // whole list on every "Přidat".
+    const int shown = m_cbPohlItems.claimCount();
+    const int wanted = items.claimCount();
+    if (wanted == shown + 1)
+        m_cbPohl->insertItem(shown, items.at(shown));
+    else if (wanted == shown - 1)
+        m_cbPohl->removeItem(wanted);
+    else if (wanted != shown) {
+        m_cbPohl->clear();
+        m_cbPohl->addItems(items.toList());
+    }
+    m_cbPohlItems = items;
 }
 
 void InterestPage::cbVypocet1Change(int)

@@ -62,6 +62,7 @@ private:
     void cbVypocet1Change(int index);
     void cbPohlChange(int index);
     void clearAndFocus(interest::FocusField field);
+    void showClaimList(const interest::ClaimNumberList& items);
     void fitRateGridWidth();
 
     QTabWidget* m_pager = nullptr;
@@ -78,6 +79,7 @@ private:
     QLineEdit* m_edCastka2 = nullptr;
     DatePicker* m_dtDatumUhrady = nullptr;
     QComboBox* m_cbPohl = nullptr;
+    interest::ClaimNumberList m_cbPohlItems; // what m_cbPohl holds
     QPushButton* m_btnUhrady = nullptr;
     CalcGridView* m_grdUrokZProdleni2 = nullptr;
     QPlainTextEdit* m_mUrok = nullptr;
