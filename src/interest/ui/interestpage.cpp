@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "widgets/calcgridview.h"
 #include "widgets/datepicker.h"
+#include "widgets/lazypart.h"
 #include "widgets/linklabel.h"
 
 #include <QApplication>
@@ -55,7 +56,10 @@ InterestPage::InterestPage(PageContext& context, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pager);
     m_pager->addTab(buildClaimsPage(), u("Soukromé právo - vnitrostátní"));
-    m_pager->addTab(buildRatesPage(), u("Sazby ČNB"));
+    // The rate grid is seldom looked at and costs the most to build and fill:
+    // it is built when first shown, showing the table loaded by then.
+    m_ratesPart = new LazyPart([this](QWidget* part) { buildRatesPage(part); }, [this] { showRateTable(); });
+    m_pager->addTab(m_ratesPart, u("Sazby ČNB"));
     m_pager->addTab(pageparts::regulationsPage(this, interest::lawLinks()), u("Související předpisy"));
 }
 
@@ -180,9 +184,8 @@ QWidget* InterestPage::buildClaimsPage()
     return page;
 }
 
-QWidget* InterestPage::buildRatesPage()
+void InterestPage::buildRatesPage(QWidget* page)
 {
-    auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(boldLabel(u("Sazby ČNB"), page));
     m_rateModel = new RateTableModel(this);
@@ -201,7 +204,6 @@ QWidget* InterestPage::buildRatesPage()
     m_grd2TRepo->setColumnWidth(2, 163);
     fitRateGridWidth();
     layout->addWidget(m_grd2TRepo, 1, Qt::AlignLeft);
-    return page;
 }
 
 QWidget* InterestPage::focusTarget(int index, bool) const
@@ -210,6 +212,8 @@ QWidget* InterestPage::focusTarget(int index, bool) const
     case 0:
         return m_cbVypocet1;
     case 1:
+        // Asked for when the sub-page shows, which builds it anyway.
+        m_ratesPart->ensureBuilt();
         return m_grd2TRepo;
     default:
         return nullptr;
@@ -229,21 +233,30 @@ void InterestPage::resetInputs()
 
 bool InterestPage::loadRateTable()
 {
+    bool loaded = true;
     try {
         m_rates = LoadRateTable(m_context.programFolder);
     } catch (const codelist::Error&) {
         m_rates = RateTable();
-        m_rateModel->setTable(m_rates);
-        return false;
+        loaded = false;
     }
-    m_rateModel->setTable(m_rates);
-    if (m_rates.wasReordered())
+    if (m_ratesPart->isBuilt())
+        showRateTable();
+    if (loaded && m_rates.wasReordered())
         m_context.messages.warning(RateTable::reorderedWarning());
+    return loaded;
+}
+
+void InterestPage::showRateTable()
+{
+    m_rateModel->setTable(m_rates);
+    // A table that could not be read leaves the columns as they were.
+    if (m_rates.rowCount() == 0)
+        return;
     m_grd2TRepo->resizeColumnsToContents();
     for (int c = 0; c < RateTable::ColumnCount; ++c)
         m_grd2TRepo->setColumnWidth(c, m_grd2TRepo->columnWidth(c) + 3);
     fitRateGridWidth();
-    return true;
 }
 
 void InterestPage::fitRateGridWidth()

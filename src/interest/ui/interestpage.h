@@ -13,6 +13,7 @@
 
 class CalcGridView;
 class DatePicker;
+class LazyPart;
 class LinkLabel;
 class QComboBox;
 class QLineEdit;
@@ -58,7 +59,8 @@ public:
 
 private:
     QWidget* buildClaimsPage();
-    QWidget* buildRatesPage();
+    void buildRatesPage(QWidget* page);
+    void showRateTable();
     void cbVypocet1Change(int index);
     void cbPohlChange(int index);
     void clearAndFocus(interest::FocusField field);
@@ -86,6 +88,7 @@ private:
     QPushButton* m_btnCompute = nullptr;
     QPlainTextEdit* m_mVypocet = nullptr;
 
+    LazyPart* m_ratesPart = nullptr;         // the sub-page "Sazby ČNB"; the two below once built
     RateTableModel* m_rateModel = nullptr;
     QTableView* m_grd2TRepo = nullptr;
 };
