@@ -177,8 +177,9 @@ int runStatement(CliContext& ctx)
         form.edCastka2 = field(f, 0);
         form.dtDatumUhrady = field(f, 1);
         form.cbPohl = int(form.cbPohlItems.indexOf(field(f, 2)));
-        if (form.cbPohl >= 0)
-            cbPohlChange(form);
+        // Every line chooses anew, so a separator line leaves no disabled
+        // button behind for the next.
+        cbPohlChange(form);
         // The separator disables "Přidat": such a line cannot be entered.
         if (!form.btnUhradyEnabled || !btnUhradyClick(form, calc, messages).added)
             refused = true;
