@@ -39,6 +39,7 @@ int runReport(CliContext& ctx)
 
     // The VAT and amortisation settings of the program folder, as the window reads them.
     AppSettings settings;
+    settings.setMessages(&messages);
     settings.locate(ctx.programFolder);
     const report::LaidOutReport laid = interestReport
         ? report::interestReport(calc)

@@ -2,13 +2,14 @@
 
 #include "shell/codelist.h"
 #include "shell/inifile.h"
+#include "shell/messages.h"
+#include "shell/messagetexts.h"
 #include "shell/passwordstore.h"
 #include "shell/pathvariable.h"
+#include "shell/replacefile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
 
 namespace {
 
@@ -28,14 +29,7 @@ std::optional<QString> firstLine(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = codelist::decode1250(bytes);
-    const QStringList lines = codelist::splitLines(text);
+    const QStringList lines = codelist::splitLines(DecodeSettingsText(file.readAll()));
     return lines.isEmpty() ? QString() : lines.first();
 }
 
@@ -44,6 +38,21 @@ std::optional<QString> firstLine(const QString& path)
 void copyWritable(const QString& from, const QString& to)
 {
     if (QFile::copy(from, to))
+        QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
+}
+
+// Replaces `to` with a copy of `from` by way of a temporary file beside it,
+// so that a failed copy leaves the old file rather than none. A failed copy
+// is not reported.
+void replaceWithCopy(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return;
+    if (ReplaceFileContent(to, bytes))
         QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
 }
 
@@ -81,36 +90,80 @@ void AppSettings::locate(const QString& programFolder)
     user = user.trimmed();
 
     if (!user.isEmpty()) {
-        if (user.endsWith(u'/') || user.endsWith(u'\\'))
-            user.chop(1);
-        m_settingsFile = ExpandPathVariable(user + QStringLiteral("/Product.ini"));
-        m_vehicleFile = ExpandPathVariable(user + QStringLiteral("/cars.csv"));
-        // The folder is made first: a user folder named for the first time
-        // does not exist yet, and the copies into it would fail.
-        QDir().mkpath(ExpandPathVariable(user + QStringLiteral("/Data")));
-        if (!QFile::exists(m_settingsFile))
-            copyWritable(m_programFolder + QStringLiteral("Product.ini"), m_settingsFile);
-        if (!QFile::exists(m_vehicleFile))
-            copyWritable(m_programFolder + QStringLiteral("cars.csv"), m_vehicleFile);
-        m_userFolder = ExpandPathVariable(user);
-
-        // The document type is refreshed at every start, so that documents
-        // saved in the user folder always find the current one.
-        const QString dtd = m_programFolder + QStringLiteral("data.dtd");
-        const QString target = m_userFolder + QStringLiteral("/Data/Data.dtd");
-        if (QFile::exists(dtd)) {
-            QFile::remove(target);
-            copyWritable(dtd, target);
-        }
+        prepareUserFolder(user);
     } else {
         m_userFolder.clear();
         m_settingsFile = defaultSettingsFile();
         m_vehicleFile = m_programFolder + QStringLiteral("cars.csv");
     }
+    readSettingsFile();
+}
 
-    m_vatPayer = ReadIniBool(m_settingsFile, kSection, kVatKey, true);
-    m_useAmortisation = ReadIniBool(m_settingsFile, kSection, kAmortisationKey, true);
-    m_reducedTravelRate = ReadIniBool(m_settingsFile, kSection, kReducedRateKey, true);
+void AppSettings::prepareUserFolder(const QString& pointer)
+{
+    QString user = pointer;
+    if (user.endsWith(u'/') || user.endsWith(u'\\'))
+        user.chop(1);
+    user = ExpandPathVariable(user);
+    // A relative pointer names a folder beside the program, wherever the
+    // program was started from.
+    if (QDir::isRelativePath(user))
+        user = QDir::cleanPath(m_programFolder + user);
+    m_userFolder = user;
+    m_settingsFile = user + QStringLiteral("/Product.ini");
+    m_vehicleFile = user + QStringLiteral("/cars.csv");
+    // The folder is made first: a user folder named for the first time
+    // does not exist yet, and the copies into it would fail.
+    QDir().mkpath(user + QStringLiteral("/Data"));
+    if (!QFile::exists(m_settingsFile))
+        copyWritable(m_programFolder + QStringLiteral("Product.ini"), m_settingsFile);
+    if (!QFile::exists(m_vehicleFile))
+        copyWritable(m_programFolder + QStringLiteral("cars.csv"), m_vehicleFile);
+
+    // The document type is refreshed at every start, so that documents
+    // saved in the user folder always find the current one.
+    const QString dtd = m_programFolder + QStringLiteral("data.dtd");
+    if (QFile::exists(dtd))
+        replaceWithCopy(dtd, user + QStringLiteral("/Data/Data.dtd"));
+}
+
+void AppSettings::readSettingsFile()
+{
+    IniDocument ini = IniDocument::read(m_settingsFile);
+    if (ini.state() == IniDocument::State::Unreadable) {
+        // Its other sections would be lost by the first write: the file is
+        // put aside, never rewritten, and the defaults apply.
+        const QString backup = m_settingsFile + QStringLiteral(".bak");
+        if (!QFile::exists(backup) && QFile::rename(m_settingsFile, backup))
+            tell(SettingsKeptAsBackupText(m_settingsFile, ini.errorString(), backup));
+        else
+            tell(SettingsUnreadableText(m_settingsFile, ini.errorString()));
+        ini = IniDocument();
+    }
+    m_vatPayer = ini.readBool(kSection, kVatKey, true);
+    m_useAmortisation = ini.readBool(kSection, kAmortisationKey, true);
+    m_reducedTravelRate = ini.readBool(kSection, kReducedRateKey, true);
+    m_infoSystemFolder = ini.readString(kSection, kInfoSystemKey);
+    m_infoSystemUser = ini.readString(kSection, kUserKey);
+    m_infoSystemPassword.clear();
+    if (m_passwordStore && ini.keyExists(kSection, kPasswordKey))
+        movePasswordOutOfFile(ini);
+}
+
+void AppSettings::movePasswordOutOfFile(IniDocument& ini)
+{
+    // A password left in the file by an older installation moves to the
+    // store, even one that keeps it only in memory, before anything else can
+    // happen; an empty key leaves the stored password as it is.
+    const QString inFile = ini.readString(kSection, kPasswordKey);
+    if (!inFile.isEmpty()) {
+        m_infoSystemPassword = inFile;
+        m_passwordStore->write(inFile);
+    }
+    ini.removeKey(kSection, kPasswordKey);
+    QString reason;
+    if (!ini.save(m_settingsFile, &reason))
+        tell(PasswordLeftInFileText(m_settingsFile, reason));
 }
 
 QString AppSettings::documentsFolder() const
@@ -124,44 +177,88 @@ QString AppSettings::defaultSettingsFile() const
     return m_programFolder + QStringLiteral("Product.ini");
 }
 
-void AppSettings::setVatPayer(bool on)
+void AppSettings::tell(const QString& text) const
 {
-    m_vatPayer = on;
-    WriteIniBool(m_settingsFile, kSection, kVatKey, on);
+    if (m_messages)
+        m_messages->warning(text);
+}
+
+bool AppSettings::writeKeys(const QList<std::pair<QString, QString>>& keys)
+{
+    // The file as it is now, so that what another program wrote meanwhile
+    // stays; one that has become unreadable is not written.
+    IniDocument ini = IniDocument::read(m_settingsFile);
+    for (const auto& [key, value] : keys)
+        ini.setString(kSection, key, value);
+    QString reason;
+    if (ini.save(m_settingsFile, &reason))
+        return true;
+    tell(SettingNotSavedText(m_settingsFile, reason));
+    return false;
+}
+
+bool AppSettings::writeBool(const QString& key, bool& held, bool on)
+{
+    if (held == on)
+        return true;
+    held = on;
+    return writeKeys({{key, on ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+bool AppSettings::setVatPayer(bool on)
+{
+    const bool written = writeBool(kVatKey, m_vatPayer, on);
     emit vatPayerChanged(on);
+    return written;
 }
 
-void AppSettings::setUseAmortisation(bool on)
+bool AppSettings::setUseAmortisation(bool on)
 {
-    m_useAmortisation = on;
-    WriteIniBool(m_settingsFile, kSection, kAmortisationKey, on);
+    const bool written = writeBool(kAmortisationKey, m_useAmortisation, on);
     emit useAmortisationChanged(on);
+    return written;
 }
 
-void AppSettings::setReducedTravelRate(bool on)
+bool AppSettings::setReducedTravelRate(bool on)
 {
-    m_reducedTravelRate = on;
-    WriteIniBool(m_settingsFile, kSection, kReducedRateKey, on);
+    const bool written = writeBool(kReducedRateKey, m_reducedTravelRate, on);
     emit reducedTravelRateChanged(on);
+    return written;
 }
 
-void AppSettings::setInfoSystemFolder(const QString& folder)
+bool AppSettings::setInfoSystemFolder(const QString& folder)
 {
+    if (folder == m_infoSystemFolder)
+        return true;
     m_infoSystemFolder = folder;
-    WriteIniString(m_settingsFile, kSection, kInfoSystemKey, folder);
+    return writeKeys({{kInfoSystemKey, folder}});
 }
 
-void AppSettings::setInfoSystemUser(const QString& user)
+bool AppSettings::setInfoSystemUser(const QString& user)
 {
+    if (user == m_infoSystemUser)
+        return true;
     m_infoSystemUser = user;
-    WriteIniString(m_settingsFile, kSection, kUserKey, user);
+    return writeKeys({{kUserKey, user}});
 }
 
 void AppSettings::setInfoSystemPassword(const QString& password)
 {
+    if (password == m_infoSystemPassword)
+        return;
     m_infoSystemPassword = password;
     if (m_passwordStore)
         m_passwordStore->write(password);
+}
+
+bool AppSettings::saveInfoSystemSettings(const QString& folder, const QString& user, const QString& password)
+{
+    m_infoSystemFolder = folder;
+    m_infoSystemUser = user;
+    m_infoSystemPassword = password;
+    if (m_passwordStore)
+        m_passwordStore->write(password);
+    return writeKeys({{kInfoSystemKey, folder}, {kUserKey, user}});
 }
 
 void AppSettings::detectInfoSystemFolder()
@@ -177,19 +274,6 @@ void AppSettings::detectInfoSystemFolder()
 
 void AppSettings::readInfoSystemSettings()
 {
-    m_infoSystemFolder = ReadIniString(m_settingsFile, kSection, kInfoSystemKey);
-    m_infoSystemUser = ReadIniString(m_settingsFile, kSection, kUserKey);
-
-    // A password left in the file by an older installation moves to the
-    // store and leaves the file, even when the store keeps it only in memory.
-    if (IniKeyExists(m_settingsFile, kSection, kPasswordKey)) {
-        const QString inFile = ReadIniString(m_settingsFile, kSection, kPasswordKey);
-        RemoveIniKey(m_settingsFile, kSection, kPasswordKey);
-        if (!inFile.isEmpty()) {
-            setInfoSystemPassword(inFile);
-            return;
-        }
-    }
     if (m_passwordStore)
         m_infoSystemPassword = m_passwordStore->read().value_or(QString());
 }

@@ -1,17 +1,23 @@
 #pragma once
 // The user's settings: where they live (program folder, user folder named in
-// "userPath.dat") and the keys of the section "SetUp" of "Product.ini". Each
-// setting is written to the file the moment it changes; nothing is cached from
-// the file except the values held here.
+// "userPath.dat") and the keys of the section "SetUp" of "Product.ini". The
+// file is read once, when the folders are found; a setting is written the
+// moment it changes to another value, by a checked rewrite that either
+// replaces the whole file or leaves it as it was. A failed write, and a file
+// that cannot be read, are told through Messages.
 //
-// The information system password is the exception: it never goes to the
-// file. It is kept by a PasswordStore (the desktop keychain, or memory only
-// when no keychain answers); a "Password" key left in the file by an older
-// installation is moved into the store and removed from the file.
+// The information system password never goes to the file. It is kept by a
+// PasswordStore (the desktop keychain, or memory only when no keychain
+// answers); a "Password" key left in the file by an older installation is
+// moved into the store and out of the file as the folders are found.
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <utility>
 
+class IniDocument;
+class Messages;
 class PasswordStore;
 
 class AppSettings : public QObject {
@@ -21,7 +27,12 @@ public:
     ~AppSettings() override;
 
     // Finds the folders from `programFolder` (with a trailing separator) and
-    // prepares the user folder; then reads "DPH", "Amortizace", "SnizenaSazba".
+    // prepares the user folder; then reads the settings file once for all its
+    // keys. A settings file that cannot be read is renamed "Product.ini.bak"
+    // (or, when that fails, left alone and never written) and the defaults
+    // apply. Set the messages and the password store first: a password found
+    // in the file moves to the store here (without a store, as in the
+    // command-line companion, the key is left for the window to move).
     void locate(const QString& programFolder);
 
     QString programFolder() const { return m_programFolder; }
@@ -34,20 +45,25 @@ public:
     bool vatPayer() const { return m_vatPayer; }
     bool useAmortisation() const { return m_useAmortisation; }
     bool reducedTravelRate() const { return m_reducedTravelRate; }
-    void setVatPayer(bool on);
-    void setUseAmortisation(bool on);
-    void setReducedTravelRate(bool on);
+    // The setters write the key when the value differs from the one held;
+    // false when the write failed (the user has been told).
+    bool setVatPayer(bool on);
+    bool setUseAmortisation(bool on);
+    bool setReducedTravelRate(bool on);
 
     QString infoSystemFolder() const { return m_infoSystemFolder; }
     QString infoSystemUser() const { return m_infoSystemUser; }
     QString infoSystemPassword() const { return m_infoSystemPassword; }
-    void setInfoSystemFolder(const QString& folder);
-    void setInfoSystemUser(const QString& user);
+    bool setInfoSystemFolder(const QString& folder);
+    bool setInfoSystemUser(const QString& user);
     void setInfoSystemPassword(const QString& password);
+    // "Uložit": writes folder and user in one rewrite, changed or not, and
+    // hands the password to the store.
+    bool saveInfoSystemSettings(const QString& folder, const QString& user, const QString& password);
 
     // First activation: detect "juravix.EXE" beside or above the program
-    // (writing "Juravix" when found), then read folder, user and password.
-    // Set the password store before reading.
+    // (writing "Juravix" when found), then take the password from the store
+    // (folder and user were read with the file).
     void detectInfoSystemFolder();
     void readInfoSystemSettings();
 
@@ -55,6 +71,8 @@ public:
     // without a store the password lives in memory only.
     void setPasswordStore(PasswordStore* store);
     PasswordStore* passwordStore() const { return m_passwordStore; }
+    // Where failures are told; not owned. Without it they pass silently.
+    void setMessages(Messages* messages) { m_messages = messages; }
     // Whether the password outlives the program (a keychain keeps it).
     bool passwordPersistent() const;
 
@@ -64,6 +82,15 @@ signals:
     void reducedTravelRateChanged(bool on);
 
 private:
+    void prepareUserFolder(const QString& user);
+    void readSettingsFile();
+    void movePasswordOutOfFile(IniDocument& ini);
+    // Writes the keys into the file as it is on disk now; tells the user
+    // when that fails.
+    bool writeKeys(const QList<std::pair<QString, QString>>& keys);
+    bool writeBool(const QString& key, bool& held, bool on);
+    void tell(const QString& text) const;
+
     QString m_programFolder;
     QString m_userFolder;
     QString m_settingsFile;
@@ -75,4 +102,5 @@ private:
     QString m_infoSystemUser;
     QString m_infoSystemPassword;
     PasswordStore* m_passwordStore = nullptr;
+    Messages* m_messages = nullptr;
 };

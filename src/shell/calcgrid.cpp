@@ -374,7 +374,16 @@ QVariant CalcGrid::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return cell(index.row() + 1, index.column());
+    if (role == Qt::TextAlignmentRole)
+        return int(alignment(index.column()));
     return {};
+}
+
+Qt::Alignment CalcGrid::alignment(int col) const
+{
+    if (col == 0)
+        return Qt::AlignCenter;
+    return (isAmount(col) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 QVariant CalcGrid::headerData(int section, Qt::Orientation orientation, int role) const

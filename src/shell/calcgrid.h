@@ -30,6 +30,7 @@ public:
         QList<int> summed;        // columns shown summed after a reset
         int hiddenColumns = 0;    // data columns beyond the headed ones (not shown)
         RowHeights rowHeights = RowHeights::Fixed;
+        QList<int> amounts;       // columns that hold amounts: shown to the right whether summed or not
     };
 
     explicit CalcGrid(Layout layout, QObject* parent = nullptr);
@@ -39,6 +40,11 @@ public:
     int columnTotal() const { return m_columns; }           // including column 0
     int visibleColumnCount() const { return m_columns - m_layout.hiddenColumns; }
     RowHeights rowHeights() const { return m_layout.rowHeights; }
+    bool isAmount(int col) const { return m_layout.amounts.contains(col); }
+    // Row numbers centred, amounts to the right, everything else to the left.
+    // Decided by the column alone, so a column does not move when its sum
+    // comes or goes.
+    Qt::Alignment alignment(int col) const;
 
     int dataRowCount() const { return int(m_rows.size()); }
     QString cell(int row, int col) const;     // empty outside the data rows

@@ -9,30 +9,31 @@ CalcGrid::Layout layoutOf(Calculation::GridId id)
     case Calculation::Claims:
         return {"grdUrokZProdleni1",
                 {"částka", "od", "do", "dnů", "sazba", "úrok", "dlužná částka", "poznámka"},
-                {6, 7}, 1, RH::Fixed};
+                {6, 7}, 1, RH::Fixed, {1, 6, 7}};
     case Calculation::Payments:
-        return {"grdUrokZProdleni2", {"částka", "datum úhrady", "pohledávka č."}, {1}, 0, RH::Fixed};
+        return {"grdUrokZProdleni2", {"částka", "datum úhrady", "pohledávka č."}, {1}, 0, RH::Fixed, {1}};
     case Calculation::CourtProceedings:
-        return {"grdSoudniPoplatkyRizeni", {"datum", "řízení", "částka", "poznámka"}, {3}, 0, RH::FitAlways};
+        return {"grdSoudniPoplatkyRizeni", {"datum", "řízení", "částka", "poznámka"}, {3}, 0, RH::FitAlways, {3}};
     case Calculation::CourtActs:
-        return {"grdSoudniPoplatkyUkony", {"datum", "úkon", "částka", "poznámka"}, {3}, 0, RH::FitAlways};
+        return {"grdSoudniPoplatkyUkony", {"datum", "úkon", "částka", "poznámka"}, {3}, 0, RH::FitAlways, {3}};
     case Calculation::TariffFees:
         return {"grdOdmenaAdvokataTarif",
                 {"datum", "úkon", "tarifní hodnota", "odměna", "výdaje", "celkem", "DPH", "celkem s DPH", "poznámka"},
-                {6, 8}, 0, RH::FitAlways};
+                {6, 8}, 0, RH::FitAlways, {3, 4, 5, 6, 7, 8}};
     case Calculation::FlatFees:
         return {"grdOdmenaAdvokataPausal", {"datum", "úkon", "paušál", "DPH", "celkem s DPH", "poznámka"},
-                {3, 5}, 0, RH::FitAlways};
+                {3, 5}, 0, RH::FitAlways, {3, 4, 5}};
     case Calculation::LostTime:
-        return {"grdNPC", {"datum", "náhrada", "částka bez", "DPH", "částka s", "poznámka"}, {3, 5}, 0, RH::FitAlways};
+        return {"grdNPC", {"datum", "náhrada", "částka bez", "DPH", "částka s", "poznámka"}, {3, 5}, 0,
+                RH::FitAlways, {3, 4, 5}};
     case Calculation::Travel:
         return {"grdCestovniNahrady",
                 {"datum", "vozidlo", "km", "cena za palivo", "amortizace", "cest.náhrada bez DPH", "DPH", "CELKEM",
                  "poznámka"},
-                {6, 8}, 0, RH::FitAtReset};
+                {6, 8}, 0, RH::FitAtReset, {4, 5, 6, 7, 8}};
     case Calculation::ProvenFares:
         return {"grdProkazaneJizdne", {"datum", "částka bez", "DPH", "částka s DPH", "poznámka"}, {2, 4}, 0,
-                RH::FitAtReset};
+                RH::FitAtReset, {2, 3, 4}};
     case Calculation::GridCount:
         break;
     }

@@ -1,9 +1,10 @@
 #include "shell/codelist.h"
 
+#include "shell/replacefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 
 namespace codelist {
@@ -232,7 +233,11 @@ namespace {
 // would copy the rest once per field.
 QStringList splitLineView(QStringView line, QChar delimiter)
 {
+    // One allocation for the fields: growing the list field by field would
+    // copy and touch fresh memory several times on a line of millions of
+    // fields.
     QStringList fields;
+    fields.reserve(line.count(delimiter) + 1);
     qsizetype pos = 0;
     while (line.indexOf(delimiter, pos) >= 0) {
         if (line.at(pos) == kQuote) {
@@ -362,27 +367,9 @@ Rows load(const QString& path)
 
 void save(const QString& path, const Rows& rows)
 {
-    // Written aside and renamed, so that a failed write leaves the old file.
-    // No direct-write fallback: writing in place is exactly what could leave
-    // a half-written file. Every write and the flush are checked, as commit()
-    // does not notice a failed flush.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw Error(QStringLiteral("Cannot create file \"%1\". %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
-    }
-    const QByteArray bytes = encode1250(format(rows));
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit(); // discards the temporary file; the old file stays as it was
+    QString reason;
+    if (!ReplaceFileContent(path, encode1250(format(rows)), &reason))
         throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
-    }
-    if (!file.commit()) {
-        throw Error(QStringLiteral("Cannot create file \"%1\". %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
-    }
 }
 
 } // namespace codelist

@@ -1,72 +1,26 @@
 #include "shell/inifile.h"
 
 #include "shell/codelist.h"
+#include "shell/replacefile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-// A file as lines, with what is needed to write it back the way it was.
-struct IniText {
-    QStringList lines;
-    bool bom = false;
-    QString eol = QStringLiteral("\n");
-};
-
-IniText readText(const QString& path, bool* exists = nullptr)
+// Whether a line is a "[Section]" line, and its name. A view, as every line
+// of a large file passes here.
+bool sectionLine(QStringView line, QStringView& name)
 {
-    IniText text;
-    QFile file(path);
-    if (exists)
-        *exists = file.exists();
-    if (!file.open(QIODevice::ReadOnly))
-        return text;
-    QByteArray bytes = file.readAll();
-    file.close();
-    if (bytes.startsWith(kBom)) {
-        text.bom = true;
-        bytes.remove(0, kBom.size());
-    }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString decoded = utf8.decode(bytes);
-    if (utf8.hasError())
-        decoded = codelist::decode1250(bytes);
-    if (decoded.contains(QStringLiteral("\r\n")))
-        text.eol = QStringLiteral("\r\n");
-    text.lines = codelist::splitLines(decoded);
-    return text;
-}
-
-bool writeText(const QString& path, const IniText& text)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray bytes;
-    if (text.bom)
-        bytes += kBom;
-    for (const QString& line : text.lines) {
-        bytes += line.toUtf8();
-        bytes += text.eol.toLatin1();
-    }
-    file.write(bytes);
-    return file.commit();
-}
-
-// The name of a "[Section]" line; a null string for other lines.
-QString sectionName(const QString& line)
-{
-    const QString t = line.trimmed();
+    const QStringView t = line.trimmed();
     if (!t.startsWith(u'['))
-        return QString();
+        return false;
     const qsizetype end = t.indexOf(u']');
-    const QString name = (end < 0 ? t.mid(1) : t.mid(1, end - 1)).trimmed();
-    return name.isNull() ? QStringLiteral("") : name;
+    name = (end < 0 ? t.mid(1) : t.mid(1, end - 1)).trimmed();
+    return true;
 }
 
 // The key and the stored value of a key line; false for blank lines,
@@ -87,7 +41,7 @@ bool keyLine(const QString& line, QString& key, QString& value)
     return true;
 }
 
-bool sameName(const QString& a, const QString& b)
+bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -102,9 +56,9 @@ struct Range {
 Range findSection(const QStringList& lines, const QString& section)
 {
     Range r;
+    QStringView name;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString name = sectionName(lines.at(i));
-        if (name.isNull())
+        if (!sectionLine(lines.at(i), name))
             continue;
         if (r.header >= 0) {
             r.end = i;
@@ -116,21 +70,6 @@ Range findSection(const QStringList& lines, const QString& section)
     if (r.header >= 0)
         r.end = lines.size();
     return r;
-}
-
-// The stored value of a key, or nullopt.
-std::optional<QString> storedValue(const QString& path, const QString& section, const QString& key)
-{
-    const IniText text = readText(path);
-    const Range r = findSection(text.lines, section);
-    if (r.header < 0)
-        return std::nullopt;
-    QString k, v;
-    for (qsizetype i = r.header + 1; i < r.end; ++i) {
-        if (keyLine(text.lines.at(i), k, v) && sameName(k, key))
-            return v;
-    }
-    return std::nullopt;
 }
 
 // The value as it must be stored to read back exactly.
@@ -146,31 +85,58 @@ QString storedForm(QString value)
 
 } // namespace
 
-QString StripIniQuotes(const QString& value)
+IniDocument IniDocument::read(const QString& path)
 {
-    if (value.size() >= 2) {
-        const QChar first = value.front();
-        if ((first == u'"' || first == u'\'') && value.back() == first)
-            return value.mid(1, value.size() - 2);
+    IniDocument doc;
+    QFile file(path);
+    if (!file.exists())
+        return doc;
+    doc.m_state = State::Unreadable;
+    // A folder or a device in its place (a pipe would never end) is not read.
+    if (!QFileInfo(path).isFile()) {
+        doc.m_error = QStringLiteral("není to obyčejný soubor");
+        return doc;
     }
-    return value;
+    if (!file.open(QIODevice::ReadOnly)) {
+        doc.m_error = file.errorString();
+        return doc;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        doc.m_error = file.errorString();
+        return doc;
+    }
+    file.close();
+    doc.m_state = State::Read;
+    const QString decoded = DecodeSettingsText(std::move(bytes), &doc.m_bom);
+    if (decoded.contains(QStringLiteral("\r\n")))
+        doc.m_eol = QStringLiteral("\r\n");
+    doc.m_lines = codelist::splitLines(decoded);
+    return doc;
 }
 
-QString ReadIniString(const QString& file, const QString& section, const QString& key,
-                      const QString& defaultValue)
+std::optional<QString> IniDocument::storedValue(const QString& section, const QString& key) const
 {
-    const std::optional<QString> v = storedValue(file, section, key);
+    const Range r = findSection(m_lines, section);
+    if (r.header < 0)
+        return std::nullopt;
+    QString k, v;
+    for (qsizetype i = r.header + 1; i < r.end; ++i) {
+        if (keyLine(m_lines.at(i), k, v) && sameName(k, key))
+            return v;
+    }
+    return std::nullopt;
+}
+
+QString IniDocument::readString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const std::optional<QString> v = storedValue(section, key);
     return v ? StripIniQuotes(*v) : defaultValue;
 }
 
-bool IniKeyExists(const QString& file, const QString& section, const QString& key)
+bool IniDocument::readBool(const QString& section, const QString& key, bool defaultValue) const
 {
-    return storedValue(file, section, key).has_value();
-}
-
-bool ReadIniBool(const QString& file, const QString& section, const QString& key, bool defaultValue)
-{
-    const std::optional<QString> v = storedValue(file, section, key);
+    const std::optional<QString> v = storedValue(section, key);
     if (!v)
         return defaultValue;
     const QString s = StripIniQuotes(*v).trimmed();
@@ -185,35 +151,136 @@ bool ReadIniBool(const QString& file, const QString& section, const QString& key
     return ok ? n != 0 : defaultValue;
 }
 
-bool WriteIniString(const QString& file, const QString& section, const QString& key,
-                    const QString& value)
+bool IniDocument::keyExists(const QString& section, const QString& key) const
 {
-    IniText text = readText(file);
+    return storedValue(section, key).has_value();
+}
+
+std::optional<QStringList> IniDocument::sectionLines(const QString& section) const
+{
+    const Range r = findSection(m_lines, section);
+    if (r.header < 0)
+        return std::nullopt;
+    QStringList lines;
+    QString k, v;
+    for (qsizetype i = r.header + 1; i < r.end; ++i) {
+        const QString& l = m_lines.at(i);
+        if (l.contains(u'=') && keyLine(l, k, v))
+            lines.append(k + u'=' + v);
+    }
+    return lines;
+}
+
+void IniDocument::setString(const QString& section, const QString& key, const QString& value)
+{
     const QString line = key + u'=' + storedForm(value);
-    const Range r = findSection(text.lines, section);
+    const Range r = findSection(m_lines, section);
     if (r.header < 0) {
-        if (!text.lines.isEmpty() && !text.lines.last().trimmed().isEmpty())
-            text.lines.append(QString());
-        text.lines.append(u'[' + section + u']');
-        text.lines.append(line);
-        return writeText(file, text);
+        if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
+            m_lines.append(QString());
+        m_lines.append(u'[' + section + u']');
+        m_lines.append(line);
+        return;
     }
     QString k, v;
     qsizetype lastFilled = r.header;
     for (qsizetype i = r.header + 1; i < r.end; ++i) {
-        const QString& l = text.lines.at(i);
+        const QString& l = m_lines.at(i);
         if (keyLine(l, k, v) && sameName(k, key)) {
             // The key keeps the spelling it has in the file.
-            text.lines[i] = k + u'=' + storedForm(value);
-            return writeText(file, text);
+            m_lines[i] = k + u'=' + storedForm(value);
+            return;
         }
         if (!l.trimmed().isEmpty())
             lastFilled = i;
     }
     // A new key goes right below the section's last line, before the blank
     // lines that separate it from the next section.
-    text.lines.insert(lastFilled + 1, line);
-    return writeText(file, text);
+    m_lines.insert(lastFilled + 1, line);
+}
+
+bool IniDocument::removeKey(const QString& section, const QString& key)
+{
+    const Range r = findSection(m_lines, section);
+    if (r.header < 0)
+        return false;
+    bool removed = false;
+    QString k, v;
+    for (qsizetype i = r.end - 1; i > r.header; --i) {
+        if (keyLine(m_lines.at(i), k, v) && sameName(k, key)) {
+            m_lines.removeAt(i);
+            removed = true;
+        }
+    }
+    return removed;
+}
+
+bool IniDocument::save(const QString& path, QString* reason) const
+{
+    if (m_state == State::Unreadable) {
+        if (reason)
+            *reason = m_error;
+        return false;
+    }
+    qsizetype size = kBom.size();
+    for (const QString& line : m_lines)
+        size += line.size() + m_eol.size();
+    QByteArray bytes;
+    bytes.reserve(size); // at least: letters beyond ASCII take more bytes
+    if (m_bom)
+        bytes += kBom;
+    const QByteArray eol = m_eol.toLatin1();
+    for (const QString& line : m_lines) {
+        bytes += line.toUtf8();
+        bytes += eol;
+    }
+    return ReplaceFileContent(path, bytes, reason);
+}
+
+QString DecodeSettingsText(QByteArray bytes, bool* bom)
+{
+    const bool marked = bytes.startsWith(kBom);
+    if (marked)
+        bytes.remove(0, kBom.size());
+    if (bom)
+        *bom = marked;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? codelist::decode1250(bytes) : text;
+}
+
+QString StripIniQuotes(const QString& value)
+{
+    if (value.size() >= 2) {
+        const QChar first = value.front();
+        if ((first == u'"' || first == u'\'') && value.back() == first)
+            return value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+QString ReadIniString(const QString& file, const QString& section, const QString& key,
+                      const QString& defaultValue)
+{
+    return IniDocument::read(file).readString(section, key, defaultValue);
+}
+
+bool IniKeyExists(const QString& file, const QString& section, const QString& key)
+{
+    return IniDocument::read(file).keyExists(section, key);
+}
+
+bool ReadIniBool(const QString& file, const QString& section, const QString& key, bool defaultValue)
+{
+    return IniDocument::read(file).readBool(section, key, defaultValue);
+}
+
+bool WriteIniString(const QString& file, const QString& section, const QString& key,
+                    const QString& value)
+{
+    IniDocument doc = IniDocument::read(file);
+    doc.setString(section, key, value);
+    return doc.save(file);
 }
 
 bool WriteIniBool(const QString& file, const QString& section, const QString& key, bool value)
@@ -223,36 +290,14 @@ bool WriteIniBool(const QString& file, const QString& section, const QString& ke
 
 bool RemoveIniKey(const QString& file, const QString& section, const QString& key)
 {
-    IniText text = readText(file);
-    const Range r = findSection(text.lines, section);
-    if (r.header < 0)
-        return false;
-    bool removed = false;
-    QString k, v;
-    for (qsizetype i = r.end - 1; i > r.header; --i) {
-        if (keyLine(text.lines.at(i), k, v) && sameName(k, key)) {
-            text.lines.removeAt(i);
-            removed = true;
-        }
-    }
-    return removed && writeText(file, text);
+    IniDocument doc = IniDocument::read(file);
+    return doc.removeKey(section, key) && doc.save(file);
 }
 
 std::optional<QStringList> ReadIniSectionLines(const QString& file, const QString& section)
 {
-    bool exists = false;
-    const IniText text = readText(file, &exists);
-    if (!exists)
+    const IniDocument doc = IniDocument::read(file);
+    if (doc.state() != IniDocument::State::Read)
         return std::nullopt;
-    const Range r = findSection(text.lines, section);
-    if (r.header < 0)
-        return std::nullopt;
-    QStringList lines;
-    QString k, v;
-    for (qsizetype i = r.header + 1; i < r.end; ++i) {
-        const QString& l = text.lines.at(i);
-        if (l.contains(u'=') && keyLine(l, k, v))
-            lines.append(k + u'=' + v);
-    }
-    return lines;
+    return doc.sectionLines(section);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The settings file and the language file are Windows-style INI files:
-// "[Section]" lines, "key=value" lines, ";" comments. Every call opens the
-// file, reads or writes one key and closes it again, so a change reaches the
-// disk at once and nothing is cached. Section and key names compare without
-// regard to letter case, as Windows does.
+// "[Section]" lines, "key=value" lines, ";" comments. Section and key names
+// compare without regard to letter case, as Windows does.
+//
+// IniDocument holds one file read into memory, for a reader that wants several
+// keys (one read, however large the file); the functions below it open the
+// file, read or write one key and close it again, so a change reaches the
+// disk at once. A file that exists but cannot be read is never written: what
+// it holds would be lost.
 //
 // The file is UTF-8 (a byte-order mark is tolerated and kept); a file that is
 // not valid UTF-8 is read as Windows-1250, the code page of files written by
@@ -20,6 +24,47 @@
 #include <QStringList>
 #include <optional>
 
+class IniDocument {
+public:
+    enum class State {
+        Missing,    // no such file: reads as empty, a write creates it
+        Read,       // read in full
+        Unreadable, // there, but its content is not known: never write it
+    };
+
+    // An empty document of a missing file.
+    IniDocument() = default;
+    static IniDocument read(const QString& path);
+
+    State state() const { return m_state; }
+    // The system's reason when the file could not be read.
+    QString errorString() const { return m_error; }
+
+    // As the functions of the same names below.
+    QString readString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+    bool keyExists(const QString& section, const QString& key) const;
+    std::optional<QStringList> sectionLines(const QString& section) const;
+
+    // Changes in memory; save() writes them.
+    void setString(const QString& section, const QString& key, const QString& value);
+    // Whether the key was there.
+    bool removeKey(const QString& section, const QString& key);
+
+    // Replaces the file with this document, unless it was unreadable. Returns
+    // false with the reason when nothing was written.
+    bool save(const QString& path, QString* reason = nullptr) const;
+
+private:
+    std::optional<QString> storedValue(const QString& section, const QString& key) const;
+
+    State m_state = State::Missing;
+    QString m_error;
+    QStringList m_lines;
+    bool m_bom = false;
+    QString m_eol = QStringLiteral("\n");
+};
+
 // The value of `key`, or `defaultValue` when the file, the section or the key
 // is missing.
 QString ReadIniString(const QString& file, const QString& section, const QString& key,
@@ -34,7 +79,7 @@ bool IniKeyExists(const QString& file, const QString& section, const QString& ke
 
 // Writes one key, creating the file and the section when needed. Line breaks
 // in the value become blanks (a value is one line). Returns false when the
-// file cannot be written.
+// file cannot be read or written; it is then left as it was.
 bool WriteIniString(const QString& file, const QString& section, const QString& key,
                     const QString& value);
 
@@ -49,6 +94,11 @@ bool RemoveIniKey(const QString& file, const QString& section, const QString& ke
 // value as stored (blanks around key and value removed, quotes kept); nullopt
 // when the file or the section is missing.
 std::optional<QStringList> ReadIniSectionLines(const QString& file, const QString& section);
+
+// The text of a settings-style file (the INI files, the pointer file): UTF-8,
+// or Windows-1250 when the bytes are not valid UTF-8; a leading byte-order
+// mark is dropped, and `bom` tells whether there was one.
+QString DecodeSettingsText(QByteArray bytes, bool* bom = nullptr);
 
 // The reading rule for quotes: a value of at least two characters that starts
 // and ends with the same quote character, " or ', loses those two quotes.

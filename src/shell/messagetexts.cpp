@@ -2,6 +2,7 @@
 
 #include "shell/inifile.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -32,4 +33,41 @@ QString MessageText(const QString& key)
             return StripIniQuotes(line.mid(eq + 1));
     }
     return QString();
+}
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString SettingNotSavedText(const QString& file, const QString& reason)
+{
+    return QStringLiteral("Nastavení se nepodařilo uložit do souboru \u201E%1\u201C (%2).\n"
+                          "Změna platí jen do ukončení programu.")
+        .arg(shown(file), reason);
+}
+
+QString SettingsKeptAsBackupText(const QString& file, const QString& reason, const QString& backup)
+{
+    return QStringLiteral("Soubor s nastavením \u201E%1\u201C nelze přečíst (%2).\n"
+                          "Byl uschován jako \u201E%3\u201C a platí výchozí nastavení.")
+        .arg(shown(file), reason, shown(backup));
+}
+
+QString SettingsUnreadableText(const QString& file, const QString& reason)
+{
+    return QStringLiteral("Soubor s nastavením \u201E%1\u201C nelze přečíst (%2).\n"
+                          "Platí výchozí nastavení a do souboru se nic nezapíše.")
+        .arg(shown(file), reason);
+}
+
+QString PasswordLeftInFileText(const QString& file, const QString& reason)
+{
+    return QStringLiteral("Soubor \u201E%1\u201C stále obsahuje heslo k Juravixu jako čitelný text.\n"
+                          "Soubor nelze přepsat (%2): odstraňte z něj řádek \u201EPassword=\u201C.")
+        .arg(shown(file), reason);
 }

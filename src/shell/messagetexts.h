@@ -12,3 +12,10 @@ void LoadMessageTexts(const QString& folder);
 // The value of the first line whose key equals `key`, letter case ignored;
 // empty when there is none.
 QString MessageText(const QString& key);
+
+// The messages about the settings file. Each names the file (native
+// separators) and, where the system gave one, its reason.
+QString SettingNotSavedText(const QString& file, const QString& reason);
+QString SettingsKeptAsBackupText(const QString& file, const QString& reason, const QString& backup);
+QString SettingsUnreadableText(const QString& file, const QString& reason);
+QString PasswordLeftInFileText(const QString& file, const QString& reason);

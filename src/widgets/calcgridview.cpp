@@ -36,15 +36,10 @@ QColor gridLineColour(const QPalette& palette)
     return palette.color(QPalette::Mid);
 }
 
-// The row-number column and the amounts: the numbers centred, summed columns
-// to the right, everything else (descriptions, dates) to the left and wrapped.
+// The grid decides where a column's text sits; without a grid, to the left.
 Qt::Alignment cellAlignment(const CalcGrid* grid, int column)
 {
-    if (column == 0)
-        return Qt::AlignCenter;
-    if (grid && grid->isSummed(column))
-        return Qt::AlignRight | Qt::AlignVCenter;
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    return grid ? grid->alignment(column) : Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 // Descriptions taken from the choice trees carry their bold markup into the

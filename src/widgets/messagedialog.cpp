@@ -185,7 +185,8 @@ void MessageDialog::finish(int code)
 void MessageDialog::centreOnParent()
 {
     QRect area;
-    if (QWidget* p = parentWidget())
+    // A window not shown yet has no place on the screen (a start-up message).
+    if (QWidget* p = parentWidget(); p && p->window()->isVisible())
         area = p->window()->frameGeometry();
     else if (const QScreen* s = screen())
         area = s->availableGeometry();

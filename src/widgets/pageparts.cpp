@@ -1,5 +1,6 @@
 #include "widgets/pageparts.h"
 
+#include "widgets/amountvalidator.h"
 #include "widgets/calcgridview.h"
 #include "widgets/calculatorpage.h"
 #include "widgets/linklabel.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace pageparts {
@@ -48,6 +51,31 @@ QLineEdit* lineEdit(const char* name, int width, QWidget* parent)
     if (width > 0)
         edit->setFixedWidth(width);
     return edit;
+}
+
+void takesAmount(QLineEdit* edit)
+{
+    edit->setValidator(new AmountValidator(edit));
+}
+
+QString oneLineText(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+    QStringList lines;
+    for (const QString& line : text.split(lineBreak)) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines << trimmed;
+    }
+    return lines.join(u(" · "));
+}
+
+void showOnOneLine(QLabel* label, const QString& text)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(oneLineText(text));
+    // A tooltip that looks like markup would be drawn as markup.
+    label->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
 }
 
 DatePicker* datePicker(const char* name, QWidget* parent)

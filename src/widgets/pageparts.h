@@ -32,8 +32,17 @@ inline QString u(const char* utf8)
 QLabel* boldLabel(const QString& text, QWidget* parent);
 // A line edit named `name`; width 0 leaves it free.
 QLineEdit* lineEdit(const char* name, int width, QWidget* parent);
+// Makes `edit` an amount input: letters are refused as they are typed (see
+// AmountValidator). Only for inputs that take nothing but a number.
+void takesAmount(QLineEdit* edit);
 DatePicker* datePicker(const char* name, QWidget* parent);
 TreeComboBox* treeCombo(const char* name, const ChoiceTree& tree, const QSize& dropDown, QWidget* parent);
+// A text of several lines on one: the lines joined by " · ", blank lines
+// left out.
+QString oneLineText(const QString& text);
+// Shows `text` in a one-line panel as oneLineText() gives it, as plain text,
+// with the whole text, line breaks and all, as the tooltip.
+void showOnOneLine(QLabel* label, const QString& text);
 // A "Přidat" button.
 QPushButton* addButton(const char* name, QWidget* parent);
 // A label above its control, in one column of an input row.

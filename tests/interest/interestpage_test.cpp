@@ -14,6 +14,7 @@
 #include "widgets/linklabel.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -172,8 +173,15 @@ TEST_F(InterestPageTest, RateTableLoadsOrShowsItsEmptyRows)
     Calculation other;
     PageContext elsewhere{other, messages, settings, empty.path() + QLatin1Char('/'), vatViews};
     InterestPage second(elsewhere);
+    second.focusTarget(1, true);
     EXPECT_FALSE(second.loadRateTable());
     EXPECT_EQ(second.rates().rowCount(), 0);
+    // Without a single rate the headers still show whole.
+    auto* emptyGrid = second.findChild<QTableView*>("grd2TRepo");
+    for (int c = 0; c < emptyGrid->model()->columnCount(); ++c) {
+        EXPECT_GE(emptyGrid->columnWidth(c), emptyGrid->horizontalHeader()->sectionSizeHint(c))
+            << emptyGrid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    }
 }
 
 TEST_F(InterestPageTest, TheRateGridIsBuiltWhenFirstShownWithTheTableLoadedByThen)

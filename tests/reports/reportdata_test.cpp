@@ -52,7 +52,8 @@ TEST(ReportData, InterestVariablesCarryTheirCaptionsAndTheAccount)
 
 TEST(ReportData, AFooterSumThatIsNoNumberPrintsAsItStands)
 {
-    CalcGrid grid({QStringLiteral("g"), {QStringLiteral("a"), QStringLiteral("b")}, {1}, 0});
+    CalcGrid grid(
+        {QStringLiteral("g"), {QStringLiteral("a"), QStringLiteral("b")}, {1}, 0, CalcGrid::RowHeights::Fixed, {1}});
     grid.addRow({QStringLiteral("1234,5"), QStringLiteral("x")});
     EXPECT_EQ(footerSum(grid, 1), cz::formatAmount(1234.5));
     EXPECT_EQ(footerSum(grid, 2), QString()); // not a summed column: empty, no stop

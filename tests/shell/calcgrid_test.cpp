@@ -9,7 +9,7 @@ namespace {
 
 CalcGrid makeGrid()
 {
-    return CalcGrid({"grd", {"datum", "částka", "poznámka"}, {2}, 0, CalcGrid::RowHeights::Fixed});
+    return CalcGrid({"grd", {"datum", "částka", "poznámka"}, {2}, 0, CalcGrid::RowHeights::Fixed, {2}});
 }
 
 QStringList column(const CalcGrid& g, int col)

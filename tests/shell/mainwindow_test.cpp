@@ -2,11 +2,13 @@
 #include "shell/ui/sidepager.h"
 #include "shell/messages.h"
 #include "shell/versioninfo.h"
+#include "widgets/amountvalidator.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -105,6 +107,38 @@ TEST_F(MainWindowTest, ClientAndSubjectFollowTheTopBarWithoutMarkingChanges)
     EXPECT_EQ(window->clientEdit()->text(), "");
     EXPECT_EQ(window->topPanelText(1), "");
     EXPECT_EQ(window->topPanelText(2), "");
+}
+
+TEST_F(MainWindowTest, TopBarShowsAMultiLineSubjectOnOneLineWithTheWholeAsTooltip)
+{
+    window->firstActivation();
+    window->subjectEdit()->setPlainText("žaloba o zaplacení\nNovák v. Dvořák\n\nsp. zn. 12 C 34/2026");
+    EXPECT_EQ(window->topPanelText(2), "žaloba o zaplacení · Novák v. Dvořák · sp. zn. 12 C 34/2026");
+    EXPECT_EQ(window->calculation().subject, "žaloba o zaplacení\nNovák v. Dvořák\n\nsp. zn. 12 C 34/2026");
+    const auto panels = window->findChild<QWidget*>("AdvOfficeStatusBar2")->findChildren<QLabel*>();
+    ASSERT_GE(panels.size(), 3);
+    EXPECT_EQ(panels[2]->text(), window->topPanelText(2));
+    EXPECT_EQ(panels[2]->toolTip(), window->calculation().subject);
+}
+
+TEST_F(MainWindowTest, AmountInputsRefuseLettersAsTheyAreTyped)
+{
+    window->firstActivation();
+    for (const char* name : {"edCastka", "edCastka2", "edOAValue", "edOATarifHV", "edOAValue2", "edOAPausalHVOst",
+                             "edNPCValue", "edRizeniCastka", "edPalivo", "edCastkaBezJizdne", "edCastkaSJizdne"}) {
+        auto* edit = window->findChild<QLineEdit*>(name);
+        ASSERT_NE(edit, nullptr) << name;
+        EXPECT_NE(qobject_cast<const AmountValidator*>(edit->validator()), nullptr) << name;
+    }
+    auto* amount = window->findChild<QLineEdit*>("edCastka");
+    amount->clear();
+    QTest::keyClicks(amount, "1 2x50,5Kc");
+    EXPECT_EQ(amount->text(), "1 250,5");
+    // An input for other text takes letters.
+    auto* note = window->findChild<QLineEdit*>("edUrokPoznamka");
+    note->clear();
+    QTest::keyClicks(note, "1 2x");
+    EXPECT_EQ(note->text(), "1 2x");
 }
 
 TEST_F(MainWindowTest, NewAsksBeforeDroppingRowsAndKeepsThemOnCancel)

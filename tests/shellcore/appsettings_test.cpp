@@ -1,7 +1,11 @@
 // Finding the folders, preparing the user folder, the settings keys and the
 // password that never stays in the settings file.
+#include "failingwrites.h"
+#include "filerights.h"
 #include "shell/appsettings.h"
 #include "shell/inifile.h"
+#include "shell/messages.h"
+#include "shell/messagetexts.h"
 #include "shell/passwordstore.h"
 #include "testsupport.h"
 
@@ -42,10 +46,48 @@ protected:
         qputenv("TOLARIUS_TEST_HOME", home.toUtf8());
     }
 
+    // A user folder "<home>/u", prepared by a first start.
+    QString userFolder()
+    {
+        writeFile(program + "userPath.dat", (home + "/u").toUtf8());
+        AppSettings first;
+        first.locate(program);
+        return home + "/u";
+    }
+
     QTemporaryDir root;
     QString program;
     QString home;
 };
+
+// The ways a settings folder can refuse a write.
+enum class Refusal { ReadOnlyFolder, FailedWrite };
+
+// Makes `folder` refuse writes while it lives, as an ordinary user meets it.
+class RefusingFolder {
+public:
+    RefusingFolder(Refusal refusal, const QString& folder) : m_folder(folder)
+    {
+        if (refusal == Refusal::ReadOnlyFolder)
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        else
+            m_limit.emplace(16);
+    }
+    ~RefusingFolder()
+    {
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+private:
+    OrdinaryFileRights m_rights;
+    QString m_folder;
+    std::optional<FileSizeLimit> m_limit;
+};
+
+const char* name(Refusal refusal)
+{
+    return refusal == Refusal::ReadOnlyFolder ? "read-only folder" : "failed write";
+}
 
 } // namespace
 
@@ -252,6 +294,173 @@ TEST_F(SettingsFolders, TheInfoSystemBesideOrAboveTheProgramIsFound)
     s.detectInfoSystemFolder();
     EXPECT_EQ(s.infoSystemFolder(), root.path() + "/");
     EXPECT_EQ(ReadIniString(s.settingsFile(), "SetUp", "Juravix"), root.path() + "/");
+}
+
+TEST_F(SettingsFolders, ThePasswordLeavesTheFileAsTheFoldersAreFound)
+{
+    // Found at the very start: a first activation cut short (a broken rate
+    // file) must not leave it in the file.
+    writeFile(program + "Product.ini", "[SetUp]\nUser=novak\nPassword=s3cret\nDPH=0\n");
+    MemoryPasswordStore store(true);
+    AppSettings s;
+    s.setPasswordStore(&store);
+    s.locate(program);
+    EXPECT_EQ(store.read(), QString("s3cret"));
+    EXPECT_EQ(s.infoSystemPassword(), "s3cret");
+    EXPECT_EQ(readBytes(program + "Product.ini"), "[SetUp]\nUser=novak\nDPH=0\n");
+
+    // The command-line companion has no store: it leaves the key to the window.
+    writeFile(program + "Product.ini", "[SetUp]\nPassword=s3cret\n");
+    AppSettings companion;
+    companion.locate(program);
+    EXPECT_EQ(readBytes(program + "Product.ini"), "[SetUp]\nPassword=s3cret\n");
+}
+
+TEST_F(SettingsFolders, APasswordThatCannotLeaveTheFileIsToldAbout)
+{
+    const QString user = userFolder();
+    const QByteArray withPassword = "[SetUp]\nUser=novak\nPassword=s3cret\n";
+    for (Refusal refusal : {Refusal::ReadOnlyFolder, Refusal::FailedWrite}) {
+        SCOPED_TRACE(name(refusal));
+        writeFile(user + "/Product.ini", withPassword);
+        MemoryPasswordStore store(true);
+        RecordingMessages messages;
+        AppSettings s;
+        s.setPasswordStore(&store);
+        s.setMessages(&messages);
+        {
+            const RefusingFolder refusing(refusal, user);
+            s.locate(program);
+        }
+        EXPECT_EQ(store.read(), QString("s3cret")) << "the store has it all the same";
+        EXPECT_EQ(readBytes(user + "/Product.ini"), withPassword);
+        ASSERT_EQ(messages.entries().size(), 1);
+        EXPECT_TRUE(messages.lastText().startsWith(
+            testsupport::u("Soubor „%1“ stále obsahuje heslo k Juravixu jako čitelný text").arg(user + "/Product.ini")))
+            << messages.lastText().toStdString();
+    }
+}
+
+TEST_F(SettingsFolders, ASettingThatCannotBeSavedIsToldAndTheFileKept)
+{
+    const QString user = userFolder();
+    QByteArray content = "[SetUp]\nDPH=1\nUser=novak\n\n[Jiné]\n";
+    for (int i = 0; i < 150; ++i)
+        content += "Klic" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
+    for (Refusal refusal : {Refusal::ReadOnlyFolder, Refusal::FailedWrite}) {
+        SCOPED_TRACE(name(refusal));
+        writeFile(user + "/Product.ini", content);
+        RecordingMessages messages;
+        AppSettings s;
+        s.setMessages(&messages);
+        s.locate(program);
+        bool savedVat = true;
+        bool savedUser = true;
+        {
+            const RefusingFolder refusing(refusal, user);
+            savedVat = s.setVatPayer(false);
+            savedUser = s.setInfoSystemUser("dvorak");
+        }
+        EXPECT_FALSE(savedVat);
+        EXPECT_FALSE(savedUser);
+        EXPECT_FALSE(s.vatPayer()) << "the change holds until the program ends";
+        EXPECT_EQ(s.infoSystemUser(), "dvorak");
+        EXPECT_EQ(readBytes(user + "/Product.ini"), content);
+        EXPECT_EQ(QDir(user).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase),
+                  QStringList({"cars.csv", "Product.ini"}));
+        ASSERT_EQ(messages.entries().size(), 2);
+        EXPECT_TRUE(messages.lastText().startsWith(
+            testsupport::u("Nastavení se nepodařilo uložit do souboru „%1“ (").arg(user + "/Product.ini")))
+            << messages.lastText().toStdString();
+    }
+}
+
+TEST_F(SettingsFolders, AnUnreadableSettingsFileIsKeptAsideNeverRewritten)
+{
+    const QString user = userFolder();
+    const QString ini = user + "/Product.ini";
+    const QByteArray content = "[SetUp]\nDPH=0\nUser=novak\n\n[Jiné]\nKlic=1\n";
+
+    for (bool backupTaken : {false, true}) {
+        SCOPED_TRACE(backupTaken ? "backup name taken" : "backup name free");
+        QFile::remove(ini);
+        QFile::remove(ini + ".bak");
+        writeFile(ini, content);
+        if (backupTaken)
+            writeFile(ini + ".bak", "older");
+        RecordingMessages messages;
+        AppSettings s;
+        s.setMessages(&messages);
+        QFile::setPermissions(ini, {});
+        {
+            const OrdinaryFileRights ordinary;
+            s.locate(program);
+            EXPECT_TRUE(s.vatPayer()) << "the defaults apply";
+            EXPECT_EQ(s.infoSystemUser(), "");
+            EXPECT_EQ(s.setVatPayer(false), !backupTaken);
+        }
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(ini + ".bak", QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_GE(messages.entries().size(), 1);
+        if (!backupTaken) {
+            EXPECT_EQ(readBytes(ini + ".bak"), content);
+            EXPECT_EQ(readBytes(ini), "[SetUp]\nDPH=0\n");
+            EXPECT_EQ(messages.entries().size(), 1);
+            EXPECT_TRUE(messages.texts().first().contains(testsupport::u("Byl uschován jako „%1.bak“").arg(ini)))
+                << messages.texts().first().toStdString();
+        } else {
+            EXPECT_EQ(readBytes(ini + ".bak"), "older");
+            EXPECT_EQ(readBytes(ini), content);
+            EXPECT_TRUE(messages.texts().first().contains(u8"do souboru se nic nezapíše"))
+                << messages.texts().first().toStdString();
+        }
+    }
+}
+
+TEST_F(SettingsFolders, TheDocumentTypeIsReplacedOnlyByAWholeCopy)
+{
+    const QString user = userFolder();
+    const QString target = user + "/Data/Data.dtd";
+    QByteArray larger = "<!ELEMENT v2 ANY>";
+    larger += QByteArray(256, ' ');
+    enum Failure { UnreadableSource, FailedWrite };
+    for (Failure failure : {UnreadableSource, FailedWrite}) {
+        SCOPED_TRACE(failure);
+        writeFile(target, "<!ELEMENT v1 ANY>");
+        writeFile(program + "data.dtd", larger);
+        {
+            const OrdinaryFileRights ordinary;
+            std::optional<FileSizeLimit> limit;
+            if (failure == UnreadableSource)
+                QFile::setPermissions(program + "data.dtd", {});
+            else
+                limit.emplace(64);
+            AppSettings s;
+            s.locate(program);
+            limit.reset();
+            QFile::setPermissions(program + "data.dtd", QFile::ReadOwner | QFile::WriteOwner);
+        }
+        EXPECT_EQ(readBytes(target), "<!ELEMENT v1 ANY>");
+        EXPECT_EQ(QDir(user + "/Data").entryList(QDir::Files | QDir::Hidden), QStringList{"Data.dtd"});
+    }
+    AppSettings s;
+    s.locate(program);
+    EXPECT_EQ(readBytes(target), larger);
+}
+
+TEST_F(SettingsFolders, ARelativePointerNamesAFolderBesideTheProgram)
+{
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(home);
+    writeFile(program + "userPath.dat", "users/novak/\r\n");
+    AppSettings s;
+    s.locate(program);
+    QDir::setCurrent(started);
+    EXPECT_EQ(s.userFolder(), program + "users/novak");
+    EXPECT_EQ(s.settingsFile(), program + "users/novak/Product.ini");
+    EXPECT_TRUE(QFile::exists(program + "users/novak/Product.ini"));
+    EXPECT_TRUE(QFile::exists(program + "users/novak/Data/Data.dtd"));
+    EXPECT_FALSE(QFile::exists(home + "/users")) << "nothing where the program was started from";
 }
 
 TEST(ShippedSettings, ProductIniStartsWithTheDefaultsAndNoPassword)

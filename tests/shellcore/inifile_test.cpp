@@ -1,8 +1,11 @@
 // The INI reader and writer: exact values, case-insensitive names, booleans,
 // and the other lines of the file left as they were.
+#include "filerights.h"
+#include "failingwrites.h"
 #include "shell/inifile.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -149,4 +152,67 @@ TEST(IniFile, SectionLinesKeepTheirQuotes)
     EXPECT_EQ(ReadIniSectionLines(ini, "messages"), QStringList({"STR_OK=\"OK\"", "STR_NE=Ne"}));
     EXPECT_EQ(ReadIniSectionLines(ini, "C"), std::nullopt);
     EXPECT_EQ(ReadIniSectionLines(dir.filePath("none.ini"), "Messages"), std::nullopt);
+}
+
+TEST(IniFile, AWriteThatCannotBeDoneLeavesTheFileAsItWas)
+{
+    QByteArray content = "; nastaven\xC3\xAD\n[SetUp]\n";
+    for (int i = 0; i < 150; ++i)
+        content += "Key" + QByteArray::number(i) + "=value " + QByteArray::number(i) + "\n";
+    enum Condition { UnreadableFile, ReadOnlyFolder, FailedWrite };
+    for (Condition condition : {UnreadableFile, ReadOnlyFolder, FailedWrite}) {
+        SCOPED_TRACE(condition);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("Product.ini");
+        writeBytes(ini, content);
+        bool written = true;
+        bool removed = true;
+        {
+            const OrdinaryFileRights ordinary;
+            std::optional<FileSizeLimit> limit;
+            if (condition == UnreadableFile)
+                QFile::setPermissions(ini, {});
+            if (condition == ReadOnlyFolder)
+                QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            if (condition == FailedWrite)
+                limit.emplace(content.size() / 2);
+            written = WriteIniString(ini, "SetUp", "DPH", "0");
+            removed = RemoveIniKey(ini, "SetUp", "Key7");
+            limit.reset();
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(removed);
+        EXPECT_EQ(readBytes(ini), content);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Product.ini"})
+            << "no temporary file is left behind";
+    }
+}
+
+TEST(IniFile, ADocumentIsReadOnceAndKnowsWhetherItWasRead)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Product.ini");
+    EXPECT_EQ(IniDocument::read(ini).state(), IniDocument::State::Missing);
+
+    writeBytes(ini, "[SetUp]\r\nDPH=0\r\nUser=novak\r\nPassword=x\r\n");
+    IniDocument doc = IniDocument::read(ini);
+    EXPECT_EQ(doc.state(), IniDocument::State::Read);
+    EXPECT_FALSE(doc.readBool("SetUp", "DPH", true));
+    EXPECT_EQ(doc.readString("SetUp", "User"), "novak");
+    EXPECT_TRUE(doc.removeKey("SetUp", "Password"));
+    doc.setString("SetUp", "User", "Dvořák");
+    ASSERT_TRUE(doc.save(ini));
+    EXPECT_EQ(readBytes(ini), QByteArray("[SetUp]\r\nDPH=0\r\nUser=Dvo\xc5\x99\xc3\xa1k\r\n"));
+
+    QDir(dir.path()).mkdir("folder.ini");
+    EXPECT_EQ(IniDocument::read(dir.filePath("folder.ini")).state(), IniDocument::State::Unreadable);
+
+    QFile::setPermissions(ini, {});
+    const OrdinaryFileRights ordinary;
+    const IniDocument unreadable = IniDocument::read(ini);
+    EXPECT_EQ(unreadable.state(), IniDocument::State::Unreadable);
+    EXPECT_FALSE(unreadable.errorString().isEmpty());
+    EXPECT_FALSE(unreadable.save(ini));
 }

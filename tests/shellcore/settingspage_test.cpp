@@ -1,5 +1,6 @@
-// The settings page writes each change at once, the password only to the
-// store; filling it from the settings writes nothing.
+// The settings page writes a ticked box at once and typed text when the edit
+// is left, the password only to the store; filling it from the settings
+// writes nothing.
 #include "shell/appsettings.h"
 #include "shell/inifile.h"
 #include "shell/passwordstore.h"
@@ -14,8 +15,11 @@
 #include <QStyle>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+using testsupport::u;
 
 namespace {
 
@@ -73,36 +77,64 @@ TEST_F(SettingsPageTest, ShowingTheSettingsWritesNothing)
     EXPECT_EQ(readBytes(settings.settingsFile()), before);
 }
 
-TEST_F(SettingsPageTest, EveryEditWritesItsKeyAtOnce)
+TEST_F(SettingsPageTest, TypingIsWrittenWhenTheEditIsLeftNotPerKeystroke)
 {
     SettingsPage page(settings);
     page.showInfoSystemSettings();
+    page.show();
     const QString ini = settings.settingsFile();
+    const QByteArray before = readBytes(ini);
 
-    page.userEdit()->setText(QString::fromUtf8("Dvořák"));
-    EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), QString::fromUtf8("Dvořák"));
-    EXPECT_EQ(settings.infoSystemUser(), QString::fromUtf8("Dvořák"));
+    page.userEdit()->clear();
+    QTest::keyClicks(page.userEdit(), "Dvorak");
+    QTest::keyClicks(page.pathEdit(), "/x");
+    QTest::keyClicks(page.passwordEdit(), "heslo");
+    EXPECT_EQ(readBytes(ini), before) << "typing writes nothing yet";
+    EXPECT_EQ(store.read(), std::nullopt);
 
-    page.pathEdit()->setText("/srv/juravix");
-    EXPECT_EQ(ReadIniString(ini, "SetUp", "Juravix"), "/srv/juravix");
-    EXPECT_EQ(settings.infoSystemFolder(), "/srv/juravix");
+    QTest::keyClick(page.userEdit(), Qt::Key_Return); // the edit is left
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), "Dvorak");
+    EXPECT_EQ(settings.infoSystemUser(), "Dvorak");
 
-    page.passwordEdit()->setText("heslo");
-    EXPECT_EQ(settings.infoSystemPassword(), "heslo");
+    // "Ověřit" starts the information system with what the edits show.
+    QString passwordAtTest;
+    QObject::connect(&page, &SettingsPage::testInfoSystemRequested,
+                     [&] { passwordAtTest = settings.infoSystemPassword(); });
+    child<QPushButton>(page, "btnJuravixTest")->click();
+    EXPECT_EQ(passwordAtTest, "heslo");
     EXPECT_EQ(store.read(), QString("heslo"));
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "Juravix"), "/opt/juravix//x");
+
+    // Leaving the page writes what is left.
+    QTest::keyClicks(page.pathEdit(), "y");
+    page.hide();
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "Juravix"), "/opt/juravix//xy");
     EXPECT_FALSE(IniKeyExists(ini, "SetUp", "Password"));
     EXPECT_FALSE(readBytes(ini).contains("heslo"));
 
-    // "Uložit" writes all three from the edits
+    // "Uložit" writes folder and user from the edits, changed or not.
     WriteIniString(ini, "SetUp", "User", "changed elsewhere");
     child<QPushButton>(page, "btnJuravixSave")->click();
-    EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), QString::fromUtf8("Dvořák"));
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), "Dvorak");
     EXPECT_FALSE(IniKeyExists(ini, "SetUp", "Password"));
+}
 
-    int requests = 0;
-    QObject::connect(&page, &SettingsPage::testInfoSystemRequested, [&] { ++requests; });
-    child<QPushButton>(page, "btnJuravixTest")->click();
-    EXPECT_EQ(requests, 1);
+TEST_F(SettingsPageTest, EditsNotYetFilledNeverBlankTheSettings)
+{
+    // The keychain answers late: the page can be shown and left before the
+    // edits are filled from the settings.
+    SettingsPage page(settings);
+    page.show();
+    page.hide();
+    const QString ini = settings.settingsFile();
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "Juravix"), "/opt/juravix/");
+
+    page.show();
+    QTest::keyClicks(page.userEdit(), "dvorak");
+    page.hide();
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), "dvorak");
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "Juravix"), "/opt/juravix/");
+    EXPECT_EQ(settings.infoSystemFolder(), "/opt/juravix/");
 }
 
 TEST_F(SettingsPageTest, BoxesWriteThroughTheSettings)

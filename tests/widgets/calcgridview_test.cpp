@@ -1,9 +1,11 @@
 #include "shell/calcgrid.h"
+#include "shell/calculation.h"
 #include "testsupport.h"
 #include "widgets/calcgridview.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -12,7 +14,7 @@ namespace {
 
 CalcGrid::Layout layout(CalcGrid::RowHeights heights = CalcGrid::RowHeights::Fixed, int hidden = 0)
 {
-    return {"grdTest", {"Datum", "Popis", "Částka", "DPH"}, {3, 4}, hidden, heights};
+    return {"grdTest", {"Datum", "Popis", "Částka", "DPH"}, {3, 4}, hidden, heights, {3, 4}};
 }
 
 struct Fixture {
@@ -180,6 +182,91 @@ TEST(CalcGridView, RowsFitTheirWrappedTextWhenTheGridAsks)
         const int standard = f.view.table()->verticalHeader()->defaultSectionSize();
         f.grid.addRow({"01.01.2020", longText, "1", ""});
         EXPECT_EQ(f.view.table()->rowHeight(0), standard);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The left-most and right-most columns of pixels darker than the background
+// inside `rect` of the view's picture.
+std::pair<int, int> inkSpan(const QImage& image, const QRect& rect)
+{
+    int left = -1;
+    int right = -1;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        for (int y = rect.top() + 2; y < rect.bottom() - 1; ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+        }
+    }
+    return {left, right};
+}
+
+TEST(CalcGridView, AmountColumnsSitRightWhetherSummedOrNot)
+{
+    CalcGrid::Layout l = layout();
+    l.summed = {3}; // column 4 holds amounts but shows no sum yet
+    l.amounts = {3, 4};
+    Fixture f(l);
+    f.grid.addRow({"01.01.2020", "popis", "100,00", "21,00"});
+    const QImage picture = f.view.grab().toImage();
+    auto cellRect = [&f](int col) {
+        QTableView* t = f.view.table();
+        const QRect r = t->visualRect(t->model()->index(0, col));
+        return QRect(t->viewport()->mapTo(&f.view, r.topLeft()), r.size()).adjusted(1, 0, -2, 0);
+    };
+    for (int col : {3, 4}) {
+        const QRect cell = cellRect(col);
+        const auto [left, right] = inkSpan(picture, cell);
+        ASSERT_GE(left, 0) << col;
+        EXPECT_GT(left, cell.center().x()) << col;
+        EXPECT_GE(right, cell.right() - 6) << col;
+    }
+    const QRect text = cellRect(2);
+    EXPECT_LT(inkSpan(picture, text).first, text.left() + 6);
+
+    // A sum coming or going moves nothing.
+    for (const QList<int>& summed : {QList<int>{}, QList<int>{3, 4}}) {
+        f.grid.setSummedColumns(summed);
+        EXPECT_EQ(f.grid.alignment(4), Qt::AlignRight | Qt::AlignVCenter);
+        EXPECT_EQ(f.grid.alignment(2), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+TEST(CalcGridView, EveryGridOfTheCalculationShowsItsAmountsRight)
+{
+    Calculation calc;
+    const struct {
+        Calculation::GridId id;
+        QList<int> right;
+    } cases[] = {
+        {Calculation::Claims, {1, 6, 7}},
+        {Calculation::Payments, {1}},
+        {Calculation::CourtProceedings, {3}},
+        {Calculation::CourtActs, {3}},
+        {Calculation::TariffFees, {3, 4, 5, 6, 7, 8}}, // "DPH" (7) before any deletion sums it
+        {Calculation::FlatFees, {3, 4, 5}},
+        {Calculation::LostTime, {3, 4, 5}},
+        {Calculation::Travel, {4, 5, 6, 7, 8}},
+        {Calculation::ProvenFares, {2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        CalcGrid& grid = calc.grid(c.id);
+        grid.addRow({"x"});
+        for (int col = 1; col < grid.visibleColumnCount(); ++col) {
+            const Qt::Alignment expected = (c.right.contains(col) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            EXPECT_EQ(grid.alignment(col), expected) << grid.name().toStdString() << " " << col;
+            EXPECT_EQ(grid.index(0, col).data(Qt::TextAlignmentRole).toInt(), int(expected));
+        }
+        // A summed column is always an amount column.
+        for (int col : grid.summedColumns())
+            EXPECT_TRUE(grid.isAmount(col)) << grid.name().toStdString() << " " << col;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/messagetexts.h"
 #include "testsupport.h"
 #include "widgets/messagedialog.h"
+#include "widgets/programname.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -224,6 +226,25 @@ TEST(MessageDialog, CaptionsComeFromTheLanguageFile)
         for (QPushButton* b : d.buttons())
             captions << b->text();
         EXPECT_EQ(captions, c.captions) << c.kind;
+    }
+}
+
+TEST(MessageDialog, TitleIsTheCaptionAlone)
+{
+    // The platform appends a display name, once one is set, to every title;
+    // the program leaves it unset, so the display name follows the plain name.
+    const QString before = QCoreApplication::applicationName();
+    setProgramName();
+    EXPECT_EQ(QCoreApplication::applicationName(), "Tolarius");
+    QCoreApplication::setApplicationName(QString::fromUtf8("jiný název"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString::fromUtf8("jiný název"));
+    QCoreApplication::setApplicationName(before);
+
+    for (const char* caption : {"Upozornění", "Dotaz"}) {
+        MessageDialog d("Text", QString::fromUtf8(caption), 48);
+        d.show();
+        ASSERT_NE(d.windowHandle(), nullptr);
+        EXPECT_EQ(d.windowHandle()->title(), QString::fromUtf8(caption));
     }
 }
 

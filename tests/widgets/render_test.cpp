@@ -27,7 +27,7 @@ void save(QWidget& w, const char* name)
 TEST(Controls, DISABLED_RenderToTmp)
 {
     CalcGrid grid({"grdTest", {"Datum splatnosti", "Popis úkonu", "Počet", "Částka", "DPH"}, {4, 5}, 1,
-                   CalcGrid::RowHeights::FitAlways});
+                   CalcGrid::RowHeights::FitAlways, {4, 5}});
     grid.addRow({"01.02.2010", "převzetí a příprava zastoupení včetně první porady s klientem (§11/1a)", "1",
                  "2\u00a0100,00", "420,00"});
     grid.addRow({"15.03.2010", "písemné podání ve věci samé", "1", "2\u00a0100,00", "420,00"});

@@ -79,6 +79,7 @@ QWidget* CourtFeesPage::buildProceedingsPage()
     addLabelled(inputs, 0, new QLabel(u("Datum: "), page), m_dtpSP1);
     m_lbRizeniCastka = new QLabel(page);
     m_edRizeniCastka = lineEdit("edRizeniCastka", 120, page);
+    takesAmount(m_edRizeniCastka);
     addLabelled(inputs, 1, m_lbRizeniCastka, m_edRizeniCastka);
     m_lbRizeniPocet = new QLabel(page);
     m_edRizeniPocet = lineEdit("edRizeniPocet", 100, page);

@@ -129,10 +129,12 @@ QWidget* FeesPage::buildTariffPage()
     addLabelled(inputs, 0, new QLabel(u("Datum: "), page), m_dtpOADate);
     m_lbOAValue = new QLabel(u("Částka: "), page);
     m_edOAValue = lineEdit("edOAValue", 110, page);
+    takesAmount(m_edOAValue);
     addLabelled(inputs, 1, m_lbOAValue, m_edOAValue);
     m_edOAKorekce = lineEdit("edOAKorekce", 80, page);
     addLabelled(inputs, 2, new QLabel(u("Korekce(%):"), page), m_edOAKorekce);
     m_edOATarifHV = lineEdit("edOATarifHV", 100, page);
+    takesAmount(m_edOATarifHV);
     addLabelled(inputs, 3, new QLabel(u("Hotové výdaje: "), page), m_edOATarifHV);
     m_edOANote = lineEdit("edOANote", 0, page);
     addLabelled(inputs, 4, new QLabel(u("Poznámka: "), page), m_edOANote);
@@ -184,6 +186,7 @@ QWidget* FeesPage::buildFlatPage()
     m_dtpOADate2 = datePicker("dtpOADate2", page);
     addLabelled(inputs, 0, new QLabel(u("Datum: "), page), m_dtpOADate2);
     m_edOAValue2 = lineEdit("edOAValue2", 110, page);
+    takesAmount(m_edOAValue2);
     addLabelled(inputs, 1, new QLabel(u("Částka: "), page), m_edOAValue2);
     m_edOAKorekce2 = lineEdit("edOAKorekce2", 80, page);
     addLabelled(inputs, 2, new QLabel(u("Korekce(%): "), page), m_edOAKorekce2);
@@ -192,6 +195,7 @@ QWidget* FeesPage::buildFlatPage()
     addLabelled(inputs, 3, m_lbOAPausalHVPocet, m_edOAPausalHVPocet);
     m_lbOAPausalHVOst = new QLabel(u("Ostatní a hotové výdaje (Kč): "), page);
     m_edOAPausalHVOst = lineEdit("edOAPausalHVOst", 170, page);
+    takesAmount(m_edOAPausalHVOst);
     addLabelled(inputs, 4, m_lbOAPausalHVOst, m_edOAPausalHVOst);
     m_edOANote2 = lineEdit("edOANote2", 0, page);
     addLabelled(inputs, 5, new QLabel(u("Poznámka: "), page), m_edOANote2);
@@ -227,6 +231,7 @@ QWidget* FeesPage::buildLostTimePage()
     addLabelled(inputs, 0, new QLabel(u("Datum: "), page), m_dtpNPC);
     m_lbNPCValue = new QLabel(u("Mimosmluvní odměna: "), page);
     m_edNPCValue = lineEdit("edNPCValue", 140, page);
+    takesAmount(m_edNPCValue);
     addLabelled(inputs, 1, m_lbNPCValue, m_edNPCValue);
     m_lbNPCCount = new QLabel(page);
     m_edNPCCount = lineEdit("edNPCCount", 180, page);

@@ -39,6 +39,7 @@ QLineEdit* amountEdit(const char* name, QWidget* parent)
 {
     QLineEdit* edit = lineEdit(name, 110, parent);
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    takesAmount(edit);
     edit->setText(QStringLiteral("0,00"));
     return edit;
 }
@@ -250,9 +251,7 @@ bool InterestPage::loadRateTable()
 void InterestPage::showRateTable()
 {
     m_rateModel->setTable(m_rates);
-    // A table that could not be read leaves the columns as they were.
-    if (m_rates.rowCount() == 0)
-        return;
+    // The headers count too, so that they show whole without a single row.
     m_grd2TRepo->resizeColumnsToContents();
     for (int c = 0; c < RateTable::ColumnCount; ++c)
         m_grd2TRepo->setColumnWidth(c, m_grd2TRepo->columnWidth(c) + 3);

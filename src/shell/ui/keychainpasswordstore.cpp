@@ -34,8 +34,8 @@ KeychainPasswordStore::Outcome KeychainPasswordStore::run(QKeychain::Job* job, Q
     });
     QTimer::singleShot(m_timeoutMs, &loop, &QEventLoop::quit);
     job->start();
-    // Keystrokes wait until the keychain has answered: the password edit
-    // writes on every change and must not re-enter here.
+    // Keystrokes wait until the keychain has answered: a write from the
+    // password edit must not re-enter here.
     if (!finished)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (!finished) {
@@ -92,8 +92,8 @@ void KeychainPasswordStore::probe() const
     startProbe();
     if (m_probed)
         return;
-    // Keystrokes wait until the keychain has answered: the password edit
-    // writes on every change and must not re-enter here.
+    // Keystrokes wait until the keychain has answered: a write from the
+    // password edit must not re-enter here.
     QEventLoop loop;
     QEventLoop* outer = std::exchange(m_waitLoop, &loop);
     loop.exec(QEventLoop::ExcludeUserInputEvents);

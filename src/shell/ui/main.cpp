@@ -2,6 +2,7 @@
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/splash.h"
 #include "shell/versioninfo.h"
+#include "widgets/programname.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,8 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tolarius"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tolarius"));
+    setProgramName();
 
     auto* splash = new SplashWindow(programVersionText());
     splash->show();

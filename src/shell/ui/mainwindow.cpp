@@ -24,6 +24,7 @@
 #include "shell/ui/settingspage.h"
 #include "shell/versioninfo.h"
 #include "widgets/messagedialog.h"
+#include "widgets/pageparts.h"
 #include "widgets/vatcolumnviews.h"
 
 #include <QApplication>
@@ -110,6 +111,7 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
 
     // Folders and settings first: the pages read them as they are built.
     m_settings.setPasswordStore(m_passwords.get());
+    m_settings.setMessages(m_messages);
     m_settings.locate(m_programFolder);
     m_vatViews = std::make_unique<VatColumnViews>(m_settings);
     m_context = std::make_unique<PageContext>(PageContext{m_calc, *m_messages, m_settings, m_programFolder, *m_vatViews});
@@ -233,7 +235,7 @@ QWidget* MainWindow::buildHomePage()
     });
     connect(m_edPopis, &QPlainTextEdit::textChanged, this, [this] {
         m_calc.subject = m_edPopis->toPlainText();
-        m_topPanels[2]->setText(m_calc.subject);
+        pageparts::showOnOneLine(m_topPanels[2], m_calc.subject);
     });
     return home;
 }

@@ -13,10 +13,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// The pause in typing after which the edits are written.
+constexpr int kCommitPauseMs = 1500;
 
 // A framed panel with a bold heading; returns the panel and its body layout.
 QFrame* panel(const QString& heading, QVBoxLayout*& body, QWidget* parent)
@@ -126,11 +130,21 @@ SettingsPage::SettingsPage(AppSettings& settings, QWidget* parent) : QWidget(par
     juravix->setMinimumWidth(440);
     switches->setMinimumWidth(440);
 
-    connect(m_edPath, &QLineEdit::textChanged, this, &SettingsPage::edJuravixPathChange);
-    connect(m_edUser, &QLineEdit::textChanged, this, &SettingsPage::edJuravixUserChange);
-    connect(m_edPass, &QLineEdit::textChanged, this, &SettingsPage::edJuravixPassChange);
+    // Typing only restarts the pause; the write comes after it.
+    m_commitTimer = new QTimer(this);
+    m_commitTimer->setSingleShot(true);
+    m_commitTimer->setInterval(kCommitPauseMs);
+    connect(m_commitTimer, &QTimer::timeout, this, &SettingsPage::commitEdits);
+    for (QLineEdit* edit : {m_edPath, m_edUser, m_edPass}) {
+        connect(edit, &QLineEdit::textEdited, m_commitTimer, qOverload<>(&QTimer::start));
+        connect(edit, &QLineEdit::editingFinished, this, &SettingsPage::commitEdits);
+    }
+    connect(m_edPass, &QLineEdit::textChanged, this, &SettingsPage::updatePasswordNote);
     connect(m_btnSave, &QPushButton::clicked, this, &SettingsPage::btnJuravixSaveClick);
-    connect(m_btnTest, &QPushButton::clicked, this, &SettingsPage::testInfoSystemRequested);
+    connect(m_btnTest, &QPushButton::clicked, this, [this] {
+        commitEdits(); // the information system starts with what the edits show
+        emit testInfoSystemRequested();
+    });
     connect(m_btnBrowse, &QToolButton::clicked, this, &SettingsPage::browseFolder);
     // clicked, not toggled: ticking the boxes from the settings writes nothing
     connect(m_chbDPH, &QCheckBox::clicked, &m_settings, &AppSettings::setVatPayer);
@@ -159,27 +173,50 @@ void SettingsPage::syncCheckBoxes()
     m_chbSazba->setChecked(m_settings.reducedTravelRate());
 }
 
+void SettingsPage::commitEdits()
+{
+    m_commitTimer->stop();
+    // Only what the user typed: an edit not yet filled from the settings
+    // (the keychain answers late) must not blank the setting.
+    if (m_edPath->isModified())
+        edJuravixPathChange();
+    if (m_edUser->isModified())
+        edJuravixUserChange();
+    if (m_edPass->isModified())
+        edJuravixPassChange();
+}
+
+void SettingsPage::hideEvent(QHideEvent* event)
+{
+    commitEdits();
+    QWidget::hideEvent(event);
+}
+
 void SettingsPage::edJuravixPathChange()
 {
+    m_edPath->setModified(false);
     m_settings.setInfoSystemFolder(m_edPath->text());
 }
 
 void SettingsPage::edJuravixUserChange()
 {
+    m_edUser->setModified(false);
     m_settings.setInfoSystemUser(m_edUser->text());
 }
 
 void SettingsPage::edJuravixPassChange()
 {
+    m_edPass->setModified(false);
     m_settings.setInfoSystemPassword(m_edPass->text());
     updatePasswordNote();
 }
 
 void SettingsPage::btnJuravixSaveClick()
 {
-    m_settings.setInfoSystemFolder(m_edPath->text());
-    m_settings.setInfoSystemUser(m_edUser->text());
-    m_settings.setInfoSystemPassword(m_edPass->text());
+    m_commitTimer->stop();
+    for (QLineEdit* edit : {m_edPath, m_edUser, m_edPass})
+        edit->setModified(false);
+    m_settings.saveInfoSystemSettings(m_edPath->text(), m_edUser->text(), m_edPass->text());
     updatePasswordNote();
 }
 
@@ -187,8 +224,10 @@ void SettingsPage::browseFolder()
 {
     const QString folder =
         QFileDialog::getExistingDirectory(this, QStringLiteral("Select Directory"), m_edPath->text());
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         m_edPath->setText(QDir::toNativeSeparators(folder));
+        edJuravixPathChange();
+    }
 }
 
 void SettingsPage::updatePasswordNote()

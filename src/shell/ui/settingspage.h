@@ -1,8 +1,10 @@
 #pragma once
 // The sub-page "Nastavení" of the page "Nastavení": the login and folder of
-// the information system, and the switches of the computations. Every change
-// is written to the settings the moment it happens (the password to the
-// password store, never to the settings file).
+// the information system, and the switches of the computations. A ticked box
+// is written at once. What is typed into the three edits is written when the
+// edit is left, on "Uložit", "Ověřit", when the page is left, or after a short
+// pause in typing: never per keystroke, as a large settings file would stall
+// the typing. The password goes to the password store, never to the file.
 
 #include <QWidget>
 
@@ -11,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QToolButton;
 
 class SettingsPage : public QWidget {
@@ -28,9 +31,15 @@ public:
     QLineEdit* passwordEdit() const { return m_edPass; }
     QLineEdit* pathEdit() const { return m_edPath; }
 
+    // Writes what the edits hold and the settings do not yet.
+    void commitEdits();
+
 signals:
     // "Ověřit": start or activate the information system without a document.
     void testInfoSystemRequested();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void edJuravixPathChange();
@@ -48,6 +57,7 @@ private:
     QPushButton* m_btnTest = nullptr;
     QPushButton* m_btnSave = nullptr;
     QLabel* m_passwordNote = nullptr;
+    QTimer* m_commitTimer = nullptr;
     QCheckBox* m_chbDPH = nullptr;
     QCheckBox* m_chbAmortizace = nullptr;
     QCheckBox* m_chbSazba = nullptr;

@@ -97,6 +97,7 @@ QWidget* TravelPage::buildTravelPage()
     m_edAmortizace->setReadOnly(true);
     addLabelled(trip, 3, u("Amortizace:"), m_edAmortizace);
     m_edPalivo = lineEdit("edPalivo", 110, page);
+    takesAmount(m_edPalivo);
     addLabelled(trip, 4, u("Cena paliva za litr:"), m_edPalivo);
     m_edSpotreba = lineEdit("edSpotreba", 110, page);
     addLabelled(trip, 5, u("Průměrná spotřeba:"), m_edSpotreba);
@@ -120,10 +121,12 @@ QWidget* TravelPage::buildTravelPage()
     m_dtDatumJizdne = datePicker("dtDatumJizdne", fares);
     addLabelled(fare, 0, u("Datum: "), m_dtDatumJizdne);
     m_edCastkaBezJizdne = lineEdit("edCastkaBezJizdne", 110, fares);
+    takesAmount(m_edCastkaBezJizdne);
     addLabelled(fare, 1, u("Částka bez DPH: "), m_edCastkaBezJizdne);
     m_edDPHJizdne = lineEdit("edDPHJizdne", 60, fares);
     addLabelled(fare, 2, u("DPH(%): "), m_edDPHJizdne);
     m_edCastkaSJizdne = lineEdit("edCastkaSJizdne", 110, fares);
+    takesAmount(m_edCastkaSJizdne);
     addLabelled(fare, 3, u("Částka s DPH: "), m_edCastkaSJizdne);
     m_edPopisJizdne = lineEdit("edPopisJizdne", 0, fares);
     addLabelled(fare, 4, u("Popis: "), m_edPopisJizdne);

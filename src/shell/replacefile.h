@@ -1,0 +1,13 @@
+#pragma once
+// Replacing a file's whole content without ever leaving a half-written file:
+// the bytes go to a temporary file beside it, which replaces the old file
+// only once every byte has reached the disk.
+
+#include <QByteArray>
+#include <QString>
+
+// Writes `bytes` as the new content of `path`. Returns false, with the
+// system's reason in `reason`, when any part fails; the old file (or its
+// absence) is then left as it was. There is no writing in place: a folder
+// that cannot take the temporary file refuses the write.
+bool ReplaceFileContent(const QString& path, const QByteArray& bytes, QString* reason = nullptr);

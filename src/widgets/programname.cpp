@@ -1,0 +1,8 @@
+#include "widgets/programname.h"
+
+#include <QCoreApplication>
+
+void setProgramName()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tolarius"));
+}
