@@ -6,10 +6,13 @@
 #include "interest/interestlogic.h"
 #include "interest/interestmath.h"
 #include "interest/ratetable.h"
+#include "interest/ui/interestpage.h"
+#include "shell/appsettings.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
 #include "widgets/calcgridview.h"
+#include "widgets/vatcolumnviews.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -139,6 +142,65 @@ void BM_AddPaymentWithRepaint(benchmark::State& state)
     check(messages);
 }
 BENCHMARK(BM_AddPaymentWithRepaint)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The claim's "Přidat" on the page "Prodlení" itself: the form read from
+// the controls, the page logic, the controls written back (the claim list
+// gains the new number) and, with `repaint`, the claims' grid repainted.
+void addClaimOnPage(benchmark::State& state, bool repaint)
+{
+    const int rows = int(state.range(0));
+    Calculation calc;
+    InterestForm filled;
+    fill(calc, filled, rows, 0);
+    RecordingMessages messages;
+    AppSettings settings;
+    VatColumnViews vatViews{settings};
+    PageContext context{calc, messages, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                        vatViews};
+    InterestPage page(context);
+    if (!page.loadRateTable())
+        qFatal("benchmark rate table missing");
+    page.refreshFromCalculation();
+    InterestForm form = page.form();
+    form.cbVypocet1 = ContractualAnnual;
+    cbVypocet1Change(form);
+    form.edSazba = QStringLiteral("10");
+    form.edCastka = QStringLiteral("125 000,50");
+    form.dtDatumSplatnosti = QStringLiteral("15.06.2020");
+    form.dtUrokKeDni = QStringLiteral("31.12.2040");
+    page.applyForm(form);
+    auto* grid = page.findChild<CalcGridView*>(QStringLiteral("grdUrokZProdleni1"));
+    page.resize(1200, 800);
+    page.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        page.btnPohledavkyClick();
+        if (repaint) {
+            QApplication::processEvents();
+            grid->repaint();
+        }
+        state.PauseTiming();
+        if (calc.claims().dataRowCount() != rows + 1)
+            state.SkipWithError("claim refused");
+        emit grid->deleteRequested(rows + 1);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["claim_items"] = double(page.form().cbPohlItems.size());
+    check(messages);
+}
+
+void BM_AddClaimOnPage(benchmark::State& state)
+{
+    addClaimOnPage(state, false);
+}
+BENCHMARK(BM_AddClaimOnPage)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_AddClaimOnPageWithRepaint(benchmark::State& state)
+{
+    addClaimOnPage(state, true);
+}
+BENCHMARK(BM_AddClaimOnPageWithRepaint)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,9 @@
 // Speed of the late-payment calculator: the statement over a large
-// calculation and the addition of one long statutory claim, with the rate
-// file shipped beside the program.
+// calculation, the command `tolarius-cli statement` over generated files, and
+// the addition of one long statutory claim, with the rate file shipped beside
+// the program.
+//
+//   build/bin/interest_bench   (BM_StatementCommand needs tolarius-cli built)
 #include "interest/interestlogic.h"
 #include "widgetbenchmain.h"
 #include "interest/interestmath.h"
@@ -8,12 +11,18 @@
 #include "interest/statement.h"
 #include "interest/statutoryrules.h"
 #include "shell/calculation.h"
+#include "shell/codelist.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 using namespace interest;
 
@@ -88,6 +97,91 @@ void BM_StatementRules(benchmark::State& state)
         benchmark::DoNotOptimize(ComputeStatement(claimRows, paymentRows, rates()));
 }
 BENCHMARK(BM_StatementRules)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The files of `tolarius-cli statement`: `n` claims of every type, due
+// between 2011 and 2020 and running to the end of 2021, and `n` payments
+// spread over the same years, every fifth on no claim in particular, the
+// others each on a claim of its own choosing.
+void writeStatementFiles(int n, const QString& claimsPath, const QString& paymentsPath)
+{
+    const QDate first(2011, 1, 1);
+    codelist::Rows claims;
+    claims.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const int type = i % ClaimTypeCount;
+        const QString rate = type == ContractualAnnual ? QStringLiteral("10")
+            : type == ContractualDaily                 ? QStringLiteral("0,05")
+                                                       : QString();
+        claims.append({QString::number(type), QString::number(1000 + 37 * i),
+                       cz::formatDate(first.addDays((i * 3) % 3650)), QStringLiteral("31.12.2021"), rate, QString()});
+    }
+    codelist::Rows payments;
+    payments.reserve(n);
+    for (int j = 0; j < n; ++j) {
+        const QString target = j % 5 == 0 ? QStringLiteral("Nestanoveno") : QString::number(1 + (j * 7) % n);
+        payments.append({QString::number(100 + j), cz::formatDate(first.addDays(30 + qint64(j) * 3650 / n)), target});
+    }
+    codelist::save(claimsPath, claims);
+    codelist::save(paymentsPath, payments);
+}
+
+// The processor time of the finished child processes so far, in seconds.
+double childProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The whole command as a user runs it, start to exit, wall-clock time: the
+// growth from 1 000 to 10 000 rows should stay close to linear. The command's
+// own processor time (user and system) is the counter child_cpu_ms: on a busy
+// machine the wall-clock time waits for the other processes, that one not.
+void BM_StatementCommand(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/tolarius-cli");
+    if (!QFileInfo(cli).isExecutable()) {
+        state.SkipWithError("tolarius-cli is not built");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString claims = dir.filePath(QStringLiteral("claims.csv"));
+    const QString payments = dir.filePath(QStringLiteral("payments.csv"));
+    writeStatementFiles(n, claims, payments);
+    qsizetype memoBytes = 0;
+    double childSeconds = 0;
+    for (auto _ : state) {
+        const double childBefore = childProcessorSeconds();
+        QProcess process;
+        QElapsedTimer timer;
+        timer.start();
+        process.start(cli, {QStringLiteral("statement"), claims, payments});
+        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+            state.SkipWithError("tolarius-cli did not finish");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        childSeconds += childProcessorSeconds() - childBefore;
+        memoBytes = process.readAllStandardOutput().size();
+        // Fee rows due from 2014 are added with a warning; nothing may be refused.
+        if (process.exitCode() != 0) {
+            state.SkipWithError("tolarius-cli refused the files");
+            return;
+        }
+    }
+    state.counters["memo_bytes"] = double(memoBytes);
+    state.counters["child_cpu_ms"] = benchmark::Counter(childSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_StatementCommand)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // "Přidat" for one statutory claim, the grid emptied again after each.
 void addStatutoryClaim(benchmark::State& state, int type, const char* due)

@@ -158,7 +158,8 @@ int runStatement(CliContext& ctx)
     cli::PrintingMessages messages(ctx.err);
     bool refused = false;
 
-    // Claims: type, amount, due date, end date, rate, note.
+    // Claims: type, amount, due date, end date, rate, note. Each line starts
+    // from fresh inputs, so that nothing of a refused line carries over.
     for (const QStringList& f : claimLines) {
         int type = -1;
         if (!parseType(field(f, 0), type))
@@ -176,8 +177,9 @@ int runStatement(CliContext& ctx)
         form.edCastka2 = field(f, 0);
         form.dtDatumUhrady = field(f, 1);
         form.cbPohl = int(form.cbPohlItems.indexOf(field(f, 2)));
-        if (form.cbPohl >= 0)
-            cbPohlChange(form);
+        // Every line chooses anew, so a separator line leaves no disabled
+        // button behind for the next.
+        cbPohlChange(form);
         // The separator disables "Přidat": such a line cannot be entered.
         if (!form.btnUhradyEnabled || !btnUhradyClick(form, calc, messages).added)
             refused = true;

@@ -178,13 +178,7 @@ void replayPayments(const ParsedDocument& parsed, Calculation& calc, Messages& m
             }
             target = QString::number(rowOfClaim[int(*n)]);
         }
-        form.cbPohl = -1;
-        for (int item = 0; item < form.cbPohlItems.size(); ++item) {
-            if (form.cbPohlItems[item].compare(target, Qt::CaseInsensitive) == 0) {
-                form.cbPohl = item;
-                break;
-            }
-        }
+        form.cbPohl = int(form.cbPohlItems.indexOf(target, Qt::CaseInsensitive));
         interest::cbPohlChange(form);
         if (!form.btnUhradyEnabled) {
             notRestored << name + u8("„%1“ není pohledávka").arg(target);

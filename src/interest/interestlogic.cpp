@@ -21,29 +21,38 @@ QString u8(const char* text)
     return QString::fromUtf8(text);
 }
 
-// After a claim was added: the list of the previous counter gains the new
-// number in place; any other list is built anew. (Building it anew for every
-// claim makes entering n claims, as opening a document does, cost n² steps.)
-void growClaimList(InterestForm& form, const CalcGrid& claims)
-{
-    const int counter = claims.rowCounter();
-    QStringList& items = form.cbPohlItems;
-    const bool previous = counter >= 2 && items.size() == counter
-        && items.at(counter - 2) == QLatin1String(kClaimSeparator)
-        && (counter == 2 || items.at(counter - 3) == QString::number(counter - 2));
-    if (!previous) {
-        rebuildClaimList(form, claims);
-        return;
-    }
-    items.insert(counter - 2, QString::number(counter - 1));
-    form.cbPohl = -1;
-}
-
 } // namespace
 
-InterestForm::InterestForm()
-    : cbPohlItems(claimNumberItems(1))
+QString ClaimNumberList::at(qsizetype i) const
 {
+    if (i >= 0 && i < m_claims)
+        return QString::number(i + 1);
+    if (i == m_claims)
+        return QLatin1String(kClaimSeparator);
+    if (i == m_claims + 1)
+        return QLatin1String(kUnassigned);
+    return QString();
+}
+
+qsizetype ClaimNumberList::indexOf(const QString& text, Qt::CaseSensitivity cs) const
+{
+    if (text == QLatin1String(kClaimSeparator))
+        return m_claims;
+    if (text.compare(QLatin1String(kUnassigned), cs) == 0)
+        return m_claims + 1;
+    const auto n = cz::tryParseInteger(text);
+    if (n && *n >= 1 && *n <= m_claims && QString::number(*n) == text)
+        return qsizetype(*n - 1);
+    return -1;
+}
+
+QStringList ClaimNumberList::toList() const
+{
+    QStringList items;
+    items.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        items << at(i);
+    return items;
 }
 
 QStringList calculationTypeItems()
@@ -52,13 +61,9 @@ QStringList calculationTypeItems()
             u8("smluvní úrok z prodlení - denní"), u8("zákonný úrok z prodlení - na jistinu")};
 }
 
-QStringList claimNumberItems(int claimsRowCounter)
+ClaimNumberList claimNumberItems(int claimsRowCounter)
 {
-    QStringList items;
-    for (int n = 1; n < claimsRowCounter; ++n)
-        items << QString::number(n);
-    items << QLatin1String(kClaimSeparator) << QLatin1String(kUnassigned);
-    return items;
+    return ClaimNumberList(claimsRowCounter - 1);
 }
 
 int datePickerValue(const QString& text)
@@ -100,9 +105,7 @@ void cbVypocet1Change(InterestForm& form)
 
 void cbPohlChange(InterestForm& form)
 {
-    const bool separator = form.cbPohl >= 0 && form.cbPohl < form.cbPohlItems.size()
-        && form.cbPohlItems.at(form.cbPohl) == QLatin1String(kClaimSeparator);
-    form.btnUhradyEnabled = !separator;
+    form.btnUhradyEnabled = !form.cbPohlItems.isSeparator(form.cbPohl);
 }
 
 void rebuildClaimList(InterestForm& form, const CalcGrid& claims)
@@ -181,7 +184,7 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
                            : type == StatutoryPrincipalFirst ? u8("jistina")
                                                              : QString());
     claims.finishAdd();
-    growClaimList(form, claims);
+    rebuildClaimList(form, claims);
 
     outcome.added = true;
     outcome.row = row;

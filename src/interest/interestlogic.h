@@ -19,6 +19,34 @@ class Messages;
 
 namespace interest {
 
+// The items of "Na pohledávku: ": "1" … the number of claims, then the
+// separator and "Nestanoveno". The items depend on that number alone, so the
+// list is kept as the number: copying a form, adding a claim or finding an
+// item then costs the same with 10 000 claims as with one.
+class ClaimNumberList {
+public:
+    explicit ClaimNumberList(int claims = 0)
+        : m_claims(claims > 0 ? claims : 0)
+    {
+    }
+
+    int claimCount() const { return m_claims; }
+    qsizetype size() const { return m_claims + 2; }
+    // Item i, as the list shows it; empty outside the list.
+    QString at(qsizetype i) const;
+    QString operator[](qsizetype i) const { return at(i); }
+    bool isSeparator(qsizetype i) const { return i == m_claims; }
+    // The item that reads `text`, or -1. A claim number matches only as the
+    // list writes it ("7", not "07" or " 7").
+    qsizetype indexOf(const QString& text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+    QStringList toList() const;
+
+    friend bool operator==(const ClaimNumberList&, const ClaimNumberList&) = default;
+
+private:
+    int m_claims = 0;
+};
+
 // The inputs of the sub-page, named after their controls.
 struct InterestForm {
     int cbVypocet1 = -1;             // calculation type 0 … 4; -1: nothing chosen
@@ -30,11 +58,9 @@ struct InterestForm {
     bool edSazbaEnabled = true;
     QString edCastka2 = QStringLiteral("0,00"); // the payment's amount
     QString dtDatumUhrady;           // payment date, as typed
-    QStringList cbPohlItems;         // "1" … "n", "-----------", "Nestanoveno"
+    ClaimNumberList cbPohlItems;     // "1" … "n", "-----------", "Nestanoveno"
     int cbPohl = -1;                 // chosen item; -1: none
     bool btnUhradyEnabled = true;    // the payment's "Přidat"
-
-    InterestForm();
 };
 
 // The items of "Výpočet:", in type order.
@@ -42,7 +68,7 @@ QStringList calculationTypeItems();
 
 // The list of "Na pohledávku: " for a claims counter: "1" … counter − 1, then
 // the separator and "Nestanoveno".
-QStringList claimNumberItems(int claimsRowCounter);
+ClaimNumberList claimNumberItems(int claimsRowCounter);
 inline constexpr const char* kClaimSeparator = "-----------";
 
 // Which date picker the screen must clear and focus after a refused date.

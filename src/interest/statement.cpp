@@ -18,6 +18,10 @@ namespace {
 
 const QString kDenni = QStringLiteral("denní");
 const QString kJistina = QStringLiteral("jistina");
+// The rules as memo lines, made once: a long statement writes them by the
+// thousand.
+const QString kClaimRuleLine = QLatin1String(kClaimRule);
+const QString kPaymentRuleLine = QLatin1String(kPaymentRule);
 
 QString cellOf(const QStringList& row, int column)
 {
@@ -183,24 +187,24 @@ public:
     {
         if (m_group == ClaimGroup::A || m_group == ClaimGroup::B) {
             line(QStringLiteral("Jistina: ") + cell(1));
-            line(QString::fromUtf8("Dnů prodlení: ") + cell(4));
+            line(QStringLiteral("Dnů prodlení: ") + cell(4));
             line(QStringLiteral("Sazba: ") + cell(5));
-            line(QString::fromUtf8("Úrok: ") + cell(6));
-            line(QString::fromUtf8("Dlužná částka: ") + cell(7));
-            line(QLatin1String(kClaimRule));
+            line(QStringLiteral("Úrok: ") + cell(6));
+            line(QStringLiteral("Dlužná částka: ") + cell(7));
+            line(kClaimRuleLine);
             return;
         }
         line(QStringLiteral("Jistina: ") + cell(1));
-        line(QString::fromUtf8("Dnů prodlení: ") + cell(4));
+        line(QStringLiteral("Dnů prodlení: ") + cell(4));
         line(QStringLiteral("Sazba: ") + cell(5));
         const double principal = cz::toNumber(cell(1));
         const QDate end = cz::toDate(cell(3));
         const QDate due = cz::toDate(cell(2));
         const StatutoryInterest s = ComputeStatutoryInterest(principal, end, due, m_rates);
-        line(QString::fromUtf8("Úrok: ") + amount(s.interest));
-        line(QString::fromUtf8("Dlužná částka: ") + amount(s.owed));
+        line(QStringLiteral("Úrok: ") + amount(s.interest));
+        line(QStringLiteral("Dlužná částka: ") + amount(s.owed));
         setCell(7, amount(s.owed));
-        line(QLatin1String(kClaimRule));
+        line(kClaimRuleLine);
         line(QString());
         m_out.memo << s.breakdown;
     }
@@ -236,30 +240,30 @@ public:
             // period counts no days and the start stays where it was.
             const QDate periodEnd = std::max(t, m_q);
             const int days = int(m_q.daysTo(periodEnd));
-            line(QString::fromUtf8("Dnů prodlení: ") + QString::number(days));
+            line(QStringLiteral("Dnů prodlení: ") + QString::number(days));
             const double p = days == 0 ? 0.0 : periodInterest(m_q, periodEnd, days);
-            line(QString::fromUtf8("Úrok: ") + amount(p));
+            line(QStringLiteral("Úrok: ") + amount(p));
             if (m_u != 0)
-                line(QString::fromUtf8("Nesplacený úrok z min.období: ") + amount(m_u));
+                line(QStringLiteral("Nesplacený úrok z min.období: ") + amount(m_u));
             apply(x, p, pay.state);
-            line(QLatin1String(kPaymentRule));
-            line(QString::fromUtf8("Nová jistina: ") + amount(m_s));
+            line(kPaymentRuleLine);
+            line(QStringLiteral("Nová jistina: ") + amount(m_s));
             m_q = periodEnd;
         }
 
         const int days = int(m_q.daysTo(r));
-        line(QString::fromUtf8("Dnů prodlení: ") + QString::number(days));
+        line(QStringLiteral("Dnů prodlení: ") + QString::number(days));
         const double p = periodInterest(m_q, r, days);
-        line(QString::fromUtf8("Úrok: ") + amount(p));
+        line(QStringLiteral("Úrok: ") + amount(p));
         if (m_u != 0)
-            line(QString::fromUtf8("Nesplacený úrok z min.období: ") + amount(m_u));
+            line(QStringLiteral("Nesplacený úrok z min.období: ") + amount(m_u));
         const double owed = p + m_s + m_u;
-        line(QString::fromUtf8("Dlužná částka: ") + amount(owed));
+        line(QStringLiteral("Dlužná částka: ") + amount(owed));
         setCell(7, amount(owed));
         if (statutory)
             setCell(6, amount(p + m_u));
         else
-            line(QLatin1String(kClaimRule));
+            line(kClaimRuleLine);
     }
 
 private:
@@ -327,9 +331,9 @@ private:
             if (s > 0) {
                 if (s > o)
                     s = o;
-                line(QString::fromUtf8("Dlužná částka: ") + amount(o));
+                line(QStringLiteral("Dlužná částka: ") + amount(o));
             } else {
-                line(QString::fromUtf8("Přeplacená částka: ") + amount(std::fabs(s)));
+                line(QStringLiteral("Přeplacená částka: ") + amount(std::fabs(s)));
                 s = 0;
                 o = 0;
             }
@@ -375,7 +379,7 @@ private:
             s = 0;
             o = 0;
         }
-        line(QString::fromUtf8("Dlužná částka: ") + amount(o));
+        line(QStringLiteral("Dlužná částka: ") + amount(o));
     }
 
     const int m_number;
@@ -421,7 +425,7 @@ StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QLis
     QString reason;
     try {
         for (; n <= claimRows.size(); ++n) {
-            out.memo << QLatin1String(kClaimRule) << QString::fromUtf8("Pohledávka č.") + QString::number(n);
+            out.memo << kClaimRuleLine << QStringLiteral("Pohledávka č.") + QString::number(n);
             ClaimAccount account(n, claimRows.at(n - 1), rates, out);
             if (withPayments)
                 account.fullForm(payments, index);
@@ -437,7 +441,7 @@ StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QLis
     }
     if (n <= claimRows.size()) {
         out.completed = false;
-        out.stopLine = QString::fromUtf8("Výpočet byl přerušen u pohledávky č.%1: %2").arg(n).arg(reason);
+        out.stopLine = QStringLiteral("Výpočet byl přerušen u pohledávky č.%1: %2").arg(n).arg(reason);
         out.memo << out.stopLine;
     }
 

@@ -165,6 +165,30 @@ TEST_F(InterestCli, StatementGoesOnPastRefusedLines)
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("Cannot open file"))) << r.err.toStdString();
 }
 
+TEST_F(InterestCli, StatementPaymentsNameTheirClaimAsTheListWritesIt)
+{
+    codelist::Rows claimRows;
+    for (int i = 0; i < 12; ++i)
+        claimRows.append({"0", "1000", "01.07.2013", "31.12.2013", "10", ""});
+    const QString claims = file("claims.csv", claimRows);
+    const QString payments = file("payments.csv", {{"100", "01.10.2013", "12"},
+                                                   {"100", "02.10.2013", "012"},
+                                                   {"100", "03.10.2013", "-----------"},
+                                                   {"100", "04.10.2013", "13"},
+                                                   {"100", "05.10.2013", "nestanoveno"}});
+    const CliRun r = runCli({"statement", claims, payments});
+    EXPECT_EQ(r.status, 2);
+    // The separator disables "Přidat", which says nothing; the line after it
+    // is judged on its own.
+    const QString notAClaim = QString::fromUtf8("Vyberte na kterou pohledávku úhrada směřuje.");
+    EXPECT_EQ(r.err, lines({notAClaim, notAClaim, notAClaim}));
+    // Only the first payment was entered, on the last claim.
+    EXPECT_EQ(r.out.count(QStringLiteral("uhrazena")), 1);
+    const qsizetype last = r.out.indexOf(printed("Pohledávka č.12\n"));
+    ASSERT_GE(last, 0);
+    EXPECT_GT(r.out.indexOf(printed("Dne 01.10.2013 uhrazena částka: 100")), last);
+}
+
 TEST_F(InterestCli, StatementWithAnEmptyPaymentsFileHasNoPayments)
 {
     const QString claims = file("claims.csv", {{"1", "1000", "01.07.2013", "31.12.2013", "", ""}});

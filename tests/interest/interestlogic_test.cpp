@@ -225,15 +225,15 @@ TEST_F(InterestLogic, TheFeeTypeWritesItsRateAgain)
 
 TEST_F(InterestLogic, TheClaimListFollowsTheClaims)
 {
-    EXPECT_EQ(form.cbPohlItems, (QStringList{u("-----------"), u("Nestanoveno")}));
+    EXPECT_EQ(form.cbPohlItems.toList(), (QStringList{u("-----------"), u("Nestanoveno")}));
     InterestForm f = claimForm(0, "1000", "01.01.2020", "01.02.2020", "10");
     f.cbPohl = 1;
     AddOutcome o = btnPohledavkyClick(f, calc, messages, rates);
     EXPECT_TRUE(o.claimListRebuilt);
-    EXPECT_EQ(f.cbPohlItems, (QStringList{u("1"), u("-----------"), u("Nestanoveno")}));
+    EXPECT_EQ(f.cbPohlItems.toList(), (QStringList{u("1"), u("-----------"), u("Nestanoveno")}));
     EXPECT_EQ(f.cbPohl, -1);
     btnPohledavkyClick(f, calc, messages, rates);
-    EXPECT_EQ(f.cbPohlItems, (QStringList{u("1"), u("2"), u("-----------"), u("Nestanoveno")}));
+    EXPECT_EQ(f.cbPohlItems.toList(), (QStringList{u("1"), u("2"), u("-----------"), u("Nestanoveno")}));
 
     // The separator disables the payment button, any other item enables it.
     f.cbPohl = 2;
@@ -242,6 +242,30 @@ TEST_F(InterestLogic, TheClaimListFollowsTheClaims)
     f.cbPohl = 3;
     cbPohlChange(f);
     EXPECT_TRUE(f.btnUhradyEnabled);
+}
+
+TEST_F(InterestLogic, TheClaimListFindsItsItemsByTheirText)
+{
+    const ClaimNumberList list(12);
+    EXPECT_EQ(list.size(), 14);
+    EXPECT_EQ(list.at(11), u("12"));
+    EXPECT_EQ(list.at(14), QString());
+    struct Case {
+        const char* text;
+        qsizetype index;
+        qsizetype caseInsensitiveIndex;
+    } cases[] = {
+        {"1", 0, 0},         {"12", 11, 11},        {"13", -1, -1},          {"0", -1, -1},
+        {"07", -1, -1},      {" 7", -1, -1},        {"7 ", -1, -1},          {"+7", -1, -1},
+        {"-----------", 12, 12}, {"Nestanoveno", 13, 13}, {"NESTANOVENO", -1, 13}, {"", -1, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(list.indexOf(u(c.text)), c.index) << c.text;
+        EXPECT_EQ(list.indexOf(u(c.text), Qt::CaseInsensitive), c.caseInsensitiveIndex) << c.text;
+        if (c.index >= 0) {
+            EXPECT_EQ(list.at(c.index), u(c.text));
+        }
+    }
 }
 
 TEST_F(InterestLogic, AddingAPaymentChecksItsInputsInOrder)
@@ -312,7 +336,7 @@ TEST_F(InterestLogic, DeletingAClaimUnassignsItsPayments)
     EXPECT_EQ(calc.payments().cell(1, 3), QString());
     EXPECT_EQ(calc.payments().cell(2, 3), u("3")); // names no claim until a third is added
     EXPECT_EQ(calc.payments().cell(3, 3), u("Nestanoveno"));
-    EXPECT_EQ(form.cbPohlItems, (QStringList{u("1"), u("2"), u("-----------"), u("Nestanoveno")}));
+    EXPECT_EQ(form.cbPohlItems.toList(), (QStringList{u("1"), u("2"), u("-----------"), u("Nestanoveno")}));
     EXPECT_EQ(calc.claims().sumText(7), u("2016,94"));
 
     // Deleting every claim leaves header and sum row; Delete again does nothing.
@@ -373,7 +397,7 @@ TEST_F(InterestLogic, ResetEmptiesTheInputsAndRebuildsTheList)
     for (const QString& text : {f.edUrokPoznamka, f.edCastka, f.dtDatumSplatnosti, f.dtUrokKeDni, f.edSazba,
                                 f.edCastka2, f.dtDatumUhrady})
         EXPECT_TRUE(text.isEmpty());
-    EXPECT_EQ(f.cbPohlItems, (QStringList{u("-----------"), u("Nestanoveno")}));
+    EXPECT_EQ(f.cbPohlItems.toList(), (QStringList{u("-----------"), u("Nestanoveno")}));
     EXPECT_EQ(f.cbPohl, -1);
 }
 

@@ -2,6 +2,7 @@
 // page logic, the rate table loads, the links speak.
 #include "interestfixture.h"
 
+#include "interest/interestmath.h"
 #include "interest/ui/interestpage.h"
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
@@ -49,7 +50,8 @@ TEST_F(InterestPageTest, HasItsSubPagesAndFocusTargets)
     EXPECT_EQ(page.subPager()->tabText(1), u("Sazby ČNB"));
     EXPECT_EQ(page.subPager()->tabText(2), u("Související předpisy"));
     EXPECT_EQ(page.focusTarget(0, true), child<QComboBox>("cbVypocet1"));
-    EXPECT_EQ(page.focusTarget(1, false), child<QTableView>("grd2TRepo"));
+    QWidget* rateGrid = page.focusTarget(1, false); // the sub-page shows: built now
+    EXPECT_EQ(rateGrid, child<QTableView>("grd2TRepo"));
     EXPECT_EQ(page.focusTarget(2, true), nullptr);
     EXPECT_EQ(child<QLineEdit>("edCastka")->text(), u("0,00"));
     EXPECT_EQ(child<QComboBox>("cbVypocet1")->currentIndex(), -1);
@@ -100,6 +102,47 @@ TEST_F(InterestPageTest, AddsAClaimAndAPaymentAndComputes)
     EXPECT_EQ(target->count(), 2);
 }
 
+TEST_F(InterestPageTest, TheClaimListFollowsAddedDeletedAndOpenedClaims)
+{
+    auto* target = child<QComboBox>("cbPohl");
+    const auto items = [target] {
+        QStringList texts;
+        for (int i = 0; i < target->count(); ++i)
+            texts << target->itemText(i);
+        return texts;
+    };
+    const auto numbersThen = [](QStringList numbers) { return numbers << u("-----------") << u("Nestanoveno"); };
+    EXPECT_EQ(items(), numbersThen({}));
+
+    interest::InterestForm f = page.form();
+    f.cbVypocet1 = interest::ContractualAnnual;
+    interest::cbVypocet1Change(f);
+    f.edSazba = u("10");
+    f.edCastka = u("1000");
+    f.dtDatumSplatnosti = u("01.01.2020");
+    f.dtUrokKeDni = u("01.02.2020");
+    page.applyForm(f);
+    for (int i = 0; i < 3; ++i)
+        page.btnPohledavkyClick();
+    EXPECT_EQ(items(), numbersThen({u("1"), u("2"), u("3")}));
+    emit child<CalcGridView>("grdUrokZProdleni1")->deleteRequested(2);
+    EXPECT_EQ(items(), numbersThen({u("1"), u("2")}));
+
+    // Documents opened with fewer and with more claims.
+    for (const int claims : {1, 4}) {
+        calc.clearGrids();
+        interest::InterestForm other = f;
+        for (int i = 0; i < claims; ++i)
+            ASSERT_TRUE(interest::btnPohledavkyClick(other, calc, messages, page.rates()).added);
+        page.refreshFromCalculation();
+        QStringList numbers;
+        for (int n = 1; n <= claims; ++n)
+            numbers << QString::number(n);
+        EXPECT_EQ(items(), numbersThen(numbers));
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
+}
+
 TEST_F(InterestPageTest, ARefusedDateIsClearedAndFocused)
 {
     page.show();
@@ -118,6 +161,7 @@ TEST_F(InterestPageTest, ARefusedDateIsClearedAndFocused)
 
 TEST_F(InterestPageTest, RateTableLoadsOrShowsItsEmptyRows)
 {
+    page.focusTarget(1, true);
     auto* grid = child<QTableView>("grd2TRepo");
     EXPECT_EQ(grid->model()->rowCount(), 80);
     EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), u("diskontní sazba (%)"));
@@ -129,6 +173,7 @@ TEST_F(InterestPageTest, RateTableLoadsOrShowsItsEmptyRows)
     Calculation other;
     PageContext elsewhere{other, messages, settings, empty.path() + QLatin1Char('/'), vatViews};
     InterestPage second(elsewhere);
+    second.focusTarget(1, true);
     EXPECT_FALSE(second.loadRateTable());
     EXPECT_EQ(second.rates().rowCount(), 0);
     // Without a single rate the headers still show whole.
@@ -137,6 +182,29 @@ TEST_F(InterestPageTest, RateTableLoadsOrShowsItsEmptyRows)
         EXPECT_GE(emptyGrid->columnWidth(c), emptyGrid->horizontalHeader()->sectionSizeHint(c))
             << emptyGrid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
     }
+}
+
+TEST_F(InterestPageTest, TheRateGridIsBuiltWhenFirstShownWithTheTableLoadedByThen)
+{
+    page.show();
+    EXPECT_EQ(page.findChild<QTableView*>(QStringLiteral("grd2TRepo")), nullptr);
+    ASSERT_TRUE(page.loadRateTable());
+    EXPECT_EQ(page.findChild<QTableView*>(QStringLiteral("grd2TRepo")), nullptr);
+    page.subPager()->setCurrentIndex(1);
+    auto* grid = child<QTableView>("grd2TRepo");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->model()->rowCount(), page.rates().rowCount());
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), u("19.06.2026"));
+
+    // Built so, it is the grid that the first activation would have filled.
+    InterestPage early(context);
+    early.focusTarget(1, true);
+    ASSERT_TRUE(early.loadRateTable());
+    auto* earlyGrid = early.findChild<QTableView*>(QStringLiteral("grd2TRepo"));
+    for (int c = 0; c < interest::RateTable::ColumnCount; ++c)
+        EXPECT_EQ(grid->columnWidth(c), earlyGrid->columnWidth(c)) << c;
+    EXPECT_EQ(grid->width(), earlyGrid->width());
 }
 
 TEST_F(InterestPageTest, ResetAndTheNoteFollowTheCalculation)

@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "widgets/calcgridview.h"
 #include "widgets/datepicker.h"
+#include "widgets/lazypart.h"
 #include "widgets/linklabel.h"
 
 #include <QApplication>
@@ -56,7 +57,10 @@ InterestPage::InterestPage(PageContext& context, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pager);
     m_pager->addTab(buildClaimsPage(), u("Soukromé právo - vnitrostátní"));
-    m_pager->addTab(buildRatesPage(), u("Sazby ČNB"));
+    // The rate grid is seldom looked at and costs the most to build and fill:
+    // it is built when first shown, showing the table loaded by then.
+    m_ratesPart = new LazyPart([this](QWidget* part) { buildRatesPage(part); }, [this] { showRateTable(); });
+    m_pager->addTab(m_ratesPart, u("Sazby ČNB"));
     m_pager->addTab(pageparts::regulationsPage(this, interest::lawLinks()), u("Související předpisy"));
 }
 
@@ -126,6 +130,7 @@ QWidget* InterestPage::buildClaimsPage()
     m_cbPohl = new QComboBox(paymentsPane);
     m_cbPohl->setObjectName(QStringLiteral("cbPohl"));
     m_cbPohl->setMinimumWidth(120);
+    m_cbPohl->addItems(m_cbPohlItems.toList());
     addLabelled(paymentInputs, 2, u("Na pohledávku: "), m_cbPohl);
     m_btnUhrady = new QPushButton(u("Přidat"), paymentsPane);
     m_btnUhrady->setObjectName(QStringLiteral("btnUhrady"));
@@ -180,9 +185,8 @@ QWidget* InterestPage::buildClaimsPage()
     return page;
 }
 
-QWidget* InterestPage::buildRatesPage()
+void InterestPage::buildRatesPage(QWidget* page)
 {
-    auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(boldLabel(u("Sazby ČNB"), page));
     m_rateModel = new RateTableModel(this);
@@ -201,7 +205,6 @@ QWidget* InterestPage::buildRatesPage()
     m_grd2TRepo->setColumnWidth(2, 163);
     fitRateGridWidth();
     layout->addWidget(m_grd2TRepo, 1, Qt::AlignLeft);
-    return page;
 }
 
 QWidget* InterestPage::focusTarget(int index, bool) const
@@ -210,6 +213,8 @@ QWidget* InterestPage::focusTarget(int index, bool) const
     case 0:
         return m_cbVypocet1;
     case 1:
+        // Asked for when the sub-page shows, which builds it anyway.
+        m_ratesPart->ensureBuilt();
         return m_grd2TRepo;
     default:
         return nullptr;
@@ -236,15 +241,21 @@ bool InterestPage::loadRateTable()
         m_rates = RateTable();
         loaded = false;
     }
-    m_rateModel->setTable(m_rates);
+    if (m_ratesPart->isBuilt())
+        showRateTable();
     if (loaded && m_rates.wasReordered())
         m_context.messages.warning(RateTable::reorderedWarning());
+    return loaded;
+}
+
+void InterestPage::showRateTable()
+{
+    m_rateModel->setTable(m_rates);
     // The headers count too, so that they show whole without a single row.
     m_grd2TRepo->resizeColumnsToContents();
     for (int c = 0; c < RateTable::ColumnCount; ++c)
         m_grd2TRepo->setColumnWidth(c, m_grd2TRepo->columnWidth(c) + 3);
     fitRateGridWidth();
-    return loaded;
 }
 
 void InterestPage::fitRateGridWidth()
@@ -282,9 +293,7 @@ InterestForm InterestPage::form() const
     f.edSazbaEnabled = m_edSazba->isEnabled();
     f.edCastka2 = m_edCastka2->text();
     f.dtDatumUhrady = m_dtDatumUhrady->text();
-    f.cbPohlItems.clear();
-    for (int i = 0; i < m_cbPohl->count(); ++i)
-        f.cbPohlItems << m_cbPohl->itemText(i);
+    f.cbPohlItems = m_cbPohlItems;
     f.cbPohl = m_cbPohl->currentIndex();
     f.btnUhradyEnabled = m_btnUhrady->isEnabled();
     return f;
@@ -301,15 +310,27 @@ void InterestPage::applyForm(const InterestForm& f)
     m_edSazba->setEnabled(f.edSazbaEnabled);
     m_edCastka2->setText(f.edCastka2);
     m_dtDatumUhrady->setText(f.dtDatumUhrady);
-    QStringList current;
-    for (int i = 0; i < m_cbPohl->count(); ++i)
-        current << m_cbPohl->itemText(i);
-    if (current != f.cbPohlItems) {
-        m_cbPohl->clear();
-        m_cbPohl->addItems(f.cbPohlItems);
-    }
+    showClaimList(f.cbPohlItems);
     m_cbPohl->setCurrentIndex(f.cbPohl);
     m_btnUhrady->setEnabled(f.btnUhradyEnabled);
+}
+
+void InterestPage::showClaimList(const ClaimNumberList& items)
+{
+    // A claim added or deleted changes the list by its last number only, so
+    // the combo gains or loses that one item; filling it anew would cost the
+    // whole list on every "Přidat".
+    const int shown = m_cbPohlItems.claimCount();
+    const int wanted = items.claimCount();
+    if (wanted == shown + 1)
+        m_cbPohl->insertItem(shown, items.at(shown));
+    else if (wanted == shown - 1)
+        m_cbPohl->removeItem(wanted);
+    else if (wanted != shown) {
+        m_cbPohl->clear();
+        m_cbPohl->addItems(items.toList());
+    }
+    m_cbPohlItems = items;
 }
 
 void InterestPage::cbVypocet1Change(int)

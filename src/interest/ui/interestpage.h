@@ -13,6 +13,7 @@
 
 class CalcGridView;
 class DatePicker;
+class LazyPart;
 class LinkLabel;
 class QComboBox;
 class QLineEdit;
@@ -58,10 +59,12 @@ public:
 
 private:
     QWidget* buildClaimsPage();
-    QWidget* buildRatesPage();
+    void buildRatesPage(QWidget* page);
+    void showRateTable();
     void cbVypocet1Change(int index);
     void cbPohlChange(int index);
     void clearAndFocus(interest::FocusField field);
+    void showClaimList(const interest::ClaimNumberList& items);
     void fitRateGridWidth();
 
     QTabWidget* m_pager = nullptr;
@@ -78,12 +81,14 @@ private:
     QLineEdit* m_edCastka2 = nullptr;
     DatePicker* m_dtDatumUhrady = nullptr;
     QComboBox* m_cbPohl = nullptr;
+    interest::ClaimNumberList m_cbPohlItems; // what m_cbPohl holds
     QPushButton* m_btnUhrady = nullptr;
     CalcGridView* m_grdUrokZProdleni2 = nullptr;
     QPlainTextEdit* m_mUrok = nullptr;
     QPushButton* m_btnCompute = nullptr;
     QPlainTextEdit* m_mVypocet = nullptr;
 
+    LazyPart* m_ratesPart = nullptr;         // the sub-page "Sazby ČNB"; the two below once built
     RateTableModel* m_rateModel = nullptr;
     QTableView* m_grd2TRepo = nullptr;
 };
