@@ -203,7 +203,8 @@ AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messa
         messages.warning(u8("Vyberte na kterou pohledávku úhrada směřuje."));
         return outcome;
     }
-    if (datePickerValue(form.dtDatumUhrady) == 0) {
+    const int paid = datePickerValue(form.dtDatumUhrady);
+    if (paid == 0) {
         pageadd::refuseDate(form.dtDatumUhrady, messages);
         outcome.clearAndFocus = FocusField::PaymentDate;
         return outcome;
@@ -220,7 +221,7 @@ AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messa
     const int row = payments.placeRow();
     payments.setRowTag(row, QVariant::fromValue(PaymentSettlement{}));
     payments.setCell(row, 1, cz::formatGeneral(amount));
-    payments.setCell(row, 2, form.dtDatumUhrady);
+    payments.setDateCell(row, 2, form.dtDatumUhrady, kDateZero.addDays(paid));
     payments.setCell(row, 3, form.cbPohlItems.at(form.cbPohl));
     payments.finishAdd();
     // Payments stay in date order (rows without a date first, equal dates

@@ -111,6 +111,29 @@ CalcGrid::CalcGrid(Layout layout, QObject* parent)
     , m_sums(size_t(m_columns))
     , m_renumberFrom(kNoRenumber)
 {
+    for (int col : m_layout.amounts)
+        markValued(col);
+    for (int col : m_layout.summed)
+        markValued(col);
+}
+
+void CalcGrid::markValued(int col)
+{
+    if (col < 0 || holdsValues(col))
+        return;
+    if (m_valued.size() <= size_t(col))
+        m_valued.resize(size_t(col) + 1, false);
+    m_valued[size_t(col)] = true;
+    if (m_sums.size() <= size_t(col))
+        m_sums.resize(size_t(col) + 1);
+    // Rows written before the column held values are read now, once.
+    for (Row& row : m_rows) {
+        if (col >= row.cells.size())
+            continue;
+        const double value = cz::numberOrZero(row.cells.at(col));
+        row.values[col] = value;
+        m_sums[size_t(col)].add(value);
+    }
 }
 
 QString CalcGrid::header(int col) const
@@ -140,11 +163,13 @@ void CalcGrid::writeCell(Row& row, int col, const QString& text)
     }
     if (size_t(col) >= m_sums.size())
         m_sums.resize(size_t(col) + 1);
-    const double value = cz::numberOrZero(text);
-    m_sums[size_t(col)].subtract(row.values.at(col));
-    m_sums[size_t(col)].add(value);
+    if (holdsValues(col)) {
+        const double value = cz::numberOrZero(text);
+        m_sums[size_t(col)].subtract(row.values.at(col));
+        m_sums[size_t(col)].add(value);
+        row.values[col] = value;
+    }
     row.cells[col] = text;
-    row.values[col] = value;
     if (size_t(col) < row.dates.size())
         row.dates[size_t(col)] = kUnread;
 }
@@ -259,6 +284,17 @@ QDate CalcGrid::dateAt(int row, int col) const
     return key == kNoDate ? QDate() : QDate::fromJulianDay(key);
 }
 
+void CalcGrid::setDateCell(int row, int col, const QString& text, const QDate& date)
+{
+    setCell(row, col, text);
+    if (row < 1 || row > m_rows.size() || col < 0)
+        return;
+    std::vector<qint64>& dates = m_rows[row - 1].dates;
+    if (dates.size() <= size_t(col))
+        dates.resize(size_t(col) + 1, kUnread);
+    dates[size_t(col)] = date.isValid() ? date.toJulianDay() : kNoDate;
+}
+
 void CalcGrid::keepDateOrder(int row, int col)
 {
     if (row < 1 || row > m_rows.size() || col < 0)
@@ -309,6 +345,8 @@ void CalcGrid::clear()
 
 void CalcGrid::setSummedColumns(const QList<int>& columns)
 {
+    for (int col : columns)
+        markValued(col);
     m_summed = columns;
     emit sumsChanged();
 }

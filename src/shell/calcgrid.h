@@ -88,6 +88,9 @@ public:
     // The date in a cell, read once and kept until the cell changes; an
     // invalid date when the cell is not one.
     QDate dateAt(int row, int col) const;
+    // setCell for a date the caller has read already: the grid keeps it
+    // rather than reading the text again. `date` must be what `text` reads as.
+    void setDateCell(int row, int col, const QString& text, const QDate& date);
 
     // Back to the state after a page reset: no data rows, counter 1, the
     // summed columns of the layout.
@@ -134,7 +137,7 @@ private:
     struct Row {
         QStringList cells;
         QVariant tag;
-        QList<double> values;               // each cell's value, read once
+        QList<double> values;               // each amount cell's value, read once
         mutable std::vector<qint64> dates;  // each cell's date key, read when first asked
     };
 
@@ -142,6 +145,10 @@ private:
     void refresh();
     void writeCell(Row& row, int col, const QString& text);
     void forgetRowValues(const Row& row);
+    // Only amounts and summed columns are read as numbers: a date or a note
+    // is never worth a number.
+    bool holdsValues(int col) const { return size_t(col) < m_valued.size() && m_valued[size_t(col)]; }
+    void markValued(int col);
     qint64 dateKey(const Row& row, int col) const;
 
     Layout m_layout;
@@ -149,6 +156,7 @@ private:
     QList<Row> m_rows;
     QList<int> m_summed;
     std::vector<ExactSum> m_sums;           // one a column
+    std::vector<bool> m_valued;             // the columns that holdsValues()
     int m_rowCounter = 1;
     int m_renumberFrom;                     // first row whose number may be stale
     // Rows 1 … m_orderedRows are known to be in date order of column

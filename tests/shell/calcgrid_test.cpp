@@ -33,6 +33,21 @@ TEST(CalcGrid, AddingNumbersRowsSumsTheShownValuesAndRaisesTheCounter)
     EXPECT_EQ(g.sumText(1), "");        // not a summed column
 }
 
+TEST(CalcGrid, AColumnSummedLaterSumsTheRowsWrittenBefore)
+{
+    // Only amount columns are read as numbers; a page may still decide to
+    // sum another column once rows are there.
+    CalcGrid g({"grd", {"datum", "počet", "částka"}, {3}, 0, CalcGrid::RowHeights::Fixed, {3}});
+    g.addRow({"01.01.2020", "2", "10"});
+    g.addRow({"02.01.2020", "3,5", "20"});
+    g.setSummedColumns({2, 3});
+    EXPECT_EQ(g.sumText(2), "5,50");
+    g.setCell(1, 2, "4");
+    g.deleteRow(2);
+    EXPECT_EQ(g.sumText(2), "4,00");
+    EXPECT_EQ(g.sumText(3), "10,00");
+}
+
 TEST(CalcGrid, TheOnlyDataRowIsReusedWhenItsFirstCellIsEmpty)
 {
     CalcGrid g = makeGrid();
