@@ -17,7 +17,7 @@ build() { # name, target source, program sources...
   local name=$1; shift
   clang++ "${flags[@]}" "$@" -o "$out/fuzz_$name" "${libs[@]}"
 }
-build codelist tests/fuzz/codelist_target.cpp src/shell/codelist.cpp
+build codelist tests/fuzz/codelist_target.cpp src/shell/codelist.cpp src/shell/replacefile.cpp
 build number tests/fuzz/number_target.cpp src/shell/czech.cpp
 build date tests/fuzz/date_target.cpp src/shell/czech.cpp
 if [ $# -ge 1 ]; then
