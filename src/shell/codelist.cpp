@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <algorithm>
 #include <array>
 
 namespace codelist {
@@ -42,57 +44,88 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr std::array<char16_t, 10> kCandidates = {u',', u';', u'#', u'\t', u'|',
                                                   u'@', u'*', u'-', u'+', u'&'};
 
-// A run of consecutive copies counts once when its length is odd and not at
-// all when it is even; a run that ends the line always counts once.
-int runCount(const QString& line, QChar c)
+// How often each candidate occurs in a line, counted two ways in one pass
+// over the line (a first line may be megabytes long):
+// - `runs`: a run of consecutive copies counts once when its length is odd
+//   and not at all when it is even; a run that ends the line always counts
+//   once;
+// - `plain`: every copy counts.
+struct CandidateCounts {
+    std::array<int, kCandidates.size()> runs{};
+    std::array<int, kCandidates.size()> plain{};
+};
+
+CandidateCounts countCandidates(QStringView line)
 {
-    int count = 0;
+    CandidateCounts counts;
     const qsizetype n = line.size();
     qsizetype i = 0;
     while (i < n) {
-        if (line.at(i) != c) {
+        const char16_t c = line[i].unicode();
+        const auto k = std::find(kCandidates.begin(), kCandidates.end(), c);
+        if (k == kCandidates.end()) {
             ++i;
             continue;
         }
         qsizetype j = i;
-        while (j < n && line.at(j) == c)
+        while (j < n && line[j].unicode() == c)
             ++j;
+        const auto at = size_t(k - kCandidates.begin());
+        counts.plain[at] += int(j - i);
         if ((j - i) % 2 == 1 || j == n)
-            ++count;
+            ++counts.runs[at];
         i = j;
     }
-    return count;
-}
-
-int plainCount(const QString& line, QChar c)
-{
-    return int(line.count(c));
+    return counts;
 }
 
 // Pass 1 and 2: the first candidate that occurs equally often, and more
 // often than any earlier such candidate, in both lines.
-template <typename Count>
-bool equalCountPass(const QString& line1, const QString& line2, Count count, QChar& found)
+bool equalCountPass(const std::array<int, kCandidates.size()>& n1, const std::array<int, kCandidates.size()>& n2,
+                    QChar& found)
 {
     int best = 0;
     bool chosen = false;
-    for (char16_t c : kCandidates) {
-        const int n1 = count(line1, QChar(c));
-        const int n2 = count(line2, QChar(c));
-        if (n1 == n2 && n1 > best) {
-            best = n1;
-            found = QChar(c);
+    for (size_t k = 0; k < kCandidates.size(); ++k) {
+        if (n1[k] == n2[k] && n1[k] > best) {
+            best = n1[k];
+            found = QChar(kCandidates[k]);
             chosen = true;
         }
     }
     return chosen;
 }
 
+// Identical short cells share one string. A file of millions of one- or
+// two-character fields would otherwise cost an allocation each, and memory
+// many times the file's size.
+class ShortCells {
+public:
+    QString get(QStringView field)
+    {
+        if (field.size() > 3)
+            return field.toString();
+        quint64 key = quint64(field.size()) << 48;
+        for (qsizetype i = 0; i < field.size(); ++i)
+            key |= quint64(field[i].unicode()) << (16 * i);
+        if (const auto it = m_cells.constFind(key); it != m_cells.cend())
+            return *it;
+        QString cell = field.toString();
+        if (m_cells.size() < kMaxShared)
+            m_cells.insert(key, cell);
+        return cell;
+    }
+
+private:
+    static constexpr qsizetype kMaxShared = 4096;
+    QHash<quint64, QString> m_cells;
+};
+
 // Doubled quotes become one, character 11 becomes a line break; one pass.
-QString unescapeField(QStringView field)
+QString unescapeField(QStringView field, ShortCells& shortCells)
 {
     if (!field.contains(kQuote) && !field.contains(kCellBreak))
-        return field.toString();
+        return shortCells.get(field);
     QString out;
     out.reserve(field.size() + field.count(kCellBreak));
     const qsizetype n = field.size();
@@ -208,20 +241,22 @@ QStringList splitLines(const QString& text)
 
 QChar detectDelimiter(const QString& line1, const QString& line2)
 {
+    const CandidateCounts c1 = countCandidates(line1);
+    const CandidateCounts c2 = countCandidates(line2);
     QChar found;
-    if (equalCountPass(line1, line2, runCount, found))
+    if (equalCountPass(c1.runs, c2.runs, found))
         return found;
-    if (equalCountPass(line1, line2, plainCount, found))
+    if (equalCountPass(c1.plain, c2.plain, found))
         return found;
 
     // Neither pass found a delimiter (a one-line file always lands here): the
     // candidate most frequent in either line.
     int best = -1;
-    for (char16_t c : kCandidates) {
-        const int n = std::max(plainCount(line1, QChar(c)), plainCount(line2, QChar(c)));
+    for (size_t k = 0; k < kCandidates.size(); ++k) {
+        const int n = std::max(c1.plain[k], c2.plain[k]);
         if (n > best) {
             best = n;
-            found = QChar(c);
+            found = QChar(kCandidates[k]);
         }
     }
     return found;
@@ -231,7 +266,7 @@ namespace {
 
 // Walks the line by index: cutting the parsed part off the front of the rest
 // would copy the rest once per field.
-QStringList splitLineView(QStringView line, QChar delimiter)
+QStringList splitLineView(QStringView line, QChar delimiter, ShortCells& shortCells)
 {
     // One allocation for the fields: growing the list field by field would
     // copy and touch fresh memory several times on a line of millions of
@@ -244,7 +279,7 @@ QStringList splitLineView(QStringView line, QChar delimiter)
             const qsizetype close = closingQuote(line, pos + 1);
             // Without a closing quote the field is lost; the line goes on
             // after the next delimiter.
-            fields.append(close < 0 ? QString() : unescapeField(line.sliced(pos + 1, close - pos - 1)));
+            fields.append(close < 0 ? QString() : unescapeField(line.sliced(pos + 1, close - pos - 1), shortCells));
             const qsizetype next = line.indexOf(delimiter, close < 0 ? pos + 1 : close + 1);
             if (next < 0) {
                 // The quoted field closed the line: there is no last field
@@ -255,7 +290,7 @@ QStringList splitLineView(QStringView line, QChar delimiter)
             pos = next + 1;
         } else {
             const qsizetype next = line.indexOf(delimiter, pos);
-            fields.append(unescapeField(line.sliced(pos, next - pos)));
+            fields.append(unescapeField(line.sliced(pos, next - pos), shortCells));
             pos = next + 1;
         }
     }
@@ -264,7 +299,7 @@ QStringList splitLineView(QStringView line, QChar delimiter)
         rest = rest.sliced(1);
     if (rest.endsWith(kQuote))
         rest.chop(1);
-    fields.append(unescapeField(rest));
+    fields.append(unescapeField(rest, shortCells));
     return fields;
 }
 
@@ -289,7 +324,8 @@ bool nextLine(QStringView text, qsizetype start, qsizetype& end, qsizetype& foll
 
 QStringList splitLine(const QString& line, QChar delimiter)
 {
-    return splitLineView(line, delimiter);
+    ShortCells shortCells;
+    return splitLineView(line, delimiter, shortCells);
 }
 
 Rows parse(const QString& text)
@@ -305,9 +341,10 @@ Rows parse(const QString& text)
     rows.reserve(text.count(u'\n') + text.count(u'\r') + 1);
     // Empty lines share one row instead of allocating one each.
     const QStringList emptyRow{QString()};
+    ShortCells shortCells;
     qsizetype start = 0, end = 0, following = 0;
     while (nextLine(text, start, end, following)) {
-        rows.append(end == start ? emptyRow : splitLineView(QStringView(text).sliced(start, end - start), delimiter));
+        rows.append(end == start ? emptyRow : splitLineView(QStringView(text).sliced(start, end - start), delimiter, shortCells));
         start = following;
     }
     return rows;
