@@ -343,10 +343,18 @@ Rows parse(const QString& text)
     const QStringList emptyRow{QString()};
     ShortCells shortCells;
     qsizetype start = 0, end = 0, following = 0;
+    qsizetype emptyLines = 0; // a run of them goes in at once
     while (nextLine(text, start, end, following)) {
-        rows.append(end == start ? emptyRow : splitLineView(QStringView(text).sliced(start, end - start), delimiter, shortCells));
+        if (end == start) {
+            ++emptyLines;
+        } else {
+            rows.insert(rows.size(), emptyLines, emptyRow);
+            emptyLines = 0;
+            rows.append(splitLineView(QStringView(text).sliced(start, end - start), delimiter, shortCells));
+        }
         start = following;
     }
+    rows.insert(rows.size(), emptyLines, emptyRow);
     return rows;
 }
 
