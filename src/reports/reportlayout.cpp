@@ -43,11 +43,13 @@ struct Measure {
 
 Measure& measure(const TextStyle& style)
 {
-    static QHash<int, Measure*> cache;
+    // Kept for the life of the process and never destroyed: a font must not
+    // outlive the application's font database, which goes first at exit.
+    static auto* const cache = new QHash<int, Measure*>;
     const int key = int(style.points * 10) * 2 + (style.bold ? 1 : 0);
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, new Measure(reportFont(style, kMeasureDpi / 72)));
+    auto it = cache->find(key);
+    if (it == cache->end())
+        it = cache->insert(key, new Measure(reportFont(style, kMeasureDpi / 72)));
     return **it;
 }
 
