@@ -44,7 +44,9 @@ void fillCalculation(Calculation& calc, int rows, bool mixed)
         form.cbVypocet1 = i % ClaimTypeCount;
         cbVypocet1Change(form);
         form.edCastka = QString::number(1000 + 37 * i);
-        form.dtDatumSplatnosti = cz::formatDate(first.addDays(i % 3000));
+        // Due before 2014, when the late fee still applied, so that no
+        // claim type draws a warning.
+        form.dtDatumSplatnosti = cz::formatDate(first.addDays(i % 1000));
         form.dtUrokKeDni = QStringLiteral("31.12.2021");
         if (form.edSazbaEnabled)
             form.edSazba = form.cbVypocet1 == ContractualDaily ? QStringLiteral("0,05") : QStringLiteral("10");
