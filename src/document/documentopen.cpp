@@ -141,6 +141,8 @@ QList<int> replayClaims(const ParsedDocument& parsed, Calculation& calc, const i
         form.edCastka = attribute(a, "amount");
         form.dtDatumSplatnosti = cz::formatDate(*due);
         form.dtUrokKeDni = cz::formatDate(*end);
+        form.dueDateRead = due;
+        form.endDateRead = end;
         form.edSazba = rate;
         form.edUrokPoznamka = attribute(a, "note");
         const interest::AddOutcome outcome = interest::btnPohledavkyClick(form, calc, messages, rates);
@@ -186,6 +188,7 @@ void replayPayments(const ParsedDocument& parsed, Calculation& calc, Messages& m
         }
         form.edCastka2 = attribute(a, "amount");
         form.dtDatumUhrady = cz::formatDate(*date);
+        form.paymentDateRead = date;
         if (!interest::btnUhradyClick(form, calc, messages).added)
             notRestored << name + u8("úhrada nebyla přijata");
     }

@@ -9,6 +9,7 @@
 #include "shell/messages.h"
 
 #include <QSignalBlocker>
+#include <utility>
 
 namespace interest {
 
@@ -72,6 +73,18 @@ int datePickerValue(const QString& text)
     return d ? int(kDateZero.daysTo(*d)) : 0;
 }
 
+namespace {
+
+// A picker's value from the date read already, else from the text; the date
+// read is used once.
+int pickerValue(const QString& text, std::optional<QDate>& read)
+{
+    const std::optional<QDate> date = std::exchange(read, std::nullopt);
+    return date ? int(kDateZero.daysTo(*date)) : datePickerValue(text);
+}
+
+} // namespace
+
 int storedClaimType(const QString& rateCell, const QString& marker)
 {
     if (rateCell == QLatin1String(kFeeRateText))
@@ -118,6 +131,8 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
 {
     AddOutcome outcome;
     calc.setModified(true);
+    std::optional<QDate> dueRead = std::exchange(form.dueDateRead, std::nullopt);
+    std::optional<QDate> endRead = std::exchange(form.endDateRead, std::nullopt);
 
     const int type = form.cbVypocet1;
     if (type < 0 || type >= ClaimTypeCount) {
@@ -133,8 +148,8 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
     }
     // The pickers report 0 for a text that is not a date, so a typed but
     // invalid end date fails this comparison before it is called invalid.
-    const int dueValue = datePickerValue(form.dtDatumSplatnosti);
-    const int endValue = datePickerValue(form.dtUrokKeDni);
+    const int dueValue = pickerValue(form.dtDatumSplatnosti, dueRead);
+    const int endValue = pickerValue(form.dtUrokKeDni, endRead);
     if (endValue < dueValue) {
         messages.warning(u8("Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá."));
         return outcome;
@@ -196,6 +211,7 @@ AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messa
 {
     AddOutcome outcome;
     calc.setModified(true);
+    std::optional<QDate> paidRead = std::exchange(form.paymentDateRead, std::nullopt);
 
     if (!pageadd::required(form.dtDatumUhrady, "Zadejte datum úhrady.", messages))
         return outcome;
@@ -203,7 +219,7 @@ AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messa
         messages.warning(u8("Vyberte na kterou pohledávku úhrada směřuje."));
         return outcome;
     }
-    const int paid = datePickerValue(form.dtDatumUhrady);
+    const int paid = pickerValue(form.dtDatumUhrady, paidRead);
     if (paid == 0) {
         pageadd::refuseDate(form.dtDatumUhrady, messages);
         outcome.clearAndFocus = FocusField::PaymentDate;

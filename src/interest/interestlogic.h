@@ -10,8 +10,10 @@
 #include "interest/ratetable.h"
 #include "shell/addchecks.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Calculation;
 class CalcGrid;
@@ -61,6 +63,14 @@ struct InterestForm {
     ClaimNumberList cbPohlItems;     // "1" … "n", "-----------", "Nestanoveno"
     int cbPohl = -1;                 // chosen item; -1: none
     bool btnUhradyEnabled = true;    // the payment's "Přidat"
+
+    // The dates of the three date texts when whoever filled the form has read
+    // them already (a document being opened): "Přidat" takes them instead of
+    // reading the texts again. Each must be what its text reads as. They
+    // serve the next "Přidat" only, which empties them whatever it decides.
+    std::optional<QDate> dueDateRead;
+    std::optional<QDate> endDateRead;
+    std::optional<QDate> paymentDateRead;
 };
 
 // The items of "Výpočet:", in type order.

@@ -202,6 +202,28 @@ TEST_F(InterestLogic, EqualDatesAreAccepted)
     EXPECT_EQ(calc.claims().cell(2, 6), u("25,00"));
 }
 
+TEST_F(InterestLogic, DatesReadAlreadyServeOneAddOnly)
+{
+    // Refused before the dates are looked at: the dates read for it must not
+    // stand in for what is typed next.
+    InterestForm f = claimForm(0, "1000", "10.01.2020", "10.02.2020");
+    f.dueDateRead = QDate(2020, 1, 10);
+    f.endDateRead = QDate(2020, 2, 10);
+    ASSERT_FALSE(btnPohledavkyClick(f, calc, messages, rates).added); // no rate
+    f.edSazba = u("10");
+    f.dtDatumSplatnosti = u("01.01.2020");
+    ASSERT_TRUE(btnPohledavkyClick(f, calc, messages, rates).added);
+    EXPECT_EQ(calc.claims().cell(1, 4), u("40")); // days from 01.01., not from 10.01.
+
+    form.cbPohlItems = claimNumberItems(calc.claims().rowCounter());
+    form.paymentDateRead = QDate(2020, 1, 20);
+    form.dtDatumUhrady = u("20.01.2020");
+    form.cbPohl = -1;
+    ASSERT_FALSE(btnUhradyClick(form, calc, messages).added); // no claim chosen
+    ASSERT_TRUE(addPayment("100", "25.01.2020", "1").added);
+    EXPECT_EQ(calc.payments().dateAt(1, 2), QDate(2020, 1, 25));
+}
+
 TEST_F(InterestLogic, TypeFourAfterTypeZeroEmptiesTheRate)
 {
     InterestForm f = claimForm(0, "1000", "01.01.2020", "01.02.2020", "10");
