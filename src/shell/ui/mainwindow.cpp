@@ -91,45 +91,34 @@ const PageRow kPages[] = {
     row<DeadlinesPage>("Lhůtník"),
 };
 
-// The texts that the pages keep in the calculation (their notes, the
-// statement). A page's reset empties its own; the calculation is the truth for
-// a page built late, so its reset must not take a note opened or kept meanwhile.
-struct PageTexts {
-    explicit PageTexts(const Calculation& calc)
-        : noteInterest(calc.noteInterest)
-        , noteFees(calc.noteFees)
-        , noteCourtFees(calc.noteCourtFees)
-        , noteTravel(calc.noteTravel)
-        , statement(calc.statement)
-        , modified(calc.isModified())
+// The texts that the pages keep in the calculation. A page's reset empties
+// its own; the calculation is the truth for a page built late, so its reset
+// must not take a note opened or kept meanwhile.
+class PageTexts {
+public:
+    explicit PageTexts(Calculation& calc)
+        : m_modified(calc.isModified())
     {
+        for (size_t i = 0; i < m_texts.size(); ++i)
+            m_texts[i] = *calc.pageTexts()[i];
     }
     void restore(Calculation& calc) const
     {
-        calc.noteInterest = noteInterest;
-        calc.noteFees = noteFees;
-        calc.noteCourtFees = noteCourtFees;
-        calc.noteTravel = noteTravel;
-        calc.statement = statement;
-        calc.setModified(modified);
+        for (size_t i = 0; i < m_texts.size(); ++i)
+            *calc.pageTexts()[i] = m_texts[i];
+        calc.setModified(m_modified);
     }
-    // What the reset of all pages leaves: the notes of pages not built yet
+    // What the reset of all pages leaves: the texts of pages not built yet
     // go too, as their own reset would have emptied them.
     static void clear(Calculation& calc)
     {
-        calc.noteInterest.clear();
-        calc.noteFees.clear();
-        calc.noteCourtFees.clear();
-        calc.noteTravel.clear();
-        calc.statement.clear();
+        for (QString* text : calc.pageTexts())
+            text->clear();
     }
 
-    QString noteInterest;
-    QString noteFees;
-    QString noteCourtFees;
-    QString noteTravel;
-    QString statement;
-    bool modified;
+private:
+    std::array<QString, Calculation::kPageTextCount> m_texts;
+    bool m_modified;
 };
 
 QLabel* addPanel(QHBoxLayout* layout, int width, QWidget* parent, bool stretch = false)
