@@ -212,10 +212,11 @@ int CalcGrid::placeRow()
     if (!reuse) {
         const int at = int(m_rows.size());
         beginInsertRows({}, at, at);
-        m_rows.append(Row{QStringList(m_columns, QString()), {}, QList<double>(m_columns, 0.0), {}});
+        m_rows.append(Row{QStringList(m_columns, QString()), {}, {}, QList<double>(m_columns, 0.0), {}});
         endInsertRows();
         m_renumberFrom = std::min(m_renumberFrom, at + 1);
     } else {
+        m_rows[0].sourceNote.clear();
         m_renumberFrom = 1;
     }
     return std::clamp(m_rowCounter, 1, int(m_rows.size()));
@@ -378,6 +379,30 @@ void CalcGrid::setRowTag(int row, const QVariant& tag)
         m_rows[row - 1].tag = tag;
 }
 
+QString CalcGrid::rowSourceNote(int row) const
+{
+    if (row < 1 || row > m_rows.size())
+        return {};
+    return m_rows.at(row - 1).sourceNote;
+}
+
+void CalcGrid::setRowSourceNote(int row, const QString& note)
+{
+    if (row < 1 || row > m_rows.size() || m_rows[row - 1].sourceNote == note)
+        return;
+    m_rows[row - 1].sourceNote = note;
+    emit dataChanged(index(row - 1, 0), index(row - 1, m_columns - 1), {Qt::ToolTipRole});
+}
+
+QList<int> CalcGrid::rowsWithSourceNotes() const
+{
+    QList<int> rows;
+    for (int r = 0; r < m_rows.size(); ++r)
+        if (!m_rows.at(r).sourceNote.isEmpty())
+            rows.append(r + 1);
+    return rows;
+}
+
 // The numbers of the rows from the first one that came, went or moved
 // changed; views hear of those only.
 void CalcGrid::renumberFrom(int row)
@@ -410,7 +435,14 @@ QVariant CalcGrid::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+    if (role == Qt::ToolTipRole) {
+        const QString& note = m_rows.at(index.row()).sourceNote;
+        const QString text = cell(index.row() + 1, index.column());
+        if (note.isEmpty())
+            return text;
+        return text.isEmpty() ? note : text + QLatin1Char('\n') + note;
+    }
+    if (role == Qt::DisplayRole)
         return cell(index.row() + 1, index.column());
     if (role == Qt::TextAlignmentRole)
         return int(alignment(index.column()));

@@ -109,6 +109,15 @@ public:
     QVariant rowTag(int row) const;
     void setRowTag(int row, const QVariant& tag);
 
+    // Where a row's amount rests on a figure that was not read in the
+    // regulation's text, the note that says so (lawmarks::unverifiedNote):
+    // the row's tooltip in every column and a note under the grid in the
+    // printed report. Empty for most rows; travels with its row.
+    QString rowSourceNote(int row) const;
+    void setRowSourceNote(int row, const QString& note);
+    // The data rows that carry a source note, in grid order.
+    QList<int> rowsWithSourceNotes() const;
+
     // QAbstractTableModel: data rows only.
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -137,6 +146,7 @@ private:
     struct Row {
         QStringList cells;
         QVariant tag;
+        QString sourceNote;
         QList<double> values;               // each amount cell's value, read once
         mutable std::vector<qint64> dates;  // each cell's date key, read when first asked
     };

@@ -7,6 +7,7 @@
 #include "fees/feedates.h"
 #include "interest/statutoryrules.h"
 #include "shell/czech.h"
+#include "shell/lawmarks.h"
 
 #include <QStringList>
 
@@ -23,11 +24,10 @@ inline QString fromText(const QDate& from)
     return from.isValid() ? cz::formatDate(from) : QString::fromUtf8("vždy");
 }
 
-// A row's mark as listed; rows without one are the rules the program has
-// always followed.
+// A row's mark as listed, in Czech words.
 inline QString markText(const QString& mark)
 {
-    return mark.isEmpty() ? QString::fromUtf8("původní") : mark;
+    return lawmarks::markText(mark);
 }
 
 // The listing as text: each rule, then its rows as "od | hodnota | předpis | označení".
