@@ -24,7 +24,7 @@ TEST(LegalStatePage, ListsEveryTableAndRowReadOnly)
     ASSERT_EQ(vat.size(), 1);
     const QTreeWidgetItem* row2013 = vat.first()->child(2);
     EXPECT_EQ(row2013->text(0), QStringLiteral("01.01.2013"));
-    EXPECT_EQ(row2013->text(1), QStringLiteral("SECONDARY"));
+    EXPECT_EQ(row2013->text(1), QString::fromUtf8("z více odborných zdrojů"));
     EXPECT_EQ(row2013->text(3), QStringLiteral("21 %"));
 }
 
