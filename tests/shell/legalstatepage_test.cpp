@@ -3,6 +3,8 @@
 #include "shell/ui/legalstatepage.h"
 #include "testsupport.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTreeWidget>
 
 namespace {
@@ -26,6 +28,34 @@ TEST(LegalStatePage, ListsEveryTableAndRowReadOnly)
     EXPECT_EQ(row2013->text(0), QStringLiteral("01.01.2013"));
     EXPECT_EQ(row2013->text(1), QString::fromUtf8("z více odborných zdrojů"));
     EXPECT_EQ(row2013->text(3), QStringLiteral("21 %"));
+}
+
+// A value longer than its column wraps onto further lines of its row instead
+// of being cut at the page's edge.
+TEST(LegalStatePage, LongValuesAreShownWhole)
+{
+    LegalStatePage page;
+    page.resize(700, 500);
+    page.show();
+    auto* tree = page.findChild<QTreeWidget*>(QStringLiteral("treeLegalState"));
+    ASSERT_NE(tree, nullptr);
+    QCoreApplication::processEvents();
+    const int valueWidth = tree->columnWidth(3);
+    ASSERT_GT(valueWidth, 0);
+    const QFontMetrics fm(tree->font());
+    int longRows = 0;
+    for (int t = 0; t < tree->topLevelItemCount(); ++t) {
+        for (int r = 0; r < tree->topLevelItem(t)->childCount(); ++r) {
+            QTreeWidgetItem* row = tree->topLevelItem(t)->child(r);
+            const QString value = row->text(3);
+            if (fm.horizontalAdvance(value) <= valueWidth)
+                continue;
+            ++longRows;
+            const QRect needed = fm.boundingRect(QRect(0, 0, valueWidth - 8, 100000), Qt::TextWordWrap, value);
+            EXPECT_GE(tree->visualItemRect(row).height(), needed.height()) << value.toStdString();
+        }
+    }
+    EXPECT_GT(longRows, 0); // the narrow page has values that need more than one line
 }
 
 TEST(LegalStatePage, DISABLED_RenderToTmp)
