@@ -317,7 +317,7 @@ namespace {
 
 QString shortened(const QString& s)
 {
-    constexpr int kMax = 90;
+    constexpr int kMax = 110;
     return s.size() <= kMax ? s : s.left(kMax - 1) + QChar(0x2026);
 }
 
@@ -341,9 +341,10 @@ void appendNodeTables(QList<LawTable>& out, const char* scheduleName, const Choi
             continue;
         if (acts || !firstDay(p).isValid())
             rows.prepend({QDate(), firstScheduleValueText(tree, p), text("zák. 549/1991 Sb."), QString()});
+        // A short node text ("v ostatních případech") says little alone: its path does.
+        const QString name = tree.node(p).text.size() < 40 ? tree.description(p) : tree.node(p).text;
         out.append({QStringLiteral("%1 %2 (%3): %4")
-                        .arg(text(scheduleName), QString::number(p), tree.node(p).outline,
-                             shortened(tree.node(p).text)),
+                        .arg(text(scheduleName), QString::number(p), tree.node(p).outline, shortened(name)),
                     rows});
     }
 }
@@ -364,8 +365,9 @@ QList<LawTable> lawTables()
         describeRule<double>(text("Soudní poplatek: nejvyšší částka poplatku"), feeLimits(),
                              [](const double& limit) { return QStringLiteral("%1 Kč").arg(cz::formatAmount(limit)); }),
     };
-    appendNodeTables(out, "Poplatky za řízení, položka", proceedingsSchedule(), proceedingsVersions(), false);
-    appendNodeTables(out, "Poplatky za úkony, položka", actsSchedule(), actsVersions(), true);
+    // "pozice" is the node's place in the program's tree; "položka" is the law's item number.
+    appendNodeTables(out, "Soudní poplatky za řízení, pozice", proceedingsSchedule(), proceedingsVersions(), false);
+    appendNodeTables(out, "Soudní poplatky za úkony, pozice", actsSchedule(), actsVersions(), true);
     return out;
 }
 
