@@ -111,11 +111,17 @@ TEST(CourtFeesCurrentLaw, ProceedingsAtBothSidesOfEachChange)
         {32, "31.08.2011", "20000", "", "800,00"},
         {32, "01.09.2011", "20000", "", "1 000,00"},
         {32, "01.09.2011", "20100", "", "1 010,00"},
+        {32, "31.08.2011", "100000000", "", "1 000 000,00"},
+        {32, "01.09.2011", "40000000", "", "2 000 000,00"},
         {32, "01.09.2011", "40000100", "", "2 000 010,00"},
         {32, "01.09.2011", "300000000", "", "4 100 000,00"}, // its own top, above the general limit
         {34, "01.09.2011", "2", "1", "25 000,00"},
+        {35, "31.08.2011", "", "", "1 000,00"},
         {35, "01.09.2011", "", "", "2 000,00"},
+        {37, "31.08.2011", "", "", "500,00"},
         {37, "01.09.2011", "", "", "1 000,00"},
+        {39, "31.08.2011", "25000", "", "500,00"},
+        {39, "01.09.2011", "25000", "", "500,00"},
         {39, "01.09.2011", "25100", "", "510,00"},
         {39, "01.09.2011", "10000000", "", "30 000,00"},
         {44, "31.08.2011", "", "", "2 500,00"},
@@ -189,6 +195,16 @@ TEST(CourtFeesCurrentLaw, ProceedingsAtBothSidesOfEachChange)
         EXPECT_TRUE(a.message.isEmpty()) << a.message.toStdString(); // a figure's note is no dialog
         EXPECT_EQ(a.fee, amt(c.fee));
     }
+}
+
+TEST(CourtFeesCurrentLaw, WithoutADayTheFirstScheduleApplies)
+{
+    ProceedingsNumbers n;
+    n.base = 20'000;
+    EXPECT_DOUBLE_EQ(proceedingsFee(32, n).fee, 800);
+    EXPECT_DOUBLE_EQ(proceedingsFee(69, n).fee, 3'000);
+    EXPECT_TRUE(proceedingsFee(69, n).notes.isEmpty());
+    EXPECT_DOUBLE_EQ(actFee(6, 3, QDate()).fee, 150);
 }
 
 TEST(CourtFeesCurrentLaw, TheAmountFieldShowsTheBaseOfItsDay)
