@@ -4,7 +4,9 @@
 // The command fills the sub-page as a user would: it chooses the position, so
 // that the fields follow the choice, types the date, and types the amount and
 // the count only into the fields that the choice shows; then it presses
-// "Přidat" and prints cells 1-4 of the row written, tab-separated.
+// "Přidat" and prints cells 1-4 of the row written, tab-separated, then each
+// note the row's amount carries (the tooltip of the window) on a line of its
+// own, starting "poznámka k částce: ".
 
 #include "cli/cli.h"
 #include "cli/trees.h"
@@ -16,6 +18,17 @@
 #include <QMap>
 
 namespace {
+
+int printRowAndNotes(CliContext& ctx, const courtfees::AddOutcome& outcome, const CalcGrid& grid)
+{
+    const int status = cli::printOutcome(ctx, outcome, grid, 4);
+    if (outcome.added) {
+        const QStringList notes = grid.rowSourceNote(outcome.row).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& note : notes)
+            ctx.out << QString::fromUtf8("poznámka k částce: ") << note << '\n';
+    }
+    return status;
+}
 
 const QString kUsage = QStringLiteral(
     "court-fee proceedings POS DATE [--amount T] [--count T] [--note T]\n"
@@ -41,8 +54,8 @@ int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QS
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return cli::printOutcome(ctx, btnRizeniPridatClick(form, calc, messages),
-                             calc.grid(Calculation::CourtProceedings), 4);
+    return printRowAndNotes(ctx, btnRizeniPridatClick(form, calc, messages),
+                            calc.grid(Calculation::CourtProceedings));
 }
 
 int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, QString>& options)
@@ -65,7 +78,7 @@ int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, 
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return cli::printOutcome(ctx, btnUkonyPridatClick(form, calc, messages), calc.grid(Calculation::CourtActs), 4);
+    return printRowAndNotes(ctx, btnUkonyPridatClick(form, calc, messages), calc.grid(Calculation::CourtActs));
 }
 
 int runCourtFee(CliContext& ctx)

@@ -16,15 +16,18 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-// Places the row by the add-row convention and writes its four cells.
-int writeRow(CalcGrid& grid, const QString& date, const QString& description, double fee,
+// Places the row by the add-row convention and writes its four cells; the
+// amount carries the notes of its fee (why nothing is charged, or that a
+// figure it rests on was not read in the law's text).
+int writeRow(CalcGrid& grid, const QString& date, const QString& description, const FeeResult& fee,
              const QString& note)
 {
     const int row = grid.placeRow();
     grid.setCell(row, 1, date);
     grid.setCell(row, 2, description);
-    grid.setCell(row, 3, cz::formatAmount(fee));
+    grid.setCell(row, 3, cz::formatAmount(fee.fee));
     grid.setCell(row, 4, note);
+    grid.setRowSourceNote(row, fee.notes.join(QLatin1Char('\n')));
     grid.finishAdd();
     return row;
 }
@@ -111,32 +114,6 @@ ActsForm startActsForm()
     return acts;
 }
 
-namespace {
-
-bool& unverifiedNoticeShown()
-{
-    static bool shown = false; // once per program run
-    return shown;
-}
-
-// The first row of a run on an item whose value after 1. 9. 2011 is not
-// verified says so; the row is still added with the older value.
-void noticeUnverifiedValue(Messages& messages, bool actsSchedule, int position, const QString& dateText)
-{
-    const auto date = cz::tryParseDate(dateText);
-    if (!date || unverifiedNoticeShown() || !valueUnverifiedAfter2011(actsSchedule, position, *date))
-        return;
-    unverifiedNoticeShown() = true;
-    messages.warning(unverifiedNotice());
-}
-
-} // namespace
-
-void forgetUnverifiedNoticeShown()
-{
-    unverifiedNoticeShown() = false;
-}
-
 AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, Messages& messages)
 {
     if (!form.enabled)
@@ -167,19 +144,19 @@ AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, 
         messages.conversionError(e.message());
         return {};
     }
-    // The row's date decides the scale (checked above to read as a date).
+    // The row's date decides the schedule (checked above to read as a date).
     numbers.date = cz::tryParseDate(form.date).value_or(QDate());
-    if (form.position == kElectronicPaymentOrder && !(numbers.date.isValid() && numbers.date >= kSchedule2011)) {
-        messages.warning(paymentOrderBeforeItsDayMessage());
+    const QDate first = firstDay(form.position);
+    if (first.isValid() && !(numbers.date.isValid() && numbers.date >= first)) {
+        messages.warning(firstDayMessage(form.position));
         return {};
     }
-    noticeUnverifiedValue(messages, false, form.position, form.date);
     if (form.amountShown && !form.countShown) {
-        numbers.amountHundreds = cutToHundreds(numbers.amount);
+        numbers.base = percentBase(numbers.amount, numbers.date);
         // The field shows the amount the fee was computed from.
-        outcome.amountText = cz::formatGeneral(numbers.amountHundreds);
+        outcome.amountText = cz::formatGeneral(numbers.base);
     }
-    const double fee = proceedingsFee(form.position, numbers);
+    const FeeResult fee = proceedingsFee(form.position, numbers);
     outcome.row = writeRow(calc.grid(Calculation::CourtProceedings), form.date,
                            tree.description(form.position), fee, form.note);
     outcome.added = true;
@@ -212,10 +189,10 @@ AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages
         }
     }
 
-    noticeUnverifiedValue(messages, true, form.position, form.date);
     AddOutcome outcome;
+    const QDate date = cz::tryParseDate(form.date).value_or(QDate());
     outcome.row = writeRow(calc.grid(Calculation::CourtActs), form.date, tree.description(form.position),
-                           actFee(form.position, count), form.note);
+                           actFee(form.position, count, date), form.note);
     outcome.added = true;
     return outcome;
 }

@@ -76,9 +76,11 @@ struct AddOutcome : pageadd::Outcome {
 
 // `btnRizeniPridatClick`: checks the form in order, stopping at the first
 // warning ("Zadejte typ řízení.", "Zadejte datum.", "Zadejte částku."); then
-// computes the fee and adds a row to the grid CourtProceedings. Marks the
-// calculation as changed first, also when it refuses. A disabled button (a
-// category chosen) does nothing.
+// computes the fee by the row's date and adds a row to the grid
+// CourtProceedings; a node that did not exist on that date is refused. The
+// row's amount carries the notes of its fee (CalcGrid::setRowSourceNote).
+// Marks the calculation as changed first, also when it refuses. A disabled
+// button (a category chosen) does nothing.
 AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, Messages& messages);
 
 // `btnUkonyPridatClick`: the same for CourtActs ("Zadejte úkon.",
@@ -91,9 +93,5 @@ AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages
 // (and nothing changed) when there is no such row.
 bool grdSoudniPoplatkyRizeniAutoDeleteRow(Calculation& calc, int row);
 bool grdSoudniPoplatkyUkonyAutoDeleteRow(Calculation& calc, int row);
-
-// The notice on unverified values after 1. 9. 2011 is shown once per
-// program run; a test starts a fresh run with this.
-void forgetUnverifiedNoticeShown();
 
 } // namespace courtfees

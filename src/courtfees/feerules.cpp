@@ -1,6 +1,8 @@
 #include "courtfees/feerules.h"
 
 #include "courtfees/schedules.h"
+#include "shell/czech.h"
+#include "shell/lawmarks.h"
 #include "shell/money.h"
 
 #include <algorithm>
@@ -10,9 +12,9 @@ namespace courtfees {
 
 namespace {
 
-// Beyond this A every percentage rule already stands at its maximum or at
-// kFeeLimit (1 % of it is far above 1 000 000), so a larger amount is taken
-// as this one; it keeps A × 4 well inside 64 bits.
+// Beyond this A every percentage rule already stands at its maximum or at the
+// general limit (1 % of it is far above 2 000 000), so a larger amount is
+// taken as this one; it keeps A × 5 well inside 64 bits.
 constexpr double kLargestAmount = 1e15;
 
 qint64 atLeast(qint64 fee, qint64 minimum)
@@ -25,32 +27,15 @@ qint64 atMost(qint64 fee, qint64 maximum)
     return std::min(fee, maximum);
 }
 
-qint64 wholeHundreds(double amountHundreds)
+qint64 wholeBase(double base)
 {
-    return qint64(std::clamp(amountHundreds, -kLargestAmount, kLargestAmount));
+    return qint64(std::clamp(base, -kLargestAmount, kLargestAmount));
 }
 
-bool from2011(const QDate& date)
-{
-    return date.isValid() && date >= kSchedule2011;
-}
+// --- The first schedule (fee obligations before 1. 9. 2011) -----------------
 
-qint64 tieredMoneyClaimFee(qint64 a)
-{
-    constexpr qint64 kFlatUpTo = 20'000;
-    constexpr qint64 kFivePercentUpTo = 40'000'000;
-    constexpr qint64 kCountedUpTo = 250'000'000;
-    if (a <= kFlatUpTo)
-        return 1'000;
-    if (a <= kFivePercentUpTo)
-        return percentOfAmount(a, 5);
-    // 2 000 000 + 1 % of (A − 40 000 000), exactly, then up to tens.
-    const qint64 over = std::min(a, kCountedUpTo) - kFivePercentUpTo;
-    return money::RoundUpToTens(2'000'000 * 100 + over, 100);
-}
-
-// The rules that take the amount A.
-qint64 amountFee(int position, qint64 a)
+// The rules that take the amount A, in whole crowns.
+qint64 firstScheduleAmountFee(int position, qint64 a)
 {
     switch (position) {
     case 2:
@@ -78,73 +63,312 @@ qint64 amountFee(int position, qint64 a)
     }
 }
 
-double limited(double fee)
+double firstScheduleFee(int position, const ProceedingsNumbers& n)
 {
-    return std::min(fee, kFeeLimit);
+    switch (position) {
+    case 14:
+        return n.count * 500;
+    case 15:
+        return n.count * 100;
+    case 59:
+        return n.count * 3'000;
+    case 60:
+        return n.count * 10'000;
+    case 11:
+        return 1'000 + 3'000 * n.amount + 10'000 * n.count;
+    case 34:
+        return 3'000 * n.amount + 10'000 * n.count;
+    default:
+        break;
+    }
+    if (proceedingsInput(position) == ProceedingsInput::Amount)
+        return double(firstScheduleAmountFee(position, wholeBase(n.base)));
+    const ChoiceTree& tree = proceedingsSchedule();
+    if (!tree.isValidPosition(position) || tree.isCategory(position))
+        return 0;
+    return tree.node(position).value;
+}
+
+// --- The later wordings, in hellers so that nothing drifts -------------------
+
+// A fee computed exactly in hellers, finished by the base rounding of its day:
+// rounded up to whole tens of crowns while the base was cut to hundreds, as
+// it stands once the base is rounded up to tens.
+qint64 finish(qint64 hellers, BaseRounding rounding)
+{
+    if (rounding == BaseRounding::CutToHundreds)
+        return money::RoundUpToTens(hellers, 100) * 100;
+    return hellers;
+}
+
+constexpr qint64 crowns(qint64 value)
+{
+    return value * 100;
+}
+
+// x % of A in hellers is A × x.
+qint64 percent(qint64 a, int rate, BaseRounding rounding)
+{
+    return finish(a * rate, rounding);
+}
+
+// Item 1 (and the items that refer to it): up to 20 000: 1 000; up to
+// 40 000 000: 5 %; above: 2 000 000 + 1 % of the part above 40 000 000, the
+// part above 250 000 000 not counted.
+qint64 moneyClaimScale(qint64 a, BaseRounding rounding)
+{
+    constexpr qint64 kFlatUpTo = 20'000;
+    constexpr qint64 kFivePercentUpTo = 40'000'000;
+    constexpr qint64 kCountedUpTo = 250'000'000;
+    if (a <= kFlatUpTo)
+        return crowns(1'000);
+    if (a <= kFivePercentUpTo)
+        return percent(a, 5, rounding);
+    const qint64 over = std::min(a, kCountedUpTo) - kFivePercentUpTo;
+    return finish(crowns(2'000'000) + over, rounding);
+}
+
+qint64 amountRuleHellers(FeeRule rule, qint64 a, BaseRounding rounding)
+{
+    switch (rule) {
+    case FeeRule::MoneyClaim2011:
+    case FeeRule::Enforcement2013:
+        return moneyClaimScale(a, rounding);
+    case FeeRule::PaymentOrder2011:
+        return a <= 20'000 ? crowns(800) : percent(a, 4, rounding);
+    case FeeRule::PaymentOrder2013:
+        if (a <= 10'000)
+            return crowns(400);
+        return a <= 20'000 ? crowns(800) : percent(a, 4, rounding);
+    case FeeRule::Maintenance2011:
+        return a <= 50'000 ? crowns(500) : atMost(percent(a, 1, rounding), crowns(15'000));
+    case FeeRule::Maintenance2026:
+        if (a <= 50'000)
+            return crowns(3'000);
+        return atMost(finish(crowns(3'000) + (a - 50'000), rounding), crowns(15'000));
+    case FeeRule::Deposit2011:
+        return a <= 25'000 ? crowns(250) : percent(a, 1, rounding);
+    case FeeRule::Settlement2011:
+        return a <= 25'000 ? crowns(500) : atMost(percent(a, 2, rounding), crowns(30'000));
+    case FeeRule::Enforcement2011:
+        return a <= 25'000 ? crowns(500) : atMost(percent(a, 2, rounding), crowns(75'000));
+    case FeeRule::SecondEnforcement2011:
+        // Every step above is a whole number of tens of hellers, so the half is whole.
+        return atLeast(amountRuleHellers(FeeRule::Enforcement2011, a, rounding) / 2, crowns(500));
+    case FeeRule::SecondEnforcement2013:
+        return atLeast(moneyClaimScale(a, rounding) / 2, crowns(500));
+    default:
+        return 0;
+    }
+}
+
+bool takesBase(FeeRule rule)
+{
+    switch (rule) {
+    case FeeRule::MoneyClaim2011:
+    case FeeRule::Enforcement2013:
+    case FeeRule::PaymentOrder2011:
+    case FeeRule::PaymentOrder2013:
+    case FeeRule::Maintenance2011:
+    case FeeRule::Maintenance2026:
+    case FeeRule::Deposit2011:
+    case FeeRule::Settlement2011:
+    case FeeRule::Enforcement2011:
+    case FeeRule::SecondEnforcement2011:
+    case FeeRule::SecondEnforcement2013:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The scale of item 1 carries its own top (the part above 250 000 000 is not
+// counted), which § 6a odst. 7 leaves in force.
+bool hasItsOwnTop(FeeRule rule)
+{
+    return rule == FeeRule::MoneyClaim2011 || rule == FeeRule::Enforcement2013
+        || rule == FeeRule::SecondEnforcement2013;
+}
+
+double versionFee(const NodeVersion& v, const ProceedingsNumbers& n)
+{
+    switch (v.rule) {
+    case FeeRule::Fixed:
+        return v.value;
+    case FeeRule::PerUnit:
+        return v.value * n.count;
+    case FeeRule::NoFee:
+        return 0;
+    case FeeRule::Coownership2011:
+        return 2'000 + 5'000 * n.amount + 15'000 * n.count;
+    case FeeRule::RealEstates2011:
+        return 5'000 * n.amount + 15'000 * n.count;
+    default: {
+        const BaseRounding rounding = baseRoundings().valueAt(n.date, BaseRounding::CutToHundreds);
+        return double(amountRuleHellers(v.rule, wholeBase(n.base), rounding)) / 100;
+    }
+    }
+}
+
+double limitOn(const QDate& date)
+{
+    return feeLimits().valueAt(date, kFeeLimit);
+}
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The notes a row resting on version `v` carries.
+QStringList versionNotes(const NodeVersion& v, const QDate& date)
+{
+    QStringList notes;
+    if (v.note)
+        notes << text(v.note);
+    if (lawmarks::needsNotice(v.mark))
+        notes << lawmarks::unverifiedNote(QStringLiteral("%1 od %2, %3")
+                                              .arg(text(v.text), cz::formatDate(v.from), text(v.law)));
+    if (takesBase(v.rule)) {
+        using Row = DatedRule<BaseRounding>::Row;
+        const Row* rounding = baseRoundings().rowAt(date);
+        if (rounding && lawmarks::needsNotice(rounding->mark))
+            notes << lawmarks::unverifiedNote(
+                QStringLiteral("zaokrouhlení základu poplatku na celé desítky korun nahoru od %1, %2")
+                    .arg(cz::formatDate(rounding->from), text(rounding->law)));
+    }
+    return notes;
 }
 
 } // namespace
 
-const DatedRule<MoneyClaimScale>& moneyClaimScales()
+const DatedRule<BaseRounding>& baseRoundings()
 {
-    static const DatedRule<MoneyClaimScale> rule{
-        {QDate(), MoneyClaimScale::FourPercent, "zák. 549/1991 Sb., položka 1"},
-        {QDate(2011, 9, 1), MoneyClaimScale::Tiered2011, "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 1",
-         "SECONDARY"},
+    // The day § 6 odst. 7 began to round the base up to tens was not found in
+    // the amending laws read; the rule is taken from the wording in force on
+    // 1. 1. 2026 and marked so.
+    static const DatedRule<BaseRounding> rule{
+        {QDate(), BaseRounding::CutToHundreds, "zák. 549/1991 Sb."},
+        {kSchedule2026, BaseRounding::UpToTens,
+         "zák. 549/1991 Sb., § 6 odst. 7 ve znění účinném 1. 1. 2026; den změny nenalezen", "UNVERIFIED"},
     };
     return rule;
 }
 
-bool valueUnverifiedAfter2011(bool actsSchedule, int position, const QDate& date)
+const DatedRule<double>& feeLimits()
 {
-    if (!from2011(date))
-        return false;
-    if (actsSchedule)
-        return true;
-    // Administrative-court items and the appeals, except the appeal on a
-    // money claim, which follows the money-claim scale.
-    return position >= 41 && position < kElectronicPaymentOrder && position != 58;
+    static const DatedRule<double> rule{
+        {QDate(), kFeeLimit, "zák. 549/1991 Sb."},
+        {kSchedule2011, 2'000'000, "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb. (čl. I bod 5), § 6a odst. 7",
+         "VERIFIED"},
+    };
+    return rule;
 }
 
-QString unverifiedNotice()
+double roundUpToTens(double amount)
 {
-    return QString::fromUtf8("Hodnota sazebníku soudních poplatků po 1. 9. 2011 není pro tuto položku ověřena; "
-                             "použita je hodnota sazebníku platná před tímto dnem.");
+    if (!std::isfinite(amount))
+        return amount;
+    const double clamped = std::clamp(amount, -kLargestAmount, kLargestAmount);
+    if (const auto f = money::decimalFraction(clamped)) {
+        // ceil(numerator / (denominator × 10)) × 10, exactly.
+        const money::Wide step = money::Wide(f->denominator) * 10;
+        const money::Wide n = f->numerator;
+        money::Wide q = n / step;
+        if (n % step != 0 && n > 0)
+            ++q;
+        return double(qint64(q * 10));
+    }
+    return std::ceil(clamped / 10) * 10;
+}
+
+double percentBase(double amount, const QDate& date)
+{
+    if (baseRoundings().valueAt(date, BaseRounding::CutToHundreds) == BaseRounding::UpToTens)
+        return roundUpToTens(amount);
+    return cutToHundreds(amount);
+}
+
+QDate firstDay(int position)
+{
+    switch (position) {
+    case kElectronicPaymentOrder:
+    case kDivorceByAgreement:
+    case kDivorceOther:
+        return kSchedule2011;
+    default:
+        return QDate();
+    }
 }
 
 QString paymentOrderBeforeItsDayMessage()
 {
-    return QString::fromUtf8("Poplatek za elektronický platební rozkaz lze počítat až pro podání od 1. 9. 2011.");
+    return text("Poplatek za elektronický platební rozkaz lze počítat až pro podání od 1. 9. 2011.");
 }
+
+QString firstDayMessage(int position)
+{
+    if (position == kElectronicPaymentOrder)
+        return paymentOrderBeforeItsDayMessage();
+    return text("Poplatek za návrh na rozvod manželství lze v této položce počítat až pro podání od 1. 9. 2011.");
+}
+
+namespace {
+
+QString shortened(const QString& s)
+{
+    constexpr int kMax = 110;
+    return s.size() <= kMax ? s : s.left(kMax - 1) + QChar(0x2026);
+}
+
+QString firstScheduleValueText(const ChoiceTree& tree, int position)
+{
+    const int value = tree.node(position).value;
+    if (value > 0)
+        return QStringLiteral("%1 Kč").arg(cz::formatGeneral(value));
+    return text("podle původního sazebníku");
+}
+
+void appendNodeTables(QList<LawTable>& out, const char* scheduleName, const ChoiceTree& tree,
+                      const QList<NodeVersion>& versions, bool acts)
+{
+    for (int p = 0; p < tree.size(); ++p) {
+        QList<LawTableRow> rows;
+        for (const NodeVersion& v : versions)
+            if (v.position == p)
+                rows.append({v.from, text(v.text), text(v.law), text(v.mark)});
+        if (rows.isEmpty())
+            continue;
+        if (acts || !firstDay(p).isValid())
+            rows.prepend({QDate(), firstScheduleValueText(tree, p), text("zák. 549/1991 Sb."), QString()});
+        // A short node text ("v ostatních případech") says little alone: its path does.
+        const QString name = tree.node(p).text.size() < 40 ? tree.description(p) : tree.node(p).text;
+        out.append({QStringLiteral("%1 %2 (%3): %4")
+                        .arg(text(scheduleName), QString::number(p), tree.node(p).outline, shortened(name)),
+                    rows});
+    }
+}
+
+} // namespace
 
 QList<LawTable> lawTables()
 {
-    const auto since2011 = [](const char* name, const char* value) {
-        return LawTable{QString::fromUtf8(name),
-                        {{QDate(), QString::fromUtf8("podle původního sazebníku"), QString::fromUtf8("zák. 549/1991 Sb."),
-                          QString()},
-                         {kSchedule2011, QString::fromUtf8(value),
-                          QString::fromUtf8("zák. 549/1991 Sb. ve znění zák. 218/2011 Sb."),
-                          QStringLiteral("SECONDARY")}}};
+    QList<LawTable> out{
+        describeRule<BaseRounding>(text("Soudní poplatek: základ procentního poplatku"), baseRoundings(),
+                                   [](const BaseRounding& r) {
+                                       return r == BaseRounding::CutToHundreds
+                                           ? text("částka useknutá na celé stovky dolů, poplatek zaokrouhlený "
+                                                  "na celé desítky nahoru")
+                                           : text("částka zaokrouhlená na celé desítky nahoru, poplatek = "
+                                                  "základ × sazba");
+                                   }),
+        describeRule<double>(text("Soudní poplatek: nejvyšší částka poplatku"), feeLimits(),
+                             [](const double& limit) { return QStringLiteral("%1 Kč").arg(cz::formatAmount(limit)); }),
     };
-    return {describeRule<MoneyClaimScale>(
-        QString::fromUtf8("Soudní poplatek z peněžitého plnění (položka 1)"), moneyClaimScales(),
-        [](const MoneyClaimScale& s) {
-            return s == MoneyClaimScale::FourPercent
-                ? QString::fromUtf8("4 % z částky, nejméně 600 Kč, nejvýše 1 000 000 Kč")
-                : QString::fromUtf8("do 20 000 Kč: 1 000 Kč; do 40 000 000 Kč: 5 %; nad: 2 000 000 Kč + 1 % "
-                                    "z částky nad 40 000 000 Kč (část nad 250 000 000 Kč se nepočítá)");
-        }),
-            since2011("Elektronický platební rozkaz (položka 72)", "do 10 000 Kč: 400 Kč; do 20 000 Kč: 800 Kč; nad: 4 %"),
-            since2011("Předběžné opatření (položka 37)", "1 000 Kč"),
-            since2011("Nepeněžité plnění, ostatní (položka 35)", "2 000 Kč"),
-            since2011("Nemovitost, podnik (položka 34)", "5 000 Kč za nemovitost, 15 000 Kč za podnik"),
-            since2011("Vypořádání SJM a spoluvlastnictví (položka 11)", "2 000 Kč"),
-            since2011("Smír, peněžité plnění (položka 39)", "do 25 000 Kč: 500 Kč; nad: 2 %, nejvýše 30 000 Kč"),
-            LawTable{QString::fromUtf8("Správní věci, odvolání, dovolání a úkony soudu"),
-                     {{kSchedule2011, QString::fromUtf8("hodnota původního sazebníku, s upozorněním"),
-                       QString::fromUtf8("zák. 549/1991 Sb."), QStringLiteral("UNVERIFIED")}}},
-    };
+    // "pozice" is the node's place in the program's tree; "položka" is the law's item number.
+    appendNodeTables(out, "Soudní poplatky za řízení, pozice", proceedingsSchedule(), proceedingsVersions(), false);
+    appendNodeTables(out, "Soudní poplatky za úkony, pozice", actsSchedule(), actsVersions(), true);
+    return out;
 }
 
 ProceedingsInput proceedingsInput(int position)
@@ -185,60 +409,38 @@ qint64 percentOfAmount(qint64 amountHundreds, int percent)
     return money::RoundUpToTens(amountHundreds * percent, 100);
 }
 
-double proceedingsFee(int position, const ProceedingsNumbers& n)
+FeeResult proceedingsFee(int position, const ProceedingsNumbers& n)
 {
-    switch (position) {
-    case 14:
-        return limited(n.count * 500);
-    case 15:
-        return limited(n.count * 100);
-    case 59:
-        return limited(n.count * 3'000);
-    case 60:
-        return limited(n.count * 10'000);
-    case 11:
-        if (from2011(n.date))
-            return 2'000;
-        return limited(1'000 + 3'000 * n.amount + 10'000 * n.count);
-    case 34:
-        if (from2011(n.date))
-            return 5'000 * n.amount + 15'000 * n.count;
-        return limited(3'000 * n.amount + 10'000 * n.count);
-    case 35:
-        if (from2011(n.date))
-            return 2'000;
-        break;
-    case 37:
-        if (from2011(n.date))
-            return 1'000;
-        break;
-    default:
-        break;
+    FeeResult result;
+    const NodeVersion* v = versionAt(proceedingsVersions(), position, n.date);
+    if (!v) {
+        result.fee = std::min(firstScheduleFee(position, n), kFeeLimit);
+        return result;
     }
-    if (proceedingsInput(position) == ProceedingsInput::Amount) {
-        const qint64 a = wholeHundreds(n.amountHundreds);
-        if ((position == 32 || position == 58)
-            && moneyClaimScales().valueAt(n.date, MoneyClaimScale::FourPercent) == MoneyClaimScale::Tiered2011)
-            return double(tieredMoneyClaimFee(a)); // its own top replaces the general limit
-        if (position == kElectronicPaymentOrder)
-            return double(a <= 10'000 ? 400 : a <= 20'000 ? 800 : percentOfAmount(a, 4));
-        if (position == 39 && from2011(n.date))
-            return double(a <= 25'000 ? 500 : atMost(percentOfAmount(a, 2), 30'000));
-        return limited(double(amountFee(position, a)));
-    }
-    const ChoiceTree& tree = proceedingsSchedule();
-    if (!tree.isValidPosition(position) || tree.isCategory(position))
-        return 0;
-    return limited(tree.node(position).value);
+    const double fee = versionFee(*v, n);
+    result.fee = hasItsOwnTop(v->rule) ? fee : std::min(fee, limitOn(n.date));
+    result.notes = versionNotes(*v, n.date);
+    return result;
 }
 
-double actFee(int position, double count)
+FeeResult actFee(int position, double count, const QDate& date)
 {
+    FeeResult result;
     const ChoiceTree& tree = actsSchedule();
     if (!tree.isValidPosition(position) || tree.isCategory(position))
-        return 0;
-    const int value = tree.node(position).value;
-    return limited(actTakesCount(position) ? count * value : value);
+        return result;
+    const NodeVersion* v = versionAt(actsVersions(), position, date);
+    if (!v) {
+        const int value = tree.node(position).value;
+        result.fee = std::min(actTakesCount(position) ? count * value : double(value), kFeeLimit);
+        return result;
+    }
+    ProceedingsNumbers n;
+    n.count = count;
+    n.date = date;
+    result.fee = std::min(versionFee(*v, n), limitOn(date));
+    result.notes = versionNotes(*v, date);
+    return result;
 }
 
 } // namespace courtfees

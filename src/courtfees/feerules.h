@@ -1,16 +1,21 @@
 #pragma once
 // The court-fee rules: which input an item of the schedules asks for, and the
-// fee of an item from the numbers typed.
+// fee of an item from the numbers typed, by the day the fee obligation arose.
 //
-// The percentage rules work on A, the typed amount cut down to whole hundreds
-// of crowns, so x % of A is a whole number of crowns; it is rounded up to
-// tens on the exact fraction A × x / 100 and only then limited, in the order
-// each rule names its limits. Every fee is limited to 1 000 000 at the end.
+// The percentage rules work on the base A. Up to 31. 12. 2025 A is the typed
+// amount cut down to whole hundreds of crowns and x % of A is rounded up to
+// tens; from 1. 1. 2026 A is the amount rounded up to whole tens (§ 6 odst. 7)
+// and the fee is x % of A as it stands (§ 5: base × rate). The limits at
+// least / at most apply to that result, in the order each rule names them.
+// Every fee is then limited: 1 000 000 under the first schedule, 2 000 000
+// from 1. 9. 2011 (§ 6a odst. 7) unless the schedule's own scale says otherwise.
 
+#include "courtfees/scheduleversions.h"
 #include "shell/datedrule.h"
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace courtfees {
@@ -35,46 +40,58 @@ bool actTakesCount(int position);
 // division by 100 rounded it across a whole number.
 double cutToHundreds(double amount);
 
+// A number rounded up to whole tens, on its decimal form (123 456 -> 123 460;
+// 123 450,01 -> 123 460; 123 450 stays).
+double roundUpToTens(double amount);
+
+// How the base of a percentage fee is taken (§ 6 odst. 7).
+enum class BaseRounding {
+    CutToHundreds, // A cut down to hundreds, x % of A rounded up to tens
+    UpToTens,      // A rounded up to tens, x % of A as it stands
+};
+const DatedRule<BaseRounding>& baseRoundings();
+
+// The base A of a percentage fee arising on `date`.
+double percentBase(double amount, const QDate& date);
+
+// The limit of every fee (§ 6a odst. 7).
+const DatedRule<double>& feeLimits();
+
 // The numbers of a proceedings row as the fee rules use them.
 struct ProceedingsNumbers {
-    double amountHundreds = 0; // A: `edRizeniCastka` cut to hundreds (amount items)
-    double amount = 0;         // `edRizeniCastka` as typed (real estates), 0 if unreadable
-    double count = 0;          // `edRizeniPocet` (count, enterprises), 0 if unreadable
-    QDate date;                // the day the fee obligation arose; invalid: the oldest rules
+    double base = 0;   // A: `edRizeniCastka` as percentBase() takes it (amount items)
+    double amount = 0; // `edRizeniCastka` as typed (real estates), 0 if unreadable
+    double count = 0;  // `edRizeniPocet` (count, enterprises), 0 if unreadable
+    QDate date;        // the day the fee obligation arose; invalid: the first schedule
 };
 
-// The fee of item `position` of the proceedings schedule, already limited to
-// kFeeLimit. Fixed items give their node value (0 for those without a fee).
-double proceedingsFee(int position, const ProceedingsNumbers& numbers);
-
-// The fee of item `position` of the acts schedule: count × node value for the
-// items charged per unit, else the node value; limited to kFeeLimit.
-double actFee(int position, double count);
-
-// The scale of a money claim (item 1 of the tariff: position 32 and the
-// items that reuse it), by the day the fee obligation arose.
-enum class MoneyClaimScale {
-    FourPercent,     // 4 % of A, at least 600, under the general limit
-    Tiered2011       // up to 20 000: 1 000; to 40 000 000: 5 %; above: 2 000 000 + 1 % of the
-                     // part above 40 000 000 up to 250 000 000; no general limit
+// A fee and what its row must say beside the amount: why an item is charged
+// nothing, which reading of the schedule the item stands for, and the note on
+// every figure it rests on that was not read in the law's text.
+struct FeeResult {
+    double fee = 0;
+    QStringList notes;
 };
-const DatedRule<MoneyClaimScale>& moneyClaimScales();
 
-// The day the schedule of law 218/2011 began: the money-claim scale, the
-// fixed items below and the electronic payment order.
-inline const QDate kSchedule2011{2011, 9, 1};
-inline constexpr int kElectronicPaymentOrder = 72;
+// The fee of item `position` of the proceedings schedule on `numbers.date`.
+FeeResult proceedingsFee(int position, const ProceedingsNumbers& numbers);
 
-// Items whose value from `kSchedule2011` was not verified: they keep the
-// older value, and the first such row of a run shows `unverifiedNotice()`.
-bool valueUnverifiedAfter2011(bool actsSchedule, int position, const QDate& date);
-QString unverifiedNotice();
+// The fee of item `position` of the acts schedule on `date`: count × the
+// value per unit for the items charged per page or document, else the value.
+FeeResult actFee(int position, double count, const QDate& date);
+
+// The first day a node of the proceedings schedule can be charged (the nodes
+// added after the first schedule); invalid for the others. A row dated
+// before it is refused with firstDayMessage().
+QDate firstDay(int position);
+QString firstDayMessage(int position);
 QString paymentOrderBeforeItsDayMessage();
 
 // The tables as the legal-state listing shows them.
 QList<LawTable> lawTables();
 
-// The percentage step: x % of A (A whole hundreds) rounded up to tens, exact.
+// The percentage step of the first schedule: x % of A (A whole hundreds)
+// rounded up to tens, exact.
 qint64 percentOfAmount(qint64 amountHundreds, int percent);
 
 } // namespace courtfees

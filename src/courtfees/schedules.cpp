@@ -4,7 +4,10 @@
 // would show in the grid rows and saved documents). Three long texts of the
 // proceedings schedule are held cut at 255 characters (positions 55, 64, 65):
 // the cut is part of the text the grid rows and saved documents carry.
-// Each line ends with the node's position.
+// Each line ends with the node's position. The values are those of the
+// first schedule; the later wordings are rows in scheduleversions.cpp. Nodes
+// added later stand at the end, so that the positions of the older ones keep
+// their meaning.
 
 namespace courtfees {
 
@@ -83,7 +86,10 @@ const ChoiceTree& proceedingsSchedule()
         {"4.3", "za kasační stížnost", 3000}, // 69
         {"4.4", "za žalobu na obnovu řízení", 1000}, // 70
         {"4.5", "za žalobu pro zmatečnost", 1000}, // 71
-        {"5", "návrh na vydání elektronického platebního rozkazu (od 1. 9. 2011)", 0}, // 72: 400 / 800 / 4 % of A
+        {"5", "návrh na vydání elektronického platebního rozkazu (od 1. 9. 2011)", 0}, // 72: 800 / 4 % of A; from 2013 400 / 800 / 4 %
+        {"6", "návrh na zahájení řízení o rozvod manželství", -1}, // 73
+        {"6.1", "jde-li o návrh na zahájení řízení o smluveném rozvodu manželství", 0}, // 74: 2 000 (from 1. 9. 2011)
+        {"6.2", "v ostatních případech", 0}, // 75: 2 000 (from 1. 9. 2011); 5 000 from 1. 1. 2026
     };
     return tree;
 }

@@ -96,7 +96,7 @@ TEST(CourtFeeCli, CategoriesAndBadPositions)
     EXPECT_TRUE(r.out.isEmpty());
     r = runCli({"court-fee", "acts", "5", "1.1.2010"});
     EXPECT_EQ(r.status, 2);
-    for (const QStringList& args : {QStringList{"proceedings", "73", "d"}, QStringList{"acts", "x", "d"},
+    for (const QStringList& args : {QStringList{"proceedings", "76", "d"}, QStringList{"acts", "x", "d"},
                                     QStringList{"proceedings", "2"}, QStringList{"fees", "2", "d"}}) {
         r = runCli(QStringList{"court-fee"} + args);
         EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
@@ -108,10 +108,11 @@ TEST(CourtFeeCli, TreesPrintOneNodeALine)
     CliRun r = runCli({"tree", "proceedings"});
     EXPECT_EQ(r.status, 0);
     QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 73);
+    ASSERT_EQ(lines.size(), 76);
     EXPECT_EQ(lines.at(0), QString::fromUtf8("0\t1\t-1\tnávrh na zahájení občanského soudního řízení v prvním stupni"));
     EXPECT_EQ(lines.at(69), QString::fromUtf8("69\t4.3\t3000\tza kasační stížnost"));
     EXPECT_EQ(lines.at(65).split('\t').value(3).size(), 255);
+    EXPECT_EQ(lines.at(75), QString::fromUtf8("75\t6.2\t0\tv ostatních případech"));
 
     r = runCli({"tree", "acts"});
     EXPECT_EQ(r.status, 0);
@@ -130,4 +131,46 @@ TEST(CourtFeeCli, AMoneyClaimFiledFrom2011FollowsTheNewScale)
     r = runCli({"court-fee", "proceedings", "32", "1.9.2011", "--amount", "100000"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QString::fromUtf8("5\u00a0000,00"))) << r.out.toStdString();
+}
+
+TEST(CourtFeeCli, TheLawOf2026)
+{
+    struct Case {
+        QStringList args;
+        QString fee;
+        bool roundingNote; // the base rounded up to tens, its first day not found in the texts
+    };
+    const Case cases[] = {
+        {{"2", "15.03.2026", "--amount", "30000"}, "3" + kNbsp + "000,00", true},
+        {{"2", "15.03.2026", "--amount", "80000"}, "3" + kNbsp + "300,00", true},
+        {{"2", "31.12.2025", "--amount", "80000"}, "800,00", false},
+        {{"32", "15.03.2026", "--amount", "123456"}, "6" + kNbsp + "173,00", true},
+        {{"32", "31.12.2025", "--amount", "123456"}, "6" + kNbsp + "170,00", false},
+        {{"75", "15.03.2026"}, "5" + kNbsp + "000,00", false},
+        {{"74", "15.03.2026"}, "2" + kNbsp + "000,00", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = runCli(QStringList{"court-fee", "proceedings"} + c.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty());
+        const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.at(0).split('\t').value(2), c.fee);
+        EXPECT_EQ(lines.size(), c.roundingNote ? 2 : 1);
+        if (c.roundingNote) {
+            EXPECT_TRUE(lines.at(1).startsWith(QString::fromUtf8("poznámka k částce: ")));
+            EXPECT_TRUE(lines.at(1).contains(QStringLiteral("§ 6 odst. 7")));
+        }
+    }
+}
+
+TEST(CourtFeeCli, AnExemptActPrintsZeroAndItsReason)
+{
+    const CliRun r = runCli({"court-fee", "acts", "19", "15.03.2026"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0).split('\t').value(2), QStringLiteral("0,00"));
+    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("255/2019")));
 }

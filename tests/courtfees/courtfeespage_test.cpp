@@ -168,3 +168,23 @@ TEST(CourtFeesPage, ResetMemoAndLink)
     emit link->clicked();
     EXPECT_EQ(handed, (QList<std::pair<int, int>>{{309, 0}}));
 }
+
+TEST(CourtFeesPage, AClaimOf2026ShowsItsBaseAndTheNoteOfItsAmount)
+{
+    PageFixture f;
+    f.get<TreeComboBox>("cbtreeSPRizeni")->choose(32);
+    f.get<DatePicker>("dtpSP1")->setText(QStringLiteral("15.03.2026"));
+    f.get<QLineEdit>("edRizeniCastka")->setText(QStringLiteral("123456"));
+    f.get<QPushButton>("btnRizeniPridat")->click();
+    f.get<TreeComboBox>("cbtreeSPRizeni")->choose(2);
+    f.get<QLineEdit>("edRizeniCastka")->setText(QStringLiteral("80000"));
+    f.get<QPushButton>("btnRizeniPridat")->click();
+    EXPECT_TRUE(f.messages.isEmpty()); // no dialog: the rows carry the note
+    const CalcGrid& grid = f.calc.grid(Calculation::CourtProceedings);
+    ASSERT_EQ(grid.dataRowCount(), 2);
+    EXPECT_EQ(grid.cell(1, 3), QString::fromUtf8("6\u00A0173,00"));
+    EXPECT_EQ(grid.cell(2, 3), QString::fromUtf8("3\u00A0300,00"));
+    EXPECT_EQ(f.get<QLineEdit>("edRizeniCastka")->text(), QStringLiteral("80000"));
+    const QString tip = grid.data(grid.index(0, 3), Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("§ 6 odst. 7"))) << tip.toStdString();
+}

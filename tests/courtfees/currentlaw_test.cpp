@@ -1,101 +1,376 @@
-// The money-claim scale of court fees from 1. 9. 2011, at its boundaries.
+// The later wordings of the court-fee schedules, each at both sides of the day
+// it began: 1. 9. 2011 (218/2011), 1. 1. 2013 (396/2012), 1. 1. 2014
+// (293/2013), 30. 9. 2017 (296/2017), 1. 1. 2021 (255/2019) and 1. 1. 2026
+// (268/2025, and the base rounded up to tens). Rows are added through the
+// page logic, as the window and tolarius-cli add them.
 #include "courtfees/courtfeeslogic.h"
 #include "courtfees/feerules.h"
+#include "courtfees/schedules.h"
 #include "shell/calculation.h"
+#include "shell/lawmarks.h"
 #include "shell/messages.h"
 #include "testsupport.h"
 
 using namespace courtfees;
+using testsupport::amt;
 
 namespace {
 
-struct Case {
-    int position;
-    const char* date;
-    double amountHundreds;
-    double fee;
+struct Added {
+    bool added = false;
+    QString fee;
+    QString base;       // what the amount field shows afterwards
+    QString sourceNote; // the tooltip of the row's amount
+    QString message;    // the last message shown, if any
 };
 
-TEST(CourtFeesCurrentLaw, MoneyClaimScaleByTheDayTheFeeArose)
+Added addProceedings(int position, const char* date, const char* amount = "", const char* count = "")
 {
-    const Case cases[] = {
-        {32, "31.08.2011", 20'000, 800},          // 4 %
-        {32, "01.09.2011", 20'000, 1'000},        // flat up to 20 000
-        {32, "01.09.2011", 20'100, 1'010},        // 5 %
-        {32, "31.08.2011", 100'000'000, 1'000'000}, // the general limit
-        {32, "01.09.2011", 40'000'000, 2'000'000},
-        {32, "01.09.2011", 40'000'100, 2'000'010}, // 1 % of 100 = 1, up to tens
-        {32, "01.09.2011", 300'000'000, 4'100'000}, // the part above 250 000 000 not counted
-        {58, "01.09.2011", 10'000, 1'000},
-        {32, "", 20'000, 800},                     // no date: the oldest rule
-        {72, "01.09.2011", 10'000, 400},           // electronic payment order
-        {72, "01.09.2011", 20'000, 800},
-        {72, "01.09.2011", 20'100, 810},           // 4 %, up to tens
-        {37, "31.08.2011", 0, 500},                // interim measure
-        {37, "01.09.2011", 0, 1'000},
-        {35, "31.08.2011", 0, 1'000},
-        {35, "01.09.2011", 0, 2'000},
-        {39, "31.08.2011", 25'000, 500},           // settlement: 2 %, at least 300
-        {39, "01.09.2011", 25'000, 500},
-        {39, "01.09.2011", 25'100, 510},
-        {39, "01.09.2011", 10'000'000, 30'000},
-    };
-    for (const Case& c : cases) {
-        ProceedingsNumbers n;
-        n.amountHundreds = c.amountHundreds;
-        n.date = QDate::fromString(QString::fromLatin1(c.date), QStringLiteral("dd.MM.yyyy"));
-        EXPECT_DOUBLE_EQ(proceedingsFee(c.position, n), c.fee) << c.position << " " << c.date << " " << c.amountHundreds;
-    }
-}
-
-TEST(CourtFeesCurrentLaw, RealEstatesAndCoownershipFrom2011)
-{
-    ProceedingsNumbers n;
-    n.amount = 2;
-    n.count = 1;
-    n.date = QDate(2011, 8, 31);
-    EXPECT_DOUBLE_EQ(proceedingsFee(34, n), 16'000);
-    EXPECT_DOUBLE_EQ(proceedingsFee(11, n), 17'000);
-    n.date = kSchedule2011;
-    EXPECT_DOUBLE_EQ(proceedingsFee(34, n), 25'000);
-    EXPECT_DOUBLE_EQ(proceedingsFee(11, n), 2'000);
-}
-
-TEST(CourtFeesCurrentLaw, ThePaymentOrderExistsFromItsDay)
-{
-    for (const char* date : {"31.08.2011", "01.09.2011"}) {
-        const bool exists = QString::fromLatin1(date).startsWith(QLatin1String("01"));
-        Calculation calc;
-        RecordingMessages messages;
-        ProceedingsForm f;
-        f.position = kElectronicPaymentOrder;
-        f.amountShown = true;
-        f.date = QString::fromLatin1(date);
-        f.amount = QStringLiteral("5000");
-        EXPECT_EQ(btnRizeniPridatClick(f, calc, messages).added, exists) << date;
-        if (!exists) {
-            EXPECT_EQ(messages.lastText(), paymentOrderBeforeItsDayMessage());
-        }
-    }
-}
-
-TEST(CourtFeesCurrentLaw, AnUnverifiedItemWarnsOncePerRunAndKeepsItsValue)
-{
-    forgetUnverifiedNoticeShown();
+    ProceedingsForm form = startProceedingsForm();
+    cbtreeSPRizeniChange(form, position);
+    form.date = QString::fromLatin1(date);
+    if (form.amountShown)
+        form.amount = QString::fromUtf8(amount);
+    if (form.countShown)
+        form.count = QString::fromUtf8(count);
     Calculation calc;
     RecordingMessages messages;
-    ProceedingsForm f;
-    f.position = 69; // cassation complaint: an administrative-court item
-    f.date = QStringLiteral("31.08.2011");
-    ASSERT_TRUE(btnRizeniPridatClick(f, calc, messages).added);
-    EXPECT_TRUE(messages.isEmpty());
-    f.date = QStringLiteral("01.09.2011");
-    ASSERT_TRUE(btnRizeniPridatClick(f, calc, messages).added);
-    ASSERT_TRUE(btnRizeniPridatClick(f, calc, messages).added);
-    ASSERT_EQ(messages.entries().size(), 1);
-    EXPECT_EQ(messages.lastText(), unverifiedNotice());
-    EXPECT_EQ(calc.grid(Calculation::CourtProceedings).cell(3, 3), calc.grid(Calculation::CourtProceedings).cell(1, 3));
-    forgetUnverifiedNoticeShown();
+    const AddOutcome out = btnRizeniPridatClick(form, calc, messages);
+    Added a;
+    a.added = out.added;
+    a.message = messages.isEmpty() ? QString() : messages.lastText();
+    if (out.added) {
+        const CalcGrid& grid = calc.grid(Calculation::CourtProceedings);
+        a.fee = grid.cell(out.row, 3);
+        a.sourceNote = grid.rowSourceNote(out.row);
+        a.base = out.amountText.value_or(QString());
+    }
+    return a;
 }
 
+Added addAct(int position, const char* date, const char* count = "1")
+{
+    ActsForm form = startActsForm();
+    cbtreeSPUkonyChange(form, position);
+    form.date = QString::fromLatin1(date);
+    form.count = QString::fromLatin1(count);
+    Calculation calc;
+    RecordingMessages messages;
+    const AddOutcome out = btnUkonyPridatClick(form, calc, messages);
+    Added a;
+    a.added = out.added;
+    a.message = messages.isEmpty() ? QString() : messages.lastText();
+    if (out.added) {
+        a.fee = calc.grid(Calculation::CourtActs).cell(out.row, 3);
+        a.sourceNote = calc.grid(Calculation::CourtActs).rowSourceNote(out.row);
+    }
+    return a;
+}
+
+struct ProceedingsCase {
+    int position;
+    const char* date;
+    const char* amount; // typed into the amount field (or the real estates), when shown
+    const char* count;  // typed into the count field (or the enterprises), when shown
+    const char* fee;
+};
+
 } // namespace
+
+TEST(CourtFeesCurrentLaw, ProceedingsAtBothSidesOfEachChange)
+{
+    const ProceedingsCase cases[] = {
+        // 218/2011 from 1. 9. 2011: the whole schedule
+        {2, "31.08.2011", "30000", "", "300,00"},         // maintenance: 1 %, at least 300
+        {2, "01.09.2011", "30000", "", "500,00"},         // up to 50 000: 500
+        {2, "31.08.2011", "2000000", "", "10 000,00"},
+        {2, "01.09.2011", "2000000", "", "15 000,00"},    // 1 % at most 15 000
+        {3, "31.08.2011", "", "", "1 000,00"},
+        {3, "01.09.2011", "", "", "2 000,00"},
+        {6, "31.08.2011", "", "", "5 000,00"},
+        {6, "01.09.2011", "", "", "6 000,00"},
+        {7, "31.08.2011", "", "", "3 000,00"},
+        {7, "01.09.2011", "", "", "0,00"},                // struck off: no fee
+        {8, "01.09.2011", "", "", "2 000,00"},
+        {9, "31.08.2011", "", "", "50 000,00"},
+        {9, "01.09.2011", "", "", "0,00"},
+        {10, "01.09.2011", "", "", "5 000,00"},
+        {11, "31.08.2011", "2", "1", "17 000,00"},
+        {11, "01.09.2011", "2", "1", "27 000,00"},        // 2 000 + 2 × 5 000 + 15 000
+        {13, "31.08.2011", "20100", "", "210,00"},
+        {13, "01.09.2011", "20100", "", "250,00"},        // up to 25 000: 250
+        {13, "01.09.2011", "100000", "", "1 000,00"},
+        {13, "31.08.2011", "300000000", "", "1 000 000,00"}, // the first limit
+        {13, "01.09.2011", "300000000", "", "2 000 000,00"}, // § 6a odst. 7
+        {14, "01.09.2011", "", "3", "2 250,00"},
+        {15, "01.09.2011", "", "2", "300,00"},
+        {16, "01.09.2011", "", "", "1 000,00"},
+        {23, "31.08.2011", "", "", "1 000,00"},
+        {23, "01.09.2011", "", "", "0,00"},
+        {29, "01.09.2011", "", "", "0,00"},
+        {32, "31.08.2011", "20000", "", "800,00"},
+        {32, "01.09.2011", "20000", "", "1 000,00"},
+        {32, "01.09.2011", "20100", "", "1 010,00"},
+        {32, "31.08.2011", "100000000", "", "1 000 000,00"},
+        {32, "01.09.2011", "40000000", "", "2 000 000,00"},
+        {32, "01.09.2011", "40000100", "", "2 000 010,00"},
+        {32, "01.09.2011", "300000000", "", "4 100 000,00"}, // its own top, above the general limit
+        {34, "01.09.2011", "2", "1", "25 000,00"},
+        {35, "31.08.2011", "", "", "1 000,00"},
+        {35, "01.09.2011", "", "", "2 000,00"},
+        {37, "31.08.2011", "", "", "500,00"},
+        {37, "01.09.2011", "", "", "1 000,00"},
+        {39, "31.08.2011", "25000", "", "500,00"},
+        {39, "01.09.2011", "25000", "", "500,00"},
+        {39, "01.09.2011", "25100", "", "510,00"},
+        {39, "01.09.2011", "10000000", "", "30 000,00"},
+        {44, "31.08.2011", "", "", "2 500,00"},
+        {44, "01.09.2011", "", "", "3 000,00"},
+        {46, "01.09.2011", "", "", "3 000,00"},
+        {48, "01.09.2011", "", "", "15 000,00"},
+        {49, "01.09.2011", "", "", "2 000,00"},
+        {50, "01.09.2011", "", "", "2 000,00"},
+        {55, "01.09.2011", "", "", "2 000,00"},
+        {58, "01.09.2011", "10000", "", "1 000,00"},
+        {59, "01.09.2011", "", "2", "10 000,00"},
+        {60, "01.09.2011", "", "1", "15 000,00"},
+        {61, "01.09.2011", "", "", "2 000,00"},
+        {69, "31.08.2011", "", "", "3 000,00"},
+        {69, "01.09.2011", "", "", "5 000,00"},
+        {70, "01.09.2011", "", "", "5 000,00"},
+        {71, "01.09.2011", "", "", "5 000,00"},
+        // enforcement by the court, 218/2011 and 396/2012 from 1. 1. 2013
+        {26, "31.08.2011", "100000", "", "2 000,00"},
+        {26, "31.12.2012", "10000000", "", "75 000,00"},  // 2 % at most 75 000
+        {26, "31.12.2012", "100000", "", "2 000,00"},
+        {26, "01.01.2013", "100000", "", "5 000,00"},     // the scale of item 1
+        {19, "31.12.2012", "10000", "", "500,00"},        // half of 500, at least 500
+        {19, "31.12.2012", "100000", "", "1 000,00"},
+        {19, "01.01.2013", "100000", "", "2 500,00"},
+        {20, "31.12.2012", "", "", "750,00"},
+        {20, "01.01.2013", "", "", "1 000,00"},
+        {27, "31.12.2012", "", "", "1 500,00"},
+        {27, "01.01.2013", "", "", "2 000,00"},
+        // the electronic payment order
+        {72, "31.12.2012", "5000", "", "800,00"},
+        {72, "01.01.2013", "5000", "", "400,00"},
+        {72, "01.01.2013", "20000", "", "800,00"},
+        {72, "01.01.2013", "20100", "", "810,00"},
+        {72, "01.01.2013", "100000000", "", "2 000 000,00"},
+        // extraordinary appeals, 296/2017 from 30. 9. 2017
+        {63, "29.09.2017", "", "", "0,00"},
+        {63, "30.09.2017", "", "", "4 000,00"},
+        {64, "29.09.2017", "", "", "10 000,00"},
+        {64, "30.09.2017", "", "", "14 000,00"},
+        {65, "29.09.2017", "", "", "2 000,00"},
+        {65, "30.09.2017", "", "", "4 000,00"},
+        {67, "29.09.2017", "", "", "5 000,00"},
+        {67, "30.09.2017", "", "", "7 000,00"},
+        {68, "29.09.2017", "", "", "10 000,00"},
+        {68, "30.09.2017", "", "", "14 000,00"},
+        // 268/2025 from 1. 1. 2026: maintenance, divorce; the base up to tens
+        {2, "31.12.2025", "30000", "", "500,00"},
+        {2, "01.01.2026", "30000", "", "3 000,00"},
+        {2, "15.03.2026", "30000", "", "3 000,00"},
+        {2, "31.12.2025", "80000", "", "800,00"},
+        {2, "15.03.2026", "80000", "", "3 300,00"},       // 3 000 + 1 % of 30 000
+        {2, "15.03.2026", "80005", "", "3 300,10"},       // base 80 010
+        {2, "15.03.2026", "1250000", "", "15 000,00"},
+        {2, "15.03.2026", "5000000", "", "15 000,00"},
+        {54, "31.12.2025", "80000", "", "800,00"},
+        {54, "01.01.2026", "80000", "", "3 300,00"},
+        {74, "31.12.2025", "", "", "2 000,00"},
+        {74, "01.01.2026", "", "", "2 000,00"},
+        {75, "31.12.2025", "", "", "2 000,00"},
+        {75, "01.01.2026", "", "", "5 000,00"},
+        {32, "31.12.2025", "123456", "", "6 170,00"},     // 5 % of 123 400, up to tens
+        {32, "15.03.2026", "123456", "", "6 173,00"},     // 5 % of 123 460
+        {32, "15.03.2026", "20001", "", "1 000,50"},
+        {11, "15.03.2026", "1", "1", "22 000,00"},
+    };
+    for (const ProceedingsCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.position << " " << c.date << " " << c.amount << " " << c.count);
+        const Added a = addProceedings(c.position, c.date, c.amount, c.count);
+        ASSERT_TRUE(a.added) << a.message.toStdString();
+        EXPECT_TRUE(a.message.isEmpty()) << a.message.toStdString(); // a figure's note is no dialog
+        EXPECT_EQ(a.fee, amt(c.fee));
+    }
+}
+
+TEST(CourtFeesCurrentLaw, WithoutADayTheFirstScheduleApplies)
+{
+    ProceedingsNumbers n;
+    n.base = 20'000;
+    EXPECT_DOUBLE_EQ(proceedingsFee(32, n).fee, 800);
+    EXPECT_DOUBLE_EQ(proceedingsFee(69, n).fee, 3'000);
+    EXPECT_TRUE(proceedingsFee(69, n).notes.isEmpty());
+    EXPECT_DOUBLE_EQ(actFee(6, 3, QDate()).fee, 150);
+}
+
+TEST(CourtFeesCurrentLaw, TheAmountFieldShowsTheBaseOfItsDay)
+{
+    EXPECT_EQ(addProceedings(32, "31.12.2025", "123456").base, QStringLiteral("123400"));
+    EXPECT_EQ(addProceedings(32, "01.01.2026", "123456").base, QStringLiteral("123460"));
+    EXPECT_EQ(addProceedings(32, "01.01.2026", "123450").base, QStringLiteral("123450"));
+    EXPECT_EQ(addProceedings(32, "01.01.2026", "123450,01").base, QStringLiteral("123460"));
+}
+
+TEST(CourtFeesCurrentLaw, BaseRoundingIsExactOnTheDecimalForm)
+{
+    EXPECT_EQ(roundUpToTens(123456), 123460);
+    EXPECT_EQ(roundUpToTens(123450), 123450);
+    EXPECT_EQ(roundUpToTens(0.1), 10);
+    EXPECT_EQ(roundUpToTens(0), 0);
+    EXPECT_EQ(roundUpToTens(-15), -10);
+    EXPECT_EQ(roundUpToTens(0.1 + 0.2 + 9.7), 10); // 10,000000000000002 is 10 on its decimal form
+    EXPECT_EQ(percentBase(123456, QDate(2025, 12, 31)), 123400);
+    EXPECT_EQ(percentBase(123456, QDate(2026, 1, 1)), 123460);
+}
+
+TEST(CourtFeesCurrentLaw, ActsAtBothSidesOfEachChange)
+{
+    struct Case {
+        int position;
+        const char* date;
+        const char* count;
+        const char* fee;
+    };
+    const Case cases[] = {
+        {0, "31.08.2011", "1", "300,00"},
+        {0, "01.09.2011", "1", "1 000,00"},
+        {1, "01.09.2011", "1", "1 000,00"},
+        {2, "01.09.2011", "1", "2 000,00"},
+        {3, "01.09.2011", "1", "1 000,00"},
+        {4, "31.08.2011", "1", "100,00"},
+        {4, "01.09.2011", "1", "150,00"},
+        {6, "31.08.2011", "3", "150,00"},
+        {6, "01.09.2011", "3", "210,00"},  // 70 a page
+        {7, "31.08.2011", "3", "45,00"},
+        {7, "01.09.2011", "3", "60,00"},   // 20 a page
+        {12, "01.09.2011", "2", "140,00"},
+        {13, "01.09.2011", "2", "40,00"},
+        {15, "31.08.2011", "2", "40,00"},
+        {15, "01.09.2011", "2", "60,00"},  // 30 a page
+        {16, "01.09.2011", "2", "60,00"},
+        {17, "01.09.2011", "5", "30,00"},  // once per row
+        {18, "01.09.2011", "1", "500,00"},
+        {19, "31.08.2011", "1", "300,00"},
+        {19, "01.09.2011", "1", "1 000,00"},
+        {19, "31.12.2020", "1", "1 000,00"},
+        {19, "01.01.2021", "1", "0,00"},   // item 36 repealed
+        {20, "31.12.2020", "1", "500,00"},
+        {20, "01.01.2021", "1", "0,00"},
+        {21, "31.12.2020", "1", "100,00"},
+        {21, "01.01.2021", "1", "0,00"},
+        {22, "31.12.2013", "1", "1 000,00"},
+        {22, "01.01.2014", "1", "0,00"},   // the listing of movables left the schedule
+        {23, "01.09.2011", "1", "2 000,00"},
+        {24, "01.09.2011", "1", "300,00"},
+        {25, "31.08.2011", "1", "200,00"},
+        {25, "01.09.2011", "1", "0,00"},
+        {26, "01.09.2011", "1", "0,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.position << " " << c.date);
+        const Added a = addAct(c.position, c.date, c.count);
+        ASSERT_TRUE(a.added) << a.message.toStdString();
+        EXPECT_TRUE(a.message.isEmpty());
+        EXPECT_EQ(a.fee, amt(c.fee));
+    }
+}
+
+TEST(CourtFeesCurrentLaw, ARowSaysWhatItsAmountRestsOn)
+{
+    // Read in the law's text, day included: nothing to say.
+    EXPECT_TRUE(addProceedings(32, "31.12.2025", "123456").sourceNote.isEmpty());
+    EXPECT_TRUE(addProceedings(75, "01.01.2026").sourceNote.isEmpty());
+    EXPECT_TRUE(addProceedings(64, "29.09.2017").sourceNote.isEmpty());
+    // The first schedule: the program's own figures, no note.
+    EXPECT_TRUE(addProceedings(69, "31.08.2011").sourceNote.isEmpty());
+
+    const QString unverified = lawmarks::unverifiedNote(QString()).left(30);
+    // The base rounded up to tens: the rule is the 2026 wording, its first day not found.
+    const Added claim = addProceedings(32, "15.03.2026", "123456");
+    EXPECT_TRUE(claim.sourceNote.startsWith(unverified)) << claim.sourceNote.toStdString();
+    EXPECT_TRUE(claim.sourceNote.contains(QStringLiteral("01.01.2026")));
+    EXPECT_TRUE(addProceedings(2, "15.03.2026", "80000").sourceNote.startsWith(unverified));
+    // A fixed fee of 2026 does not rest on the rounding.
+    EXPECT_TRUE(addProceedings(74, "15.03.2026").sourceNote.isEmpty());
+    // The day of 296/2017 comes from a professional source, not from the text.
+    const Added appeal = addProceedings(64, "30.09.2017");
+    EXPECT_TRUE(appeal.sourceNote.startsWith(unverified)) << appeal.sourceNote.toStdString();
+    EXPECT_TRUE(appeal.sourceNote.contains(QStringLiteral("296/2017")));
+}
+
+TEST(CourtFeesCurrentLaw, AnItemWithoutAFeeComputesZeroWithItsReason)
+{
+    struct Case {
+        bool acts;
+        int position;
+        const char* date;
+        const char* reasonPart;
+    };
+    const Case cases[] = {
+        {false, 7, "15.03.2026", "§ 11 odst. 1"},
+        {false, 23, "15.03.2026", "položka 21 bod 3"},
+        {false, 53, "15.03.2026", "položka 22 bod 4"},
+        {false, 9, "15.03.2026", "moratoria"},
+        {true, 19, "15.03.2026", "255/2019"},
+        {true, 22, "15.03.2026", "293/2013"},
+        {true, 25, "15.03.2026", "neuvádí"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.position);
+        const Added a = c.acts ? addAct(c.position, c.date) : addProceedings(c.position, c.date);
+        ASSERT_TRUE(a.added); // no refusal
+        EXPECT_TRUE(a.message.isEmpty());
+        EXPECT_EQ(a.fee, amt("0,00"));
+        EXPECT_TRUE(a.sourceNote.contains(QString::fromUtf8(c.reasonPart))) << a.sourceNote.toStdString();
+    }
+}
+
+TEST(CourtFeesCurrentLaw, ItemsAddedLaterExistFromTheirDay)
+{
+    for (int position : {kElectronicPaymentOrder, kDivorceByAgreement, kDivorceOther}) {
+        SCOPED_TRACE(position);
+        const Added before = addProceedings(position, "31.08.2011", "5000");
+        EXPECT_FALSE(before.added);
+        EXPECT_EQ(before.message, firstDayMessage(position));
+        EXPECT_TRUE(addProceedings(position, "01.09.2011", "5000").added);
+    }
+    EXPECT_EQ(firstDayMessage(kElectronicPaymentOrder), paymentOrderBeforeItsDayMessage());
+}
+
+TEST(CourtFeesCurrentLaw, TheDivorceItemsStandAfterTheOlderPositions)
+{
+    const ChoiceTree& t = proceedingsSchedule();
+    EXPECT_TRUE(t.isCategory(kDivorceCategory));
+    EXPECT_EQ(t.description(kDivorceOther),
+              QString::fromUtf8("návrh na zahájení řízení o rozvod manželství - v ostatních případech"));
+    EXPECT_EQ(t.node(kElectronicPaymentOrder).outline, QStringLiteral("5"));
+    EXPECT_EQ(t.node(71).text, QString::fromUtf8("za žalobu pro zmatečnost"));
+}
+
+TEST(CourtFeesCurrentLaw, TheLegalStateListsEveryDatedRow)
+{
+    const QList<LawTable> tables = lawTables();
+    const auto listed = [&](const QDate& from, const char* law, const char* mark) {
+        for (const LawTable& t : tables)
+            for (const LawTableRow& r : t.rows)
+                if (r.from == from && r.law == QString::fromUtf8(law) && r.mark == QString::fromUtf8(mark))
+                    return true;
+        return false;
+    };
+    for (const QList<NodeVersion>* versions : {&proceedingsVersions(), &actsVersions()})
+        for (const NodeVersion& v : *versions) {
+            SCOPED_TRACE(testing::Message() << v.position << " " << v.law);
+            EXPECT_TRUE(v.law && *v.law && v.mark && *v.mark);
+            EXPECT_TRUE(listed(v.from, v.law, v.mark));
+        }
+    bool rounding = false;
+    for (const LawTable& t : tables)
+        for (const LawTableRow& r : t.rows)
+            rounding = rounding || (r.from == QDate(2026, 1, 1) && r.law.contains(QStringLiteral("§ 6 odst. 7"))
+                                    && r.mark == QStringLiteral("UNVERIFIED"));
+    EXPECT_TRUE(rounding);
+}

@@ -24,9 +24,10 @@ QList<int> categoriesOf(const ChoiceTree& tree)
 TEST(CourtFeeSchedules, ProceedingsHaveTheirPositionsAndCategories)
 {
     const ChoiceTree& t = proceedingsSchedule();
-    ASSERT_EQ(t.size(), 73);
+    // 72 and 73 to 75 were added after the first schedule, at the end.
+    ASSERT_EQ(t.size(), 76);
     EXPECT_EQ(categoriesOf(t), (QList<int>{0, 1, 4, 5, 12, 17, 18, 22, 25, 28, 31, 33, 36, 38, 41, 42, 45,
-                                           51, 52, 57, 62, 66}));
+                                           51, 52, 57, 62, 66, 73}));
     struct Spot {
         int pos;
         const char* outline;

@@ -1,0 +1,322 @@
+#include "courtfees/scheduleversions.h"
+
+// Sources, as read in the Collection of Laws:
+// - 218/2011 Sb., Čl. I bod 20 replaced the whole schedule (the annex) from
+//   1. 9. 2011 (Čl. VI: the first day of the second month after promulgation).
+// - 396/2012 Sb., Čl. IX body 4 and 5: the electronic payment order and the
+//   enforcement item, from 1. 1. 2013 (Čl. XXXIV).
+// - 293/2013 Sb., Čl. III bod 34: the item on the listing of movables by a
+//   bailiff left the schedule (items 37 and 38 rewritten), from 1. 1. 2014.
+// - 296/2017 Sb., Čl. V body 14 and 15: extraordinary appeals (dovolání); in
+//   force on the fifteenth day after promulgation, 30. 9. 2017 (the day is
+//   taken from a professional source: the law's text gives only the rule).
+// - 255/2019 Sb., Čl. III: item 36 (court experts and interpreters) repealed,
+//   from 1. 1. 2021 (Čl. IX).
+// - 268/2025 Sb., Čl. IV body 7 and 8: divorce (item 4a) and maintenance
+//   (item 7), from 1. 1. 2026.
+// The consolidated wording of 1. 1. 2026 (zákon 549/1991 Sb.) was read
+// against every row below: the newest row of each node is that wording.
+
+namespace courtfees {
+
+namespace {
+
+constexpr const char* kVerified = "VERIFIED";
+constexpr const char* kSecondary = "SECONDARY";
+
+const QDate kDovolani2017{2017, 9, 30};
+const QDate kNoMovablesItem{2014, 1, 1};
+const QDate kNoExpertsItem{2021, 1, 1};
+
+} // namespace
+
+const QList<NodeVersion>& proceedingsVersions()
+{
+    static const QList<NodeVersion> rows{
+        // rodinné věci
+        {2, kSchedule2011, FeeRule::Maintenance2011, 0,
+         "do 50 000 Kč: 500 Kč; nad: 1 %, nejvýše 15 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 7", kVerified, nullptr},
+        {2, kSchedule2026, FeeRule::Maintenance2026, 0,
+         "do 50 000 Kč: 3 000 Kč; nad: 3 000 Kč + 1 % z částky nad 50 000 Kč, nejvýše 15 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 268/2025 Sb. (čl. IV bod 8), položka 7", kVerified, nullptr},
+        {3, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 10", kVerified, nullptr},
+        // obchodní věci
+        {6, kSchedule2011, FeeRule::Fixed, 6000, "6 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 11 bod 1 písm. b)", kVerified,
+         "První zápis akciové společnosti: 12 000 Kč (položka 11 bod 1 písm. a))."},
+        {7, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 11 bod 2; § 11 odst. 1", kVerified,
+         "Poplatek se nevybírá: sazebník od 1. 9. 2011 výmaz nezpoplatňuje a řízení o výmazu z rejstříku "
+         "je od poplatku osvobozeno (§ 11 odst. 1 zák. 549/1991 Sb.)."},
+        {8, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 11 bod 1 písm. c)", kVerified, nullptr},
+        {9, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., příloha", kVerified,
+         "Poplatek se nevybírá: sazebník od 1. 9. 2011 návrh na vyhlášení moratoria neuvádí."},
+        {10, kSchedule2011, FeeRule::Fixed, 5000, "5 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 13 bod 1 písm. a)", kVerified,
+         "Spor o pravost, výši nebo pořadí přihlášené pohledávky (položka 13 bod 1 písm. a)); "
+         "incidenční spor o peněžité plnění: do 20 000 Kč 1 000 Kč, jinak 5 % (položka 12); "
+         "ostatní nepeněžité: 2 000 Kč (položka 13 bod 1 písm. d))."},
+        {11, kSchedule2011, FeeRule::Coownership2011, 0,
+         "2 000 Kč + 5 000 Kč za nemovitou věc + 15 000 Kč za obchodní závod",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 6", kVerified, nullptr},
+        // úschova
+        {13, kSchedule2011, FeeRule::Deposit2011, 0, "do 25 000 Kč: 250 Kč; nad: 1 %",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 14 bod 1 písm. a), b)", kVerified, nullptr},
+        {14, kSchedule2011, FeeRule::PerUnit, 750, "750 Kč za každou movitou věc",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 14 bod 1 písm. c)", kVerified, nullptr},
+        {15, kSchedule2011, FeeRule::PerUnit, 150, "150 Kč za každý cenný papír",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 14 bod 1 písm. d)", kVerified, nullptr},
+        {16, kSchedule2011, FeeRule::Fixed, 1000, "1 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 15", kVerified, nullptr},
+        // výkon rozhodnutí
+        {19, kSchedule2011, FeeRule::SecondEnforcement2011, 0,
+         "polovina poplatku (do 25 000 Kč: 500 Kč; nad: 2 %, nejvýše 75 000 Kč), nejméně 500 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 21 bod 2", kVerified, nullptr},
+        {19, kSchedule2013, FeeRule::SecondEnforcement2013, 0,
+         "polovina poplatku podle stupnice položky 21 bodu 1 písm. a) až c), nejméně 500 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 396/2012 Sb. (čl. IX bod 5), položka 21 bod 2", kVerified, nullptr},
+        {20, kSchedule2011, FeeRule::Fixed, 750, "750 Kč (polovina z 1 500 Kč)",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 21 bod 2 a bod 1 písm. c)", kVerified, nullptr},
+        {20, kSchedule2013, FeeRule::Fixed, 1000, "1 000 Kč (polovina z 2 000 Kč)",
+         "zák. 549/1991 Sb. ve znění zák. 396/2012 Sb. (čl. IX bod 5), položka 21 bod 2 a bod 1 písm. e)",
+         kVerified, nullptr},
+        {21, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 21 bod 3", kVerified,
+         "Za návrh na odklad výkonu rozhodnutí nebo exekuce se poplatek nevybere (položka 21 bod 3)."},
+        {23, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 21 bod 3", kVerified,
+         "Za návrh na zastavení výkonu rozhodnutí nebo exekuce se poplatek nevybere (položka 21 bod 3)."},
+        {24, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 21 bod 3", kVerified,
+         "Za návrh na zastavení výkonu rozhodnutí nebo exekuce se poplatek nevybere (položka 21 bod 3)."},
+        {26, kSchedule2011, FeeRule::Enforcement2011, 0, "do 25 000 Kč: 500 Kč; nad: 2 %, nejvýše 75 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 21 bod 1 písm. a), b)", kVerified, nullptr},
+        {26, kSchedule2013, FeeRule::Enforcement2013, 0,
+         "do 20 000 Kč: 1 000 Kč; do 40 000 000 Kč: 5 %; nad: 2 000 000 Kč + 1 % z částky nad 40 000 000 Kč "
+         "(část nad 250 000 000 Kč se nepočítá)",
+         "zák. 549/1991 Sb. ve znění zák. 396/2012 Sb. (čl. IX bod 5), položka 21 bod 1 písm. a) až c)",
+         kVerified, nullptr},
+        {27, kSchedule2011, FeeRule::Fixed, 1500, "1 500 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 21 bod 1 písm. c)", kVerified, nullptr},
+        {27, kSchedule2013, FeeRule::Fixed, 2000, "2 000 Kč (vyklizení: 3 000 Kč)",
+         "zák. 549/1991 Sb. ve znění zák. 396/2012 Sb. (čl. IX bod 5), položka 21 bod 1 písm. e)", kVerified,
+         "Výkon rozhodnutí vyklizením: 3 000 Kč (položka 21 bod 1 písm. d))."},
+        // exekuce
+        {29, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 21 bod 3", kVerified,
+         "Za návrh na zastavení exekuce se poplatek nevybere (položka 21 bod 3)."},
+        {30, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 21 bod 3", kVerified,
+         "Za návrh na zastavení nebo odklad exekuce se poplatek nevybere (položka 21 bod 3)."},
+        // ostatní
+        {32, kSchedule2011, FeeRule::MoneyClaim2011, 0,
+         "do 20 000 Kč: 1 000 Kč; do 40 000 000 Kč: 5 %; nad: 2 000 000 Kč + 1 % z částky nad 40 000 000 Kč "
+         "(část nad 250 000 000 Kč se nepočítá)",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 1", kVerified, nullptr},
+        {34, kSchedule2011, FeeRule::RealEstates2011, 0, "5 000 Kč za nemovitou věc, 15 000 Kč za obchodní závod",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 4 bod 1 písm. a), b)", kVerified, nullptr},
+        {35, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 4 bod 1 písm. c)", kVerified, nullptr},
+        // činnost soudu před zahájením řízení
+        {37, kSchedule2011, FeeRule::Fixed, 1000, "1 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 5", kVerified, nullptr},
+        {39, kSchedule2011, FeeRule::Settlement2011, 0, "do 25 000 Kč: 500 Kč; nad: 2 %, nejvýše 30 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 9 bod 1 písm. a), b)", kVerified, nullptr},
+        {40, kSchedule2011, FeeRule::Fixed, 1000, "1 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 9 bod 1 písm. c)", kVerified, nullptr},
+        // správní věci
+        {43, kSchedule2011, FeeRule::Fixed, 1000, "1 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 18 bod 1 písm. a)", kVerified, nullptr},
+        {44, kSchedule2011, FeeRule::Fixed, 3000, "3 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 18 bod 1 písm. b)", kVerified, nullptr},
+        {46, kSchedule2011, FeeRule::Fixed, 3000, "3 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 18 bod 2 písm. a)", kVerified, nullptr},
+        {47, kSchedule2011, FeeRule::Fixed, 5000, "5 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 18 bod 2 písm. b)", kVerified, nullptr},
+        {48, kSchedule2011, FeeRule::Fixed, 15000, "15 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 18 bod 2 písm. c)", kVerified, nullptr},
+        {49, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 18 bod 2 písm. d)", kVerified,
+         "Sazebník od 1. 9. 2011 tuto věc zvlášť neuvádí: poplatek za ostatní případy (položka 18 bod 2 písm. d))."},
+        {50, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 18 bod 2 písm. d)", kVerified, nullptr},
+        // odvolání
+        {53, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 22 bod 4", kVerified,
+         "Poplatek za odvolání proti rozhodnutí jen o základu předmětu řízení se neplatí (položka 22 bod 4)."},
+        {54, kSchedule2011, FeeRule::Maintenance2011, 0, "podle položky 7: do 50 000 Kč: 500 Kč; nad: 1 %, "
+                                                         "nejvýše 15 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 22 bod 5", kVerified, nullptr},
+        {54, kSchedule2026, FeeRule::Maintenance2026, 0,
+         "podle položky 7: do 50 000 Kč: 3 000 Kč; nad: 3 000 Kč + 1 % z částky nad 50 000 Kč, nejvýše 15 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 268/2025 Sb. (čl. IV body 8 a 9), položka 22 bod 5", kVerified, nullptr},
+        {55, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 22 bod 11 a položka 4 bod 1 písm. c)", kVerified,
+         "Odvolání ve věci vypořádání společného jmění manželů a podílového spoluvlastnictví: podle položky 6 "
+         "(položka 22 bod 10)."},
+        {56, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 22 bod 13", kVerified,
+         "Poplatek se nevybere za odvolání proti rozhodnutí jen procesní povahy (položka 22 bod 13, "
+         "v znění od 1. 1. 2026 bod 15)."},
+        {58, kSchedule2011, FeeRule::MoneyClaim2011, 0, "podle položky 1",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 22 bod 1 písm. a)", kVerified, nullptr},
+        {59, kSchedule2011, FeeRule::PerUnit, 5000, "5 000 Kč za každou nemovitou věc",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 22 bod 1 písm. b) a položka 4 bod 1 písm. a)",
+         kVerified, nullptr},
+        {60, kSchedule2011, FeeRule::PerUnit, 15000, "15 000 Kč za každý obchodní závod",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 22 bod 1 písm. b) a položka 4 bod 1 písm. b)",
+         kVerified, nullptr},
+        {61, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 22 bod 1 písm. b) a položka 4 bod 1 písm. c)",
+         kVerified, nullptr},
+        // dovolání
+        {63, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 23 bod 3", kVerified,
+         "Poplatek za dovolání proti rozhodnutí jen o základu předmětu řízení se neplatí (položka 23 bod 3)."},
+        {63, kDovolani2017, FeeRule::Fixed, 4000, "4 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 296/2017 Sb. (čl. V bod 15), položka 23 bod 3 a bod 2", kSecondary,
+         nullptr},
+        {64, kSchedule2011, FeeRule::Fixed, 10000, "10 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 23 bod 6 a bod 1 písm. d)", kVerified, nullptr},
+        {64, kDovolani2017, FeeRule::Fixed, 14000, "14 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 296/2017 Sb. (čl. V bod 14), položka 23 bod 6 a bod 1 písm. d)",
+         kSecondary, nullptr},
+        {65, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 23 bod 2", kVerified, nullptr},
+        {65, kDovolani2017, FeeRule::Fixed, 4000, "4 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 296/2017 Sb. (čl. V bod 14), položka 23 bod 2", kSecondary, nullptr},
+        {67, kSchedule2011, FeeRule::Fixed, 5000, "5 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 23 bod 1 písm. a)", kVerified, nullptr},
+        {67, kDovolani2017, FeeRule::Fixed, 7000, "7 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 296/2017 Sb. (čl. V bod 14), položka 23 bod 1 písm. a)", kSecondary,
+         nullptr},
+        {68, kSchedule2011, FeeRule::Fixed, 10000, "10 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 23 bod 1 písm. d)", kVerified,
+         "Za každou nemovitou věc 10 000 Kč, za každý obchodní závod 20 000 Kč (položka 23 bod 1 písm. b), c))."},
+        {68, kDovolani2017, FeeRule::Fixed, 14000, "14 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 296/2017 Sb. (čl. V bod 14), položka 23 bod 1 písm. d)", kSecondary,
+         "Za každou nemovitou věc 14 000 Kč, za každý obchodní závod 28 000 Kč (položka 23 bod 1 písm. b), c))."},
+        // kasační stížnost, obnova, zmatečnost
+        {69, kSchedule2011, FeeRule::Fixed, 5000, "5 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 19", kVerified, nullptr},
+        {70, kSchedule2011, FeeRule::Fixed, 5000, "5 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 16", kVerified, nullptr},
+        {71, kSchedule2011, FeeRule::Fixed, 5000, "5 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 17", kVerified, nullptr},
+        // elektronický platební rozkaz
+        {kElectronicPaymentOrder, kSchedule2011, FeeRule::PaymentOrder2011, 0, "do 20 000 Kč: 800 Kč; nad: 4 %",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 2 bod 1", kVerified, nullptr},
+        {kElectronicPaymentOrder, kSchedule2013, FeeRule::PaymentOrder2013, 0,
+         "do 10 000 Kč: 400 Kč; do 20 000 Kč: 800 Kč; nad: 4 %",
+         "zák. 549/1991 Sb. ve znění zák. 396/2012 Sb. (čl. IX bod 4), položka 2 bod 1", kVerified, nullptr},
+        // rozvod manželství
+        {kDivorceByAgreement, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 4 bod 6 a bod 1 písm. c)", kVerified, nullptr},
+        {kDivorceByAgreement, kSchedule2026, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 268/2025 Sb. (čl. IV bod 7), položka 4a písm. a)", kVerified, nullptr},
+        {kDivorceOther, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 4 bod 6 a bod 1 písm. c)", kVerified, nullptr},
+        {kDivorceOther, kSchedule2026, FeeRule::Fixed, 5000, "5 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 268/2025 Sb. (čl. IV bod 7), položka 4a písm. b)", kVerified, nullptr},
+    };
+    return rows;
+}
+
+const QList<NodeVersion>& actsVersions()
+{
+    static const QList<NodeVersion> rows{
+        {0, kSchedule2011, FeeRule::Fixed, 1000, "1 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 24", kVerified, nullptr},
+        {1, kSchedule2011, FeeRule::Fixed, 1000, "1 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 25", kVerified,
+         "Od poplatku je osvobozena pomoc soudu při vymáhání výživného pro nezletilé děti (§ 11 zák. 549/1991 Sb.)."},
+        {2, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 26", kVerified, nullptr},
+        {3, kSchedule2011, FeeRule::Fixed, 1000, "1 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 27", kVerified, nullptr},
+        {4, kSchedule2011, FeeRule::Fixed, 150, "150 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 28 bod 1", kVerified, nullptr},
+        // Since 1. 9. 2011 the schedule charges a duplicate (stejnopis, opis) of a
+        // decision or record and a copy per page, whatever the language.
+        {6, kSchedule2011, FeeRule::PerUnit, 70, "70 Kč za stránku stejnopisu (opisu)",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 30 bod 1", kVerified, nullptr},
+        {7, kSchedule2011, FeeRule::PerUnit, 20, "20 Kč za stránku kopie",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 30 bod 2", kVerified, nullptr},
+        {8, kSchedule2011, FeeRule::PerUnit, 70, "70 Kč za stránku stejnopisu (opisu)",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 30 bod 1", kVerified, nullptr},
+        {9, kSchedule2011, FeeRule::PerUnit, 20, "20 Kč za stránku kopie",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 30 bod 2", kVerified,
+         "Ověření kopie se platí zvlášť: 30 Kč za stránku (položka 33)."},
+        {10, kSchedule2011, FeeRule::PerUnit, 70, "70 Kč za stránku stejnopisu (opisu)",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 30 bod 1", kVerified, nullptr},
+        {11, kSchedule2011, FeeRule::PerUnit, 20, "20 Kč za stránku kopie",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 30 bod 2", kVerified, nullptr},
+        {12, kSchedule2011, FeeRule::PerUnit, 70, "70 Kč za stránku stejnopisu (opisu)",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 30 bod 1", kVerified, nullptr},
+        {13, kSchedule2011, FeeRule::PerUnit, 20, "20 Kč za stránku kopie",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 30 bod 2", kVerified,
+         "Ověření kopie se platí zvlášť: 30 Kč za stránku (položka 33)."},
+        {15, kSchedule2011, FeeRule::PerUnit, 30, "30 Kč za stránku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 33", kVerified, nullptr},
+        {16, kSchedule2011, FeeRule::PerUnit, 30, "30 Kč za stránku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 33", kVerified, nullptr},
+        {17, kSchedule2011, FeeRule::Fixed, 30, "30 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 34", kVerified, nullptr},
+        {18, kSchedule2011, FeeRule::Fixed, 500, "500 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 35", kVerified, nullptr},
+        {19, kSchedule2011, FeeRule::Fixed, 1000, "1 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 36 bod 1", kVerified, nullptr},
+        {19, kNoExpertsItem, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 255/2019 Sb. (čl. III), položka 36 zrušena", kVerified,
+         "Poplatek se nevybírá: položka 36 sazebníku byla od 1. 1. 2021 zrušena (zák. 255/2019 Sb.)."},
+        {20, kSchedule2011, FeeRule::Fixed, 500, "500 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 36 bod 2", kVerified, nullptr},
+        {20, kNoExpertsItem, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 255/2019 Sb. (čl. III), položka 36 zrušena", kVerified,
+         "Poplatek se nevybírá: položka 36 sazebníku byla od 1. 1. 2021 zrušena (zák. 255/2019 Sb.)."},
+        {21, kSchedule2011, FeeRule::Fixed, 100, "100 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 36 bod 3", kVerified, nullptr},
+        {21, kNoExpertsItem, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 255/2019 Sb. (čl. III), položka 36 zrušena", kVerified,
+         "Poplatek se nevybírá: položka 36 sazebníku byla od 1. 1. 2021 zrušena (zák. 255/2019 Sb.)."},
+        {22, kSchedule2011, FeeRule::Fixed, 1000, "1 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 37", kVerified,
+         "Jen sepsání k zajištění nájemného; při provedení výkonu rozhodnutí se poplatek nevybírá (položka 37 bod 2)."},
+        {22, kNoMovablesItem, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 293/2013 Sb. (čl. III bod 34), položka 37", kVerified,
+         "Poplatek se nevybírá: sazebník od 1. 1. 2014 sepsání movitých věcí neuvádí (zák. 293/2013 Sb.)."},
+        {23, kSchedule2011, FeeRule::Fixed, 2000, "2 000 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 38 bod 1 (od 1. 1. 2014 položka 37 bod 1)",
+         kVerified, nullptr},
+        {24, kSchedule2011, FeeRule::Fixed, 300, "300 Kč",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., položka 38 bod 2 (od 1. 1. 2014 položka 37 bod 2)",
+         kVerified, nullptr},
+        {25, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., příloha", kVerified,
+         "Poplatek se nevybírá: sazebník od 1. 9. 2011 tuto žádost neuvádí."},
+        {26, kSchedule2011, FeeRule::NoFee, 0, "bez poplatku",
+         "zák. 549/1991 Sb. ve znění zák. 218/2011 Sb., příloha", kVerified,
+         "Poplatek se nevybírá: sazebník od 1. 9. 2011 tuto žádost neuvádí."},
+    };
+    return rows;
+}
+
+const NodeVersion* versionAt(const QList<NodeVersion>& versions, int position, const QDate& date)
+{
+    if (!date.isValid())
+        return nullptr;
+    const NodeVersion* best = nullptr;
+    for (const NodeVersion& v : versions) {
+        if (v.position != position || v.from > date)
+            continue;
+        if (!best || v.from > best->from)
+            best = &v;
+    }
+    return best;
+}
+
+} // namespace courtfees
