@@ -88,8 +88,10 @@ TEST(FeesCli, CategoryAndUsage)
     const CliRun category = runCli({"tariff", "0", "1.1.2010", "--matter", "0"});
     EXPECT_EQ(category.status, 2);
     EXPECT_TRUE(category.out.isEmpty());
-    for (const QStringList& args : {QStringList{"tariff", "3", "1.1.2010"}, QStringList{"tariff", "0"},
-                                    QStringList{"tariff", "0", "1.1.2010", "--matter", "37"},
+    for (const QStringList& args : {QStringList{"tariff", "4", "1.1.2010"}, QStringList{"tariff", "0"},
+                                    QStringList{"tariff", "0", "1.1.2010", "--matter", "56"},
+                                    QStringList{"tariff", "0", "1.1.2010", "--matter", "3", "--stage", "civil"},
+                                    QStringList{"tariff", "3", "1.1.2016", "--amount", "1", "--stage", "x"},
                                     QStringList{"tariff", "1", "1.1.2010", "--matter", "3"},
                                     QStringList{"flat", "1.1.2010", "36"}, QStringList{"lost-time", "1.1.2010", "0"},
                                     QStringList{"tree", "nothing"}}) {
@@ -120,7 +122,8 @@ TEST(FeesCli, Trees)
     const CliRun tariff = runCli({"tree", "tariff"});
     EXPECT_EQ(tariff.status, 0);
     const QStringList lines = tariff.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 37);
+    ASSERT_EQ(lines.size(), 56);
+    EXPECT_TRUE(lines.at(47).startsWith(QString::fromUtf8("47\t1.2.13\t5000\tvýkon funkce ustanoveného opatrovníka")));
     EXPECT_EQ(lines.at(0), QString::fromUtf8("0\t1\t-1\tcivilní věci"));
     EXPECT_EQ(lines.at(2), QString::fromUtf8("2\t1.1.1\t0\tdle hodnoty věci <B>(§7)</B>"));
     EXPECT_TRUE(lines.at(12).startsWith(QStringLiteral("12\t1.2.6\t500\t")));
