@@ -459,7 +459,11 @@ void FeesPage::showLostTime(bool texts)
 
 void FeesPage::rgOdmenaAdvokataTarifClick(int kind)
 {
+    // The buttons already show the new kind; the handler needs the one it
+    // leaves.
+    const int previous = m_tariff.kind;
     readTariff();
+    m_tariff.kind = previous;
     fees::rgOdmenaAdvokataTarifClick(m_tariff, kind);
     showTariff(false);
     setTextIfChanged(m_edOATarifHV, m_tariff.expenses); // § 14b has its own lump sum
