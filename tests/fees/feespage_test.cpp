@@ -232,6 +232,10 @@ TEST(FeesPage, DISABLED_RenderToTmp)
     f.get<TreeComboBox>("cbTreeOA")->hideDropDown();
     f.kind(1)->click();
     save(f.page, "tariff-property");
+    f.kind(3)->click();
+    f.type("edOAValue", "20000");
+    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat")->click();
+    save(f.page, "tariff-small-claims");
 
     f.page.subPager()->setCurrentIndex(1);
     f.get<TreeComboBox>("cbTreeOA2")->choose(31);
