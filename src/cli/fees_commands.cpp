@@ -2,6 +2,10 @@
 // page "Odměna a náhrady advokáta" from the command line, and the page's
 // three trees for "tree".
 //
+// A tariff row whose figures rest on a dated row not verified in the
+// regulation's text is followed by its note, one line each, starting
+// "poznámka: ".
+//
 // Each command starts from the fields as the page reset leaves them, fills the
 // sub-page as a user would (the choices run their handlers, so the fields
 // follow them; the tariff date proposes the cash expenses before any typed
@@ -22,7 +26,8 @@
 namespace {
 
 const QString kTariffUsage = QStringLiteral(
-    "tariff KIND DATE [--matter POS] [--amount T] [--input T] [--correction T] [--expenses T] [--note T]");
+    "tariff KIND DATE [--matter POS] [--amount T] [--input T] [--correction T] [--expenses T] [--note T] "
+    "[--persons N] [--stage civil|enforcement]");
 const QString kFlatUsage =
     QStringLiteral("flat DATE POS [--amount T] [--correction T] [--acts T] [--other T] [--note T]");
 const QString kLostTimeUsage = QStringLiteral("lost-time DATE ITEM [--fee T] [--half-hours T] [--note T]");
@@ -38,7 +43,8 @@ int runTariff(CliContext& ctx)
     using namespace fees;
     QStringList positional;
     QMap<QString, QString> options;
-    if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note"}, 2, positional, options))
+    if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note", "persons", "stage"}, 2, positional,
+               options))
         return cli::usageError(ctx, kTariffUsage);
     const auto kind = cz::tryParseInteger(positional.at(0));
     if (!kind || *kind < 0 || *kind >= kTariffKindCount)
@@ -47,6 +53,15 @@ int runTariff(CliContext& ctx)
     if (!cli::readPosition(options.value(QStringLiteral("matter")), tariffTree(), matter))
         return cli::usageError(ctx, kTariffUsage);
     if (matter >= 0 && *kind != ActsKind) // the tree is hidden for the other kinds
+        return cli::usageError(ctx, kTariffUsage);
+    // The § 14b proceedings (cbOA14b), shown for kind 3 only.
+    const QString stage = options.value(QStringLiteral("stage"));
+    int smallClaimStage = SmallClaimCivil;
+    if (stage == QLatin1String("enforcement"))
+        smallClaimStage = SmallClaimEnforcement;
+    else if (!stage.isEmpty() && stage != QLatin1String("civil"))
+        return cli::usageError(ctx, kTariffUsage);
+    if (!stage.isEmpty() && *kind != SmallClaimsKind)
         return cli::usageError(ctx, kTariffUsage);
 
     TariffForm form;
@@ -61,13 +76,23 @@ int runTariff(CliContext& ctx)
     form.correction = options.value(QStringLiteral("correction"), form.correction);
     form.expenses = options.value(QStringLiteral("expenses"), form.expenses);
     form.note = options.value(QStringLiteral("note"), form.note);
+    form.persons = options.value(QStringLiteral("persons"), form.persons);
+    form.smallClaimStage = smallClaimStage;
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
     const AddResult r = btnOdmenaAdvokataTarifPridatClick(form, calc, messages);
     if (r.disabled)
         return cli::categoryChosen(ctx, matter);
-    return cli::printOutcome(ctx, r, calc.grid(Calculation::TariffFees), 9);
+    const CalcGrid& grid = calc.grid(Calculation::TariffFees);
+    const int status = cli::printOutcome(ctx, r, grid, 9);
+    if (r.added) {
+        const QString note = grid.rowSourceNote(r.row);
+        if (!note.isEmpty())
+            for (const QString& line : note.split(QLatin1Char('\n')))
+                ctx.out << QString::fromUtf8("poznámka: ") << line << '\n';
+    }
+    return status;
 }
 
 int runFlat(CliContext& ctx)

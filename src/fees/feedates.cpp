@@ -2,6 +2,9 @@
 
 #include "fees/feetrees.h"
 #include "shell/czech.h"
+#include "shell/lawmarks.h"
+
+#include <algorithm>
 
 namespace fees {
 
@@ -90,7 +93,8 @@ const DatedRule<int>& cashExpensesPerAct()
     static const DatedRule<int> rule{
         {QDate(), 75},
         {TariffChangeDate, 300, "vyhl. 177/1996 Sb., § 13 odst. 4", "SECONDARY"},
-        {QDate(2025, 1, 1), 450, "vyhl. 177/1996 Sb., § 13 odst. 4", "SECONDARY"},
+        {QDate(2025, 1, 1), 450, "vyhl. 177/1996 Sb., § 13 odst. 4 ve znění vyhl. 258/2024 Sb. (čl. I bod 27)",
+         "VERIFIED"},
     };
     return rule;
 }
@@ -149,7 +153,8 @@ const DatedRule<int>& lostTimePerHalfHour()
     static const DatedRule<int> rule{
         {QDate(), 50},
         {TariffChangeDate, 100, "vyhl. 177/1996 Sb., § 14 odst. 3", "SECONDARY"},
-        {QDate(2025, 1, 1), 150, "vyhl. 177/1996 Sb., § 14 odst. 3", "SECONDARY"},
+        {QDate(2025, 1, 1), 150, "vyhl. 177/1996 Sb., § 14 odst. 3 ve znění vyhl. 258/2024 Sb. (čl. I bod 28)",
+         "VERIFIED"},
     };
     return rule;
 }
@@ -157,6 +162,88 @@ const DatedRule<int>& lostTimePerHalfHour()
 int lostTimePerHalfHourAt(const QDate& date)
 {
     return lostTimePerHalfHour().valueAt(date, 50);
+}
+
+const DatedRule<JointActShares>& jointActShares()
+{
+    // Before 2025 the fee for each of the persons was reduced by 20 %; the
+    // wording is read back from the amendment of 2025 (258/2024, point 23),
+    // and no amendment from 486/2012 on changed it. Its start is not read.
+    static const DatedRule<JointActShares> rule{
+        {QDate(), {{80, 80, 80, 80, 80}}, "vyhl. 177/1996 Sb., § 12 odst. 4 (znění před rokem 2013 neověřeno)",
+         lawmarks::kUnverified},
+        {QDate(2013, 1, 1), {{80, 80, 80, 80, 80}},
+         "vyhl. 177/1996 Sb., § 12 odst. 4 ve znění platném 2013-2024 (podle vyhl. 258/2024 Sb., čl. I bod 23)",
+         lawmarks::kVerified},
+        {QDate(2025, 1, 1), {{100, 80, 60, 40, 20}},
+         "vyhl. 177/1996 Sb., § 12 odst. 4 ve znění vyhl. 258/2024 Sb. (čl. I body 23 a 24)", lawmarks::kVerified},
+    };
+    return rule;
+}
+
+int jointActPercent(int persons, const QDate& date)
+{
+    if (persons <= 1)
+        return 100;
+    const JointActShares shares = jointActShares().valueAt(date, JointActShares{{100, 100, 100, 100, 100}});
+    int percent = 0;
+    for (int person = 0; person < persons; ++person)
+        percent += shares.shares[size_t(std::min(person, int(shares.shares.size()) - 1))];
+    return percent;
+}
+
+const DatedRule<SmallClaimRates>& smallClaimCivilRates()
+{
+    static const DatedRule<SmallClaimRates> rule{
+        {SmallClaimsFirstDay, {200, 300, 500}, "vyhl. 177/1996 Sb., § 14b odst. 1 ve znění vyhl. 120/2014 Sb.",
+         lawmarks::kVerified},
+        {QDate(2025, 1, 1), {300, 400, 700},
+         "vyhl. 177/1996 Sb., § 14b odst. 1 ve znění vyhl. 258/2024 Sb. (čl. I body 29 až 31)", lawmarks::kVerified},
+    };
+    return rule;
+}
+
+const DatedRule<int>& smallClaimEnforcementRate()
+{
+    // 2014: only the first consultation with taking over the case and the
+    // motion; 2025: every act up to the motion.
+    static const DatedRule<int> rule{
+        {SmallClaimsFirstDay, 100, "vyhl. 177/1996 Sb., § 14b odst. 2 ve znění vyhl. 120/2014 Sb.", lawmarks::kVerified},
+        {QDate(2025, 1, 1), 150, "vyhl. 177/1996 Sb., § 14b odst. 3 ve znění vyhl. 258/2024 Sb. (čl. I bod 33)",
+         lawmarks::kVerified},
+    };
+    return rule;
+}
+
+const DatedRule<int>& smallClaimCashExpenses()
+{
+    static const DatedRule<int> rule{
+        {SmallClaimsFirstDay, 100, "vyhl. 177/1996 Sb., § 14b odst. 5 písm. a) ve znění vyhl. 120/2014 Sb.",
+         lawmarks::kVerified},
+        {QDate(2025, 1, 1), 100, "vyhl. 177/1996 Sb., § 14b odst. 6 písm. a) ve znění vyhl. 258/2024 Sb. (čl. I bod 37)",
+         lawmarks::kVerified},
+    };
+    return rule;
+}
+
+const DatedRule<int>& legalAdvicePerHalfHour()
+{
+    static const DatedRule<int> rule{
+        {QDate(2018, 7, 1), 150, "vyhl. 177/1996 Sb., § 12b odst. 1 ve znění vyhl. 121/2018 Sb.", lawmarks::kVerified},
+        {QDate(2025, 1, 1), 200, "vyhl. 177/1996 Sb., § 12b odst. 1 ve znění vyhl. 258/2024 Sb. (čl. I bod 25)",
+         lawmarks::kVerified},
+    };
+    return rule;
+}
+
+const DatedRule<int>& legalAdvicePerHour()
+{
+    static const DatedRule<int> rule{
+        {QDate(2018, 7, 1), 300, "vyhl. 177/1996 Sb., § 12b odst. 2 ve znění vyhl. 121/2018 Sb.", lawmarks::kVerified},
+        {QDate(2025, 1, 1), 400, "vyhl. 177/1996 Sb., § 12b odst. 2 ve znění vyhl. 258/2024 Sb. (čl. I bod 26)",
+         lawmarks::kVerified},
+    };
+    return rule;
 }
 
 namespace {
@@ -188,15 +275,51 @@ QList<LawTable> lawTables()
         describeRule<int>(QString::fromUtf8("Odměna za správu majetku: nejméně"), propertyMinimumFee(), crowns),
         describeRule<int>(QString::fromUtf8("Odměna za prohlášení o pravosti podpisu: za podpis"), feePerSignature(), crowns),
     };
+    const auto valueRule = [](const TariffValueRule& r) {
+        if (!r.typed())
+            return wholeCrowns(r.value);
+        QString text = QString::fromUtf8("zadaná částka");
+        if (r.minimum > 0)
+            text += QString::fromUtf8(", nejméně ") + wholeCrowns(r.minimum);
+        if (r.cap > 0)
+            text += QString::fromUtf8(", nejvýše ") + wholeCrowns(r.cap);
+        return text;
+    };
     for (const TariffValueChange& c : tariffValueChanges()) {
         QStringList positions;
         for (int p : c.positions)
             positions << QString::number(p);
-        tables << describeRule<int>(QString::fromUtf8("Tarifní hodnota, ") + QString::fromUtf8(c.provision)
-                                        + QString::fromUtf8(" (položky ") + positions.join(QStringLiteral(", "))
-                                        + QStringLiteral(")"),
-                                    c.values, crowns);
+        tables << describeRule<TariffValueRule>(QString::fromUtf8("Tarifní hodnota, ") + QString::fromUtf8(c.provision)
+                                                    + QString::fromUtf8(" (položky ")
+                                                    + positions.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                                                c.values, valueRule);
     }
+    tables << describeRule<JointActShares>(
+        QString::fromUtf8("Společný úkon pro více osob (§ 12 odst. 4): odměna za osobu"), jointActShares(),
+        [](const JointActShares& s) {
+            if (s.shares[0] == s.shares[4])
+                return QString::fromUtf8("každá osoba ") + QString::number(s.shares[0]) + QString::fromUtf8(" %");
+            QStringList parts;
+            for (size_t i = 0; i < s.shares.size(); ++i)
+                parts << QString::number(i + 1) + QString::fromUtf8(i + 1 == s.shares.size() ? ". a další osoba " : ". osoba ")
+                        + QString::number(s.shares[i]) + QString::fromUtf8(" %");
+            return parts.join(QStringLiteral(", "));
+        });
+    tables << describeRule<SmallClaimRates>(
+        QString::fromUtf8("§ 14b odst. 1: sazba za úkon do podání návrhu (peněžité plnění do 50 000 Kč)"),
+        smallClaimCivilRates(), [](const SmallClaimRates& r) {
+            return QString::fromUtf8("do 10 000 Kč: ") + wholeCrowns(r.upTo10000) + QString::fromUtf8("; do 30 000 Kč: ")
+                + wholeCrowns(r.upTo30000) + QString::fromUtf8("; do 50 000 Kč: ") + wholeCrowns(r.upTo50000);
+        });
+    tables << describeRule<int>(
+        QString::fromUtf8("§ 14b odst. 3 (do 2024 odst. 2): výkon rozhodnutí do 50 000 Kč, sazba za úkon do podání návrhu"),
+        smallClaimEnforcementRate(), crowns);
+    tables << describeRule<int>(QString::fromUtf8("§ 14b: paušální náhrada hotových výdajů za úkon podle odst. 1 až 3"),
+                                smallClaimCashExpenses(), crowns);
+    tables << describeRule<int>(QString::fromUtf8("§ 12b odst. 1: právní porada podle § 18a zák. o advokacii, za půlhodinu"),
+                                legalAdvicePerHalfHour(), crowns);
+    tables << describeRule<int>(QString::fromUtf8("§ 12b odst. 2: právní porada podle § 18b zák. o advokacii, za hodinu"),
+                                legalAdvicePerHour(), crowns);
     tables << describeRule<bool>(QString::fromUtf8("Tarifní hodnota, položka ") + QString::number(kAnnulledGuardianPosition)
                                      + QString::fromUtf8(" (opatrovník nepřítomného účastníka)"),
                                  annulledTariffItem(), [](const bool& annulled) {

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <span>
 
 namespace fees {
@@ -83,6 +84,40 @@ inline const QDate FlatDecreeAnnulledDate{2013, 5, 7};
 const DatedRule<bool>& flatDecreeAnnulled();
 bool flatDecreeAnnulledAt(const QDate& date);
 QString flatDecreeAnnulledWarning();
+
+// § 12(4): one act done jointly for several represented or defended persons.
+// The fee of the act is reduced for the persons; `shares` gives the per cent
+// of the fee for the 1st, 2nd, … person of two or more, the last share
+// standing for every further person. One person pays the whole fee.
+struct JointActShares {
+    std::array<int, 5> shares;
+};
+const DatedRule<JointActShares>& jointActShares();
+// The per cent of one act's fee for `persons` persons (100 for one).
+int jointActPercent(int persons, const QDate& date);
+
+// § 14b: the fee per act in the costs of proceedings over a money claim
+// whose tariff value is at most kSmallClaimLimit. Paragraph 1 (civil
+// proceedings begun on a standard form): per act up to the motion, by the
+// tariff value; paragraph 3 (before 2025 paragraph 2; enforcement of a money
+// claim): per act up to the motion. The decree brought § 14b in from
+// SmallClaimsFirstDay.
+inline const QDate SmallClaimsFirstDay{2014, 7, 1};
+inline constexpr int kSmallClaimLimit = 50000;
+struct SmallClaimRates {
+    int upTo10000;
+    int upTo30000;
+    int upTo50000;
+};
+const DatedRule<SmallClaimRates>& smallClaimCivilRates();
+const DatedRule<int>& smallClaimEnforcementRate();
+// § 14b(5)(a), from 2025 (6)(a): the lump sum of cash expenses per such act.
+const DatedRule<int>& smallClaimCashExpenses();
+
+// § 12b: legal advice under § 18a (per started half-hour) and § 18b (per
+// started hour) of the Advocacy Act.
+const DatedRule<int>& legalAdvicePerHalfHour();
+const DatedRule<int>& legalAdvicePerHour();
 
 // The tables as the legal-state listing shows them.
 QList<LawTable> lawTables();

@@ -1,6 +1,10 @@
 #include "fees/feetrees.h"
 
 #include "fees/feedates.h"
+#include "shell/czech.h"
+#include "shell/lawmarks.h"
+
+#include <algorithm>
 
 namespace fees {
 
@@ -46,6 +50,28 @@ const ChoiceTree& tariffTree()
         {"5.1", "ve věcech péče o nezletilé, osvojení, pěstounské péče, způsobilosti k právním úkonům, přípustnosti převzetí nebo držení v ústavu zdravotnické péče, ve věcech opatrovnických, věcech prohlášení za mrtvého a ve věcech nároků fyzických osob v oblasti sociální", 1000}, // 34
         {"5.2", "ostatní <B>(§9/3 g)</B>", 25000}, // 35
         {"6", "ostatní - nelze-li tarifní hodnotu určit <B>(§9/1)</B>", 5000}, // 36
+        // Matters added after 2006, appended so that the positions above keep
+        // their meaning; their outline numbers put them at the end of their
+        // branch.
+        {"1.1.5", "duševní vlastnictví nebo nekalá soutěž s návrhem na náhradu nemajetkové újmy nebo na přiměřené zadostiučinění - výše plnění, nejvýše 500 000 Kč <B>(§9a/1 b, c)</B>", 0}, // 37
+        {"1.1.6", "duševní vlastnictví nebo nekalá soutěž s návrhem na náhradu nemajetkové újmy nebo na přiměřené zadostiučinění ve vztazích mezi podnikateli z podnikatelské činnosti - výše plnění <B>(§9a/3)</B>", 0}, // 38
+        {"1.1.7", "určení, zda tu je právní vztah nebo právo, určení neplatnosti právního jednání, jde-li o obchodní závod, nemovitou věc nebo právo z duševního vlastnictví ocenitelné v penězích - cena, nejvýše 500 000 Kč <B>(§9a/1 d)</B>", 0}, // 39
+        {"1.1.8", "přiměřené zadostiučinění za nemajetkovou újmu způsobenou při výkonu veřejné moci, byla-li přiznána náhrada v penězích - přiznaná náhrada, nejvýše 500 000 Kč <B>(§9a/2 a)</B>", 0}, // 40
+        {"1.1.9", "přiměřené zadostiučinění za nemajetkovou újmu způsobenou při výkonu veřejné moci v ostatních případech <B>(§9a/2 b)</B>", 30000}, // 41
+        {"1.2.8", "určení, zda tu je právní vztah nebo právo, určení neplatnosti právního jednání, jde-li o obchodní závod, nemovitou věc nebo právo z průmyslového nebo jiného duševního vlastnictví <B>(§9/4 a)</B>", 50000}, // 42
+        {"1.2.9", "věci rozhodované v řízení v otázkách svěřenských fondů, obchodních společností, družstev a jiných právnických osob a věci rozhodované v insolvenčním nebo obdobném řízení <B>(§9/4 b)</B>", 50000}, // 43
+        {"1.2.10", "nekalá soutěž bez návrhu na přiměřené zadostiučinění <B>(§9/3 f)</B>", 65000}, // 44
+        {"1.2.11", "výživné zletilých dětí <B>(§9/2)</B>", 10000}, // 45
+        {"1.2.12", "výkon funkce ustanoveného opatrovníka ve věcech zrušení a likvidace právnické osoby <B>(§9/7)</B>", 5000}, // 46
+        {"1.2.13", "výkon funkce ustanoveného opatrovníka ve věcech podpůrných opatření, svéprávnosti, nezvěstnosti a smrti, přivolení k zásahu do integrity, převzetí nebo držení ve zdravotním ústavu <B>(§9/7, od 15. 1. 2026 §9/2)</B>", 5000}, // 47
+        {"4.4", "řízení o přestupku, za který zákon stanoví pokutu s horní hranicí nejvýše 1 000 000 Kč <B>(§10b/2 a)</B>", 10000}, // 48
+        {"4.5", "řízení o přestupku, za který zákon stanoví pokutu s horní hranicí nad 1 000 000 Kč a nejvýše 10 000 000 Kč <B>(§10b/2 b)</B>", 40000}, // 49
+        {"4.6", "řízení o přestupku, za který zákon stanoví pokutu s horní hranicí nad 10 000 000 Kč <B>(§10b/2 c)</B>", 75000}, // 50
+        {"4.7", "zastupování při správě daní - výše plnění, nejvýše 500 000 Kč <B>(§10b/4 a)</B>", 0}, // 51
+        {"4.8", "zastupování při správě daní, nelze-li hodnotu vyjádřit v penězích <B>(§10b/4 b)</B>", 75000}, // 52
+        {"4.9", "žaloby, kasační stížnosti a další věci podle soudního řádu správního proti rozhodnutí správce daně - výše plnění, nejvýše 500 000 Kč <B>(§10b/5 a)</B>", 0}, // 53
+        {"4.10", "žaloby, kasační stížnosti a další věci podle soudního řádu správního proti rozhodnutí správce daně, nelze-li hodnotu vyjádřit v penězích <B>(§10b/5 b)</B>", 113000}, // 54
+        {"4.11", "věci projednávané podle části páté občanského soudního řádu <B>(§9/5)</B>", 50000}, // 55
     };
     return tree;
 }
@@ -205,43 +231,216 @@ int tariffValueIndex(FeeTree tree, int position)
 
 int TariffValueFor(FeeTree tree, int position, const QDate& actDate)
 {
+    if (tree == FeeTree::Tariff) {
+        const auto source = tariffValueSourceAt(position, actDate);
+        return source && !source->rule.typed() ? source->rule.value : 0;
+    }
     const int index = tariffValueIndex(tree, position);
     if (index < 0)
         return 0;
-    if (tree == FeeTree::Tariff) {
-        for (const TariffValueChange& c : tariffValueChanges())
-            if (c.positions.contains(position))
-                if (const auto v = c.values.at(actDate))
-                    return *v;
-    }
     const TariffValue& v = TariffValueTable()[size_t(index)];
     return v.*tariffPeriodAt(actDate).valueColumn;
 }
 
+namespace {
+
+// The law of the rows below: the decree and the amendment that set the figure.
+#define AT2013 "vyhl. 177/1996 Sb. ve znění vyhl. 486/2012 Sb."
+#define AT2014 "vyhl. 177/1996 Sb. ve znění vyhl. 390/2013 Sb."
+#define AT2025 "vyhl. 177/1996 Sb. ve znění vyhl. 258/2024 Sb."
+
+constexpr TariffValueRule fixed(int value)
+{
+    return TariffValueRule{value, 0, 0};
+}
+
+constexpr TariffValueRule typedUpTo(int cap)
+{
+    return TariffValueRule{0, cap, 0};
+}
+
+constexpr int kNonPecuniaryCap = 500000; // § 9a, § 10b(4), (5)
+
+const QDate k2013{2013, 1, 1};
+const QDate k2014{2014, 1, 1};
+const QDate k2025{2025, 1, 1};
+// The finding 4/2026 Sb. annulled part of § 9(7) on the day it was
+// promulgated; the decree's consolidated wording with it applies from then.
+const QDate kFinding4of2026{2026, 1, 15};
+
+} // namespace
+
 const QList<TariffValueChange>& tariffValueChanges()
 {
+    const char* V = lawmarks::kVerified;
+    const char* U = lawmarks::kUnverified;
     static const QList<TariffValueChange> changes{
+        // The matters of the tree of 2006.
         {"§ 9 odst. 1", {36},
-         {{QDate(2013, 1, 1), 10000, "vyhl. 177/1996 Sb.", "VERIFIED"},
-          {QDate(2025, 1, 1), 30000, "vyhl. 177/1996 Sb.", "VERIFIED"}}},
-        {"§ 9 odst. 2", {7, 31, 34},
-         {{QDate(2013, 1, 1), 5000, "vyhl. 177/1996 Sb.", "VERIFIED"},
-          {QDate(2025, 1, 1), 10000, "vyhl. 177/1996 Sb.", "VERIFIED"}}},
-        {"§ 9 odst. 3", {3, 8, 9, 10, 11, 14, 32, 35},
-         {{QDate(2013, 1, 1), 35000, "vyhl. 177/1996 Sb.", "UNVERIFIED"},
-          {QDate(2025, 1, 1), 65000, "vyhl. 177/1996 Sb.", "VERIFIED"}}},
-        {"§ 9 odst. 4", {4, 15},
-         {{QDate(2013, 1, 1), 50000, "vyhl. 177/1996 Sb.", "SECONDARY"},
-          {QDate(2025, 1, 1), 113000, "vyhl. 177/1996 Sb.", "SECONDARY"}}},
+         {{k2013, fixed(10000), AT2013 ", § 9 odst. 1 (čl. I bod 5)", V},
+          {k2025, fixed(30000), AT2025 ", § 9 odst. 1 (čl. I bod 3)", V}}},
+        {"§ 9 odst. 2", {7},
+         {{k2013, fixed(5000), AT2013 ", § 9 odst. 2 (čl. I bod 6)", V},
+          {k2025, fixed(10000), AT2025 ", § 9 odst. 2 (čl. I bod 4)", V}}},
+        {"§ 9 odst. 2, od 1. 1. 2025 § 10b odst. 1 (sociální zabezpečení)", {31},
+         {{k2013, fixed(5000), AT2013 ", § 9 odst. 2 (čl. I bod 6)", V},
+          {k2025, fixed(18000), AT2025 ", § 10b odst. 1 (čl. I body 4 a 20)", V}}},
+        {"§ 9 odst. 2, od 1. 1. 2025 § 9 odst. 6 věta druhá (ústavní stížnost)", {34},
+         {{k2013, fixed(5000), AT2013 ", § 9 odst. 2 a odst. 4 písm. e) (čl. I body 6 a 8)", V},
+          {k2025, fixed(30000), AT2025 ", § 9 odst. 6 věta druhá (čl. I bod 8)", V}}},
+        {"§ 9 odst. 3", {3, 8, 9, 10, 11, 14},
+         {{k2013, fixed(35000), AT2013 ", § 9 odst. 3 (čl. I bod 7)", V},
+          {k2025, fixed(65000), AT2025 ", § 9 odst. 3 (čl. I bod 5)", V}}},
+        {"§ 9 odst. 4 písm. a), od 1. 1. 2025 § 9a odst. 1 písm. a)", {4, 15},
+         {{k2013, fixed(50000), AT2013 ", § 9 odst. 4 písm. a) (čl. I bod 8)", V},
+          {k2025, typedUpTo(kNonPecuniaryCap), AT2025 ", § 9a odst. 1 písm. a) (čl. I bod 9)", V}}},
+        {"§ 9 odst. 4 písm. d), od 1. 1. 2025 § 9 odst. 5 (soudní řád správní)", {32},
+         {{k2013, fixed(50000), AT2013 ", § 9 odst. 4 písm. d) (čl. I bod 8)", V},
+          {k2025, fixed(88000), AT2025 ", § 9 odst. 5 (čl. I bod 8)", V}}},
+        {"§ 9 odst. 4 písm. e), od 1. 1. 2025 § 9 odst. 6 (ústavní stížnost)", {35},
+         {{k2013, fixed(50000), AT2013 ", § 9 odst. 4 písm. e) (čl. I bod 8)", V},
+          {k2025, fixed(128000), AT2025 ", § 9 odst. 6 (čl. I bod 8)", V}}},
+        {"§ 9 odst. 5 (opatrovník)", {kAnnulledGuardianPosition},
+         {{k2013, fixed(1000), AT2013 ", § 9 odst. 5 (čl. I bod 9)", V}}},
+        {"§ 10 odst. 1, od 1. 1. 2025 § 10b odst. 1 (správní řízení)", {30},
+         {{k2025, fixed(18000), AT2025 ", § 10b odst. 1 (čl. I body 10 a 20)", V}}},
+        {"§ 10 odst. 2, od 1. 1. 2025 § 10 odst. 1 (neveřejné zasedání)", {18},
+         {{k2025, fixed(1000), AT2025 ", § 10 odst. 1 (čl. I body 10 a 11)", V}}},
+        {"§ 10 odst. 3 písm. a), od 1. 1. 2025 § 10 odst. 2 písm. a)", {19},
+         {{k2013, fixed(5000), AT2013 ", § 10 odst. 3 písm. a) (čl. I bod 10)", V},
+          {k2025, fixed(10000), AT2025 ", § 10 odst. 2 písm. a) (čl. I bod 13)", V}}},
+        // The wording of § 10a before 2025, which tied the juvenile cases to
+        // § 10(3), is not in the texts read: its 2013 row is not verified.
+        {"§ 10a s § 10 odst. 3 písm. a), od 1. 1. 2025 § 10a s § 10 odst. 2 písm. a)", {25},
+         {{k2013, fixed(5000), AT2013 ", § 10 odst. 3 písm. a) (čl. I bod 10); znění § 10a neověřeno", U},
+          {k2025, fixed(10000), AT2025 ", § 10a a § 10 odst. 2 písm. a) (čl. I body 13 a 19)", V}}},
+        {"§ 10 odst. 3 písm. b) a § 10a, od 1. 1. 2025 § 10 odst. 2 písm. b) a § 10a", {20, 26},
+         {{k2025, fixed(40000), AT2025 ", § 10 odst. 2 písm. b) a § 10a (čl. I body 14 a 19)", V}}},
+        {"§ 10 odst. 3 písm. c) a § 10a, od 1. 1. 2025 § 10 odst. 2 písm. c) a § 10a", {21, 27},
+         {{k2025, fixed(75000), AT2025 ", § 10 odst. 2 písm. c) a § 10a (čl. I body 15 a 19)", V}}},
+        {"§ 10 odst. 3 písm. d) a § 10a, od 1. 1. 2025 § 10 odst. 2 písm. d) a § 10a", {22, 28},
+         {{k2025, fixed(113000), AT2025 ", § 10 odst. 2 písm. d) a § 10a (čl. I body 16 a 19)", V}}},
+        // The matters added to the tree; each has no value before its first row.
+        {"§ 9a odst. 1 písm. b), c)", {37},
+         {{k2025, typedUpTo(kNonPecuniaryCap), AT2025 ", § 9a odst. 1 písm. b), c) (čl. I bod 9)", V}}},
+        {"§ 9a odst. 3", {38}, {{k2025, typedUpTo(0), AT2025 ", § 9a odst. 3 (čl. I bod 9)", V}}},
+        {"§ 9a odst. 1 písm. d)", {39},
+         {{k2025, typedUpTo(kNonPecuniaryCap), AT2025 ", § 9a odst. 1 písm. d) (čl. I bod 9)", V}}},
+        {"§ 9a odst. 2 písm. a)", {40},
+         {{k2025, typedUpTo(kNonPecuniaryCap), AT2025 ", § 9a odst. 2 písm. a) (čl. I bod 9)", V}}},
+        {"§ 9a odst. 2 písm. b)", {41}, {{k2025, fixed(30000), AT2025 ", § 9a odst. 2 písm. b) (čl. I bod 9)", V}}},
+        {"§ 9 odst. 4 písm. b), od 1. 1. 2025 § 9 odst. 4 písm. a)", {42},
+         {{k2013, fixed(50000), AT2013 ", § 9 odst. 4 písm. b) (čl. I bod 8)", V},
+          {k2025, fixed(113000), AT2025 ", § 9 odst. 4 písm. a) (čl. I bod 7)", V}}},
+        {"§ 9 odst. 4 písm. c), od 1. 1. 2025 § 9 odst. 4 písm. b)", {43},
+         {{k2013, fixed(50000), AT2013 ", § 9 odst. 4 písm. c) (čl. I bod 8)", V},
+          {k2025, fixed(113000), AT2025 ", § 9 odst. 4 písm. b) (čl. I bod 7)", V}}},
+        {"§ 9 odst. 3 písm. f)", {44}, {{k2025, fixed(65000), AT2025 ", § 9 odst. 3 písm. f) (čl. I body 5 a 6)", V}}},
+        {"§ 9 odst. 2 (výživné zletilých dětí)", {45},
+         {{k2025, fixed(10000), AT2025 ", § 9 odst. 2 (čl. I bod 4)", V}}},
+        {"§ 9 odst. 7 (zrušení a likvidace právnické osoby)", {46},
+         {{k2025, fixed(5000), AT2025 ", § 9 odst. 7 (čl. I bod 8)", V}}},
+        {"§ 9 odst. 7, od 15. 1. 2026 § 9 odst. 2", {47},
+         {{k2025, fixed(5000), AT2025 ", § 9 odst. 7 (čl. I bod 8)", V},
+          {kFinding4of2026, fixed(10000),
+           "nález ÚS 4/2026 Sb. (část § 9 odst. 7 zrušena dnem vyhlášení); vyhl. 177/1996 Sb., § 9 odst. 2", V}}},
+        {"§ 10b odst. 2 písm. a)", {48}, {{k2025, fixed(10000), AT2025 ", § 10b odst. 2 písm. a) (čl. I bod 20)", V}}},
+        {"§ 10b odst. 2 písm. b)", {49}, {{k2025, fixed(40000), AT2025 ", § 10b odst. 2 písm. b) (čl. I bod 20)", V}}},
+        {"§ 10b odst. 2 písm. c)", {50}, {{k2025, fixed(75000), AT2025 ", § 10b odst. 2 písm. c) (čl. I bod 20)", V}}},
+        {"§ 10b odst. 4 písm. a)", {51},
+         {{k2025, typedUpTo(kNonPecuniaryCap), AT2025 ", § 10b odst. 4 písm. a) (čl. I bod 20)", V}}},
+        {"§ 10b odst. 4 písm. b)", {52}, {{k2025, fixed(75000), AT2025 ", § 10b odst. 4 písm. b) (čl. I bod 20)", V}}},
+        {"§ 10b odst. 5 písm. a)", {53},
+         {{k2025, typedUpTo(kNonPecuniaryCap), AT2025 ", § 10b odst. 5 písm. a) (čl. I bod 20)", V}}},
+        {"§ 10b odst. 5 písm. b)", {54},
+         {{k2025, fixed(113000), AT2025 ", § 10b odst. 5 písm. b) (čl. I bod 20)", V}}},
+        {"§ 9 odst. 4 písm. d), od 1. 1. 2025 § 9 odst. 5 (část pátá o. s. ř.)", {55},
+         {{k2014, fixed(50000), AT2014 ", § 9 odst. 4 písm. d) (čl. I bod 8)", V},
+          {k2025, fixed(88000), AT2025 ", § 9 odst. 5 (čl. I bod 8)", V}}},
     };
     return changes;
+}
+
+#undef AT2013
+#undef AT2014
+#undef AT2025
+
+namespace {
+
+const TariffValueChange* changeOf(int position)
+{
+    for (const TariffValueChange& c : tariffValueChanges())
+        if (c.positions.contains(position))
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<TariffValueSource> tariffValueSourceAt(int position, const QDate& actDate)
+{
+    if (!tariffTree().isValidPosition(position) || tariffTree().isCategory(position))
+        return std::nullopt;
+    if (position == pos::ByValue)
+        return TariffValueSource{typedUpTo(0)};
+    if (position == pos::DamagesCivil || position == pos::DamagesCriminal)
+        return TariffValueSource{TariffValueRule{0, 0, 10000}};
+    const TariffValueChange* change = changeOf(position);
+    if (change) {
+        if (const auto* row = change->values.rowAt(actDate))
+            return TariffValueSource{row->value, change, row};
+    }
+    const int index = tariffValueIndex(FeeTree::Tariff, position);
+    if (index < 0)
+        return std::nullopt; // an added matter before its first day
+    const TariffValue& v = TariffValueTable()[size_t(index)];
+    return TariffValueSource{fixed(v.*tariffPeriodAt(actDate).valueColumn)};
+}
+
+QDate tariffMatterFirstDay(int position)
+{
+    if (position < kFirstAddedTariffPosition)
+        return QDate();
+    const TariffValueChange* change = changeOf(position);
+    if (!change || change->values.rows().isEmpty())
+        return QDate();
+    return change->values.rows().constFirst().from;
+}
+
+bool tariffMatterTakesAmount(int position, const QDate& actDate)
+{
+    QDate date = actDate;
+    if (!date.isValid())
+        date = position >= kFirstAddedTariffPosition ? tariffMatterFirstDay(position) : TariffChangeDate;
+    const auto source = tariffValueSourceAt(position, date);
+    return source && source->rule.typed();
+}
+
+QString tariffMatterNotYetWarning(int position)
+{
+    return QString::fromUtf8("Položka „") + tariffTree().plainText(position).trimmed()
+        + QString::fromUtf8("“ platí pro úkony od ") + cz::formatDate(tariffMatterFirstDay(position))
+        + QString::fromUtf8("; pro dřívější úkon zvolte položku podle tehdejšího znění tarifu. Nic nebylo přidáno.");
+}
+
+double typedTariffValue(const TariffValueRule& rule, double amount)
+{
+    double v = amount;
+    if (rule.minimum > 0)
+        v = std::max(v, double(rule.minimum));
+    if (rule.cap > 0)
+        v = std::min(v, double(rule.cap));
+    return v;
 }
 
 const DatedRule<bool>& annulledTariffItem()
 {
     static const DatedRule<bool> rule{
         {QDate(), false, "vyhl. 177/1996 Sb., § 9 odst. 5"},
-        {QDate(2022, 1, 1), true, "nález ÚS 443/2021 Sb.", "VERIFIED"},
+        // The finding annulled § 9(5) on the day it was promulgated; finding
+        // 4/2026 Sb. (point 6) names that day: 8 December 2021.
+        {QDate(2021, 12, 8), true, "nález ÚS 443/2021 Sb. (den vyhlášení 8. 12. 2021 podle nálezu ÚS 4/2026 Sb., bod 6)",
+         "VERIFIED"},
     };
     return rule;
 }
@@ -254,7 +453,7 @@ bool tariffItemAnnulled(int position, const QDate& actDate)
 QString annulledTariffItemWarning()
 {
     return QString::fromUtf8("Tarifní hodnotu opatrovníka nepřítomného účastníka (§ 9 odst. 5) zrušil Ústavní soud; "
-                             "pro úkony od 1. 1. 2022 ji nelze použít. Nic nebylo přidáno.");
+                             "pro úkony od 8. 12. 2021 ji nelze použít. Nic nebylo přidáno.");
 }
 
 } // namespace fees

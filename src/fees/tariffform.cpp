@@ -5,7 +5,10 @@
 #include "fees/scales.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
+#include "shell/lawmarks.h"
 #include "shell/messages.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -13,26 +16,62 @@ namespace fees {
 
 namespace {
 
-// The damage claims of a victim in criminal proceedings count at least this.
-constexpr double kMinimumDamagesValue = 10000;
 constexpr double kMaxCorrection = 300;
 // Property management: a tenth of the annual income, at least the dated minimum.
 constexpr double kPropertyIncomeDivisor = 10;
 
-bool takesTypedValue(int position)
+QDate validDate(const QString& text)
 {
-    return position == pos::ByValue || position == pos::DamagesCivil || position == pos::DamagesCriminal;
+    const auto date = cz::tryParseDate(text);
+    return date ? *date : QDate();
 }
 
-// The matter's enabled states; also run when kind 0 is chosen again.
+// The matter's enabled states; also run when kind 0 is chosen again and when
+// the date changes (from 2025 some matters take the amount of the case).
 void applyMatterStates(TariffForm& form)
 {
     const bool category = tariffTree().isCategory(form.matter);
     form.dateEnabled = !category;
     form.noteEnabled = !category;
     form.correctionEnabled = !category;
+    form.personsEnabled = !category;
     form.addEnabled = !category;
-    form.valueEnabled = takesTypedValue(form.matter);
+    form.valueEnabled = tariffMatterTakesAmount(form.matter, validDate(form.date));
+}
+
+// The cash expenses proposed for the kind at the date: the lump sum of
+// § 14b for its acts, else that of § 13(4).
+QString proposedExpenses(int kind, const QDate& date)
+{
+    if (kind == SmallClaimsKind) {
+        const auto& rows = smallClaimCashExpenses().rows();
+        if (!date.isValid())
+            return QString::number(rows.constLast().value);
+        return QString::number(smallClaimCashExpenses().valueAt(date, rows.constFirst().value));
+    }
+    return date.isValid() ? QString::number(cashExpensesPerActAt(date)) : defaultCashExpensesText();
+}
+
+// Names a dated row whose figure was not verified, for the row's note.
+template <typename T>
+void noteIfUnverified(QStringList& notes, const typename DatedRule<T>::Row* row, const QString& what)
+{
+    if (row && lawmarks::needsNotice(row->mark))
+        notes << lawmarks::unverifiedNote(what
+                                          + (row->from.isValid() ? QString::fromUtf8(" od ") + cz::formatDate(row->from)
+                                                                 : QString())
+                                          + QString::fromUtf8(" (") + QString::fromUtf8(row->law ? row->law : "")
+                                          + QStringLiteral(")"));
+}
+
+// § 14b(1): the rate of the band of the tariff value.
+int smallClaimCivilRate(const SmallClaimRates& r, double value)
+{
+    if (value <= 10000)
+        return r.upTo10000;
+    if (value <= 30000)
+        return r.upTo30000;
+    return r.upTo50000;
 }
 
 } // namespace
@@ -46,8 +85,21 @@ QString tariffKindText(int kind)
         return QStringLiteral("za správu majetku");
     case SignaturesKind:
         return QStringLiteral("za prohlášení o pravosti podpisu");
+    case SmallClaimsKind:
+        return QString::fromUtf8("§ 14b – bagatelní pohledávky");
     }
     return QString();
+}
+
+QString smallClaimStageText(int stage, const QDate& date)
+{
+    if (stage == SmallClaimEnforcement) {
+        if (date.isValid() && date < QDate(2025, 1, 1))
+            return QString::fromUtf8("výkon rozhodnutí - první porada s převzetím a přípravou zastoupení nebo návrh "
+                                     "na zahájení řízení (§ 14b odst. 2)");
+        return QString::fromUtf8("výkon rozhodnutí - úkon do podání návrhu na zahájení řízení včetně (§ 14b odst. 3)");
+    }
+    return QString::fromUtf8("nalézací řízení - úkon do podání návrhu na zahájení řízení včetně (§ 14b odst. 1)");
 }
 
 void resetTariffForm(TariffForm& form)
@@ -58,35 +110,56 @@ void resetTariffForm(TariffForm& form)
     form.note.clear();
     form.input.clear();
     form.correction = QStringLiteral("100");
+    form.persons = QStringLiteral("1");
+    form.smallClaimStage = SmallClaimCivil;
     form.expenses = defaultCashExpensesText();
+    form.kind = ActsKind;
     rgOdmenaAdvokataTarifClick(form, ActsKind);
 }
 
 void rgOdmenaAdvokataTarifClick(TariffForm& form, int kind)
 {
+    // The acts of § 14b have their own lump sum of cash expenses: entering or
+    // leaving that kind proposes the lump sum of the new one.
+    if ((kind == SmallClaimsKind) != (form.kind == SmallClaimsKind))
+        form.expenses = proposedExpenses(kind, validDate(form.date));
     form.kind = kind;
     form.input.clear();
+    form.smallClaimVisible = kind == SmallClaimsKind;
     if (kind == ActsKind) {
         form.treeVisible = true;
         form.inputVisible = false;
         form.inputLabel.clear();
         form.valueVisible = true;
+        form.personsEnabled = true;
         // The other kinds enable the inputs and the button; a category chosen
         // in the tree must disable them again.
         if (form.matter >= 0)
             applyMatterStates(form);
+        else
+            form.valueEnabled = false;
         return;
     }
     form.treeVisible = false;
-    form.inputVisible = true;
-    form.inputLabel = kind == PropertyKind ? QStringLiteral("Roční příjem") : QStringLiteral("Počet ověřovaných podpisů");
-    form.valueVisible = false;
     form.dateEnabled = true;
     form.correctionEnabled = true;
     form.noteEnabled = true;
     // Without this a category chosen before would leave "Přidat" disabled for
     // a computation that does not use the tree.
     form.addEnabled = true;
+    if (kind == SmallClaimsKind) {
+        // The tariff value of the claim is typed into the amount.
+        form.inputVisible = false;
+        form.inputLabel.clear();
+        form.valueVisible = true;
+        form.valueEnabled = true;
+        form.personsEnabled = true;
+        return;
+    }
+    form.inputVisible = true;
+    form.inputLabel = kind == PropertyKind ? QStringLiteral("Roční příjem") : QStringLiteral("Počet ověřovaných podpisů");
+    form.valueVisible = false;
+    form.personsEnabled = false; // § 12(4) is a rule of acts of representation
 }
 
 void cbTreeOAChange(TariffForm& form, int position)
@@ -102,7 +175,9 @@ bool dtpOADateChange(TariffForm& form)
     const auto date = cz::tryParseDate(form.date);
     if (!date)
         return false;
-    form.expenses = QString::number(cashExpensesPerActAt(*date));
+    if (form.kind == ActsKind && form.matter >= 0)
+        applyMatterStates(form);
+    form.expenses = proposedExpenses(form.kind, *date);
     return true;
 }
 
@@ -144,8 +219,38 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
         return result;
     }
 
-    if (form.kind == ActsKind && tariffItemAnnulled(form.matter, *date)) {
-        messages.warning(annulledTariffItemWarning());
+    const bool actsKind = form.kind == ActsKind;
+    const bool smallClaims = form.kind == SmallClaimsKind;
+    int persons = 1;
+    if (actsKind || smallClaims) {
+        const QString typed = form.persons.trimmed();
+        const auto count = typed.isEmpty() ? std::optional<long long>(1) : cz::tryParseInteger(typed);
+        if (!count || *count < 1 || *count > 1000000) {
+            messages.warning(QString::fromUtf8("Počet zastoupených osob musí být celé číslo od 1."));
+            return result;
+        }
+        persons = int(*count);
+    }
+
+    std::optional<TariffValueSource> source;
+    if (actsKind) {
+        if (tariffItemAnnulled(form.matter, *date)) {
+            messages.warning(annulledTariffItemWarning());
+            return result;
+        }
+        source = tariffValueSourceAt(form.matter, *date);
+        if (!source) {
+            messages.warning(tariffMatterNotYetWarning(form.matter));
+            return result;
+        }
+        // From 2025 some matters take the amount of the case: the date may
+        // have made the amount necessary after the matter was chosen.
+        if (source->rule.typed() && !pageadd::required(form.value, "Zadejte částku.", messages))
+            return result;
+    }
+    if (smallClaims && *date < SmallClaimsFirstDay) {
+        messages.warning(QString::fromUtf8("Sazby podle § 14b advokátního tarifu platí od 1. 7. 2014 (vyhl. "
+                                           "č. 120/2014 Sb.); pro dřívější úkon je nelze použít. Nic nebylo přidáno."));
         return result;
     }
 
@@ -153,6 +258,7 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
     double tariffValue = 0;
     double fee = 0;
     QString description;
+    QStringList notes;
     try {
         switch (form.kind) {
         case PropertyKind: {
@@ -168,13 +274,40 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
             description = tariffKindText(SignaturesKind);
             break;
         }
+        case SmallClaimsKind: {
+            tariffValue = cz::toNumber(form.value);
+            if (tariffValue > kSmallClaimLimit) {
+                messages.warning(QString::fromUtf8("Podle § 14b se odměna určí jen u peněžitého plnění s tarifní "
+                                                   "hodnotou do 50 000 Kč; vyšší hodnotu počítejte jako výpočet "
+                                                   "mimosmluvní odměny za úkony (§ 7). Nic nebylo přidáno."));
+                return result;
+            }
+            double rate = 0;
+            if (form.smallClaimStage == SmallClaimEnforcement) {
+                const auto* row = smallClaimEnforcementRate().rowAt(*date);
+                rate = row->value;
+                noteIfUnverified<int>(notes, row, QString::fromUtf8("sazba § 14b při výkonu rozhodnutí"));
+            } else {
+                const auto* row = smallClaimCivilRates().rowAt(*date);
+                rate = smallClaimCivilRate(row->value, tariffValue);
+                noteIfUnverified<SmallClaimRates>(notes, row, QString::fromUtf8("sazba § 14b odst. 1"));
+            }
+            // § 14b(5) (before 2025 (4)): the fee is never more than the
+            // tariff value.
+            fee = std::min(rate, std::max(tariffValue, 0.0)) * correction / 100;
+            description = tariffKindText(SmallClaimsKind) + QStringLiteral(" - ")
+                + smallClaimStageText(form.smallClaimStage, *date);
+            break;
+        }
         default:
-            if (form.matter == pos::ByValue)
-                tariffValue = cz::toNumber(form.value);
-            else if (form.matter == pos::DamagesCivil || form.matter == pos::DamagesCriminal)
-                tariffValue = std::max(cz::toNumber(form.value), kMinimumDamagesValue);
+            if (source->rule.typed())
+                tariffValue = typedTariffValue(source->rule, cz::toNumber(form.value));
             else
-                tariffValue = TariffValueFor(FeeTree::Tariff, form.matter, *date);
+                tariffValue = source->rule.value;
+            if (source->row)
+                noteIfUnverified<TariffValueRule>(notes, source->row,
+                                                  QString::fromUtf8("tarifní hodnota, ")
+                                                      + QString::fromUtf8(source->change->provision));
             fee = TariffScale(tariffValue, *date) * correction / 100;
             description = tariffTree().description(form.matter);
             break;
@@ -183,15 +316,23 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
         messages.conversionError(e.message());
         return result;
     }
-    const bool actsKind = form.kind != PropertyKind && form.kind != SignaturesKind;
+    if (persons > 1) {
+        const auto* row = jointActShares().rowAt(*date);
+        fee = fee * jointActPercent(persons, *date) / 100;
+        description += QString::fromUtf8(" - společný úkon, počet zastoupených osob: ") + QString::number(persons)
+            + QString::fromUtf8(" (§ 12 odst. 4)");
+        noteIfUnverified<JointActShares>(notes, row, QString::fromUtf8("snížení odměny za více osob (§ 12 odst. 4)"));
+    }
     const double expenses = numberOr(form.expenses, 0); // not corrected
     const double total = fee + expenses;
     const double vat = vatOf(total, *date);
 
-    result.row = calc.grid(Calculation::TariffFees).addRow({
+    const bool valueShown = actsKind || smallClaims;
+    CalcGrid& grid = calc.grid(Calculation::TariffFees);
+    result.row = grid.addRow({
         form.date,
         description,
-        actsKind ? cz::formatAmount(tariffValue) : QString(),
+        valueShown ? cz::formatAmount(tariffValue) : QString(),
         cz::formatAmount(fee),
         cz::formatAmount(expenses),
         cz::formatAmount(total),
@@ -199,8 +340,9 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
         cz::formatAmount(total + vat),
         form.note,
     });
+    grid.setRowSourceNote(result.row, notes.join(QLatin1Char('\n')));
     result.added = true;
-    if (actsKind)
+    if (valueShown)
         form.value = cz::formatGeneral(tariffValue); // shows the value used
     return result;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Page logic of the sub-page "Tarifní výpočet": the fee per act of legal
 // service under the attorney tariff (kind 0), for the management of a
-// property (kind 1) or for declarations of the authenticity of signatures
-// (kind 2), with the cash expenses and the VAT, as rows of
-// grdOdmenaAdvokataTarif.
+// property (kind 1), for declarations of the authenticity of signatures
+// (kind 2) or per act in the costs of proceedings over a small money claim
+// (§ 14b, kind 3), with the cash expenses and the VAT, as rows of
+// grdOdmenaAdvokataTarif. An act done jointly for several persons (§ 12(4))
+// is reduced by the rule of its date.
 //
 // The form holds the texts and choices of the sub-page's inputs and the states
 // of its controls that the handlers set; the widgets show it as it stands
@@ -12,6 +14,7 @@
 #include "fees/feedates.h"
 #include "fees/feeform.h"
 
+#include <QDate>
 #include <QString>
 
 class Calculation;
@@ -20,7 +23,12 @@ class Messages;
 namespace fees {
 
 // The items of rgOdmenaAdvokataTarif.
-enum TariffKind : int { ActsKind = 0, PropertyKind = 1, SignaturesKind = 2 };
+enum TariffKind : int { ActsKind = 0, PropertyKind = 1, SignaturesKind = 2, SmallClaimsKind = 3 };
+
+// The proceedings of § 14b (kind 3): civil proceedings (paragraph 1) or the
+// enforcement of a money claim (paragraph 3, before 2025 paragraph 2).
+enum SmallClaimStage : int { SmallClaimCivil = 0, SmallClaimEnforcement = 1 };
+inline constexpr int kSmallClaimStageCount = 2;
 
 struct TariffForm {
     int kind = ActsKind;     // rgOdmenaAdvokataTarif
@@ -31,6 +39,8 @@ struct TariffForm {
     QString correction = QStringLiteral("100"); // edOAKorekce
     QString expenses = defaultCashExpensesText(); // edOATarifHV
     QString note;            // edOANote
+    QString persons = QStringLiteral("1"); // edOAPocetOsob "počet zastoupených osob"
+    int smallClaimStage = SmallClaimCivil; // cbOA14b (kind 3)
 
     // Control states.
     bool treeVisible = true;     // lbTarif and cbTreeOA
@@ -42,11 +52,17 @@ struct TariffForm {
     bool correctionEnabled = true;
     bool noteEnabled = true;
     bool addEnabled = true;      // btnOdmenaAdvokataTarifPridat
+    bool personsEnabled = true;  // edOAPocetOsob: kinds 0 and 3
+    bool smallClaimVisible = false; // cbOA14b: kind 3
 };
 
 // The radio items' texts, by kind; kinds 1 and 2 describe their rows by them.
 QString tariffKindText(int kind);
-inline constexpr int kTariffKindCount = 3;
+inline constexpr int kTariffKindCount = 4;
+
+// The items of cbOA14b; the text of an act of the enforcement stage follows
+// the wording of the date (`date` invalid: the current wording).
+QString smallClaimStageText(int stage, const QDate& date = QDate());
 
 // The page reset's share: the inputs emptied, the correction "100", the cash
 // expenses proposed before a date, nothing chosen, kind 0 chosen and its click handler run.
@@ -60,13 +76,16 @@ void rgOdmenaAdvokataTarifClick(TariffForm& form, int kind);
 void cbTreeOAChange(TariffForm& form, int position);
 
 // `dtpOADateChange`: the date text changed (form.date holds the new text).
-// A valid date proposes the cash expenses of its tariff; returns true when
-// form.expenses was written.
+// A valid date proposes the cash expenses of its tariff (of § 14b for kind 3)
+// and decides which matters take an amount; returns true when form.expenses
+// was written.
 bool dtpOADateChange(TariffForm& form);
 
 // `btnOdmenaAdvokataTarifPridatClick`: checks the inputs, computes the fee and
-// writes the row. Writes the tariff value used back into form.value (kind 0)
-// and clears form.date when it is not a date.
+// writes the row. Writes the tariff value used back into form.value (kinds 0
+// and 3) and clears form.date when it is not a date. A row whose figures rest
+// on a dated row not verified in the regulation's text carries the note
+// (CalcGrid::rowSourceNote).
 AddResult btnOdmenaAdvokataTarifPridatClick(TariffForm& form, Calculation& calc, Messages& messages);
 
 // `grdOdmenaAdvokataTarifAutoDeleteRow`: deletes data row `row` by the grid's

@@ -73,6 +73,9 @@ TEST(FeesCli, RefusedInputsPrintTheMessageAlone)
         {{"lost-time", "1.1.2010", ""}, QString::fromUtf8("Nebyl vybrán typ náhrady.")},
         {{"lost-time", "", "2"}, QString::fromUtf8("Zadejte datum.")},
         {{"lost-time", "1.1.2010", "1"}, QString::fromUtf8("Zadejte počet.")},
+        {{"tariff", "0", "15.3.2026", "--matter", "3", "--persons", "0"},
+         QString::fromUtf8("Počet zastoupených osob musí být celé číslo od 1.")},
+        {{"tariff", "3", "15.3.2026"}, QString::fromUtf8("Zadejte částku.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -83,13 +86,48 @@ TEST(FeesCli, RefusedInputsPrintTheMessageAlone)
     }
 }
 
+// The law of 2025 and 2026: the tariff values, several persons, § 14b and the
+// note of a row that rests on a figure not verified.
+TEST(FeesCli, TariffRowsUnderTheLawOf2025)
+{
+    struct Case {
+        QStringList args;
+        QStringList valueAndFee; // "tarifní hodnota", "odměna"
+    };
+    const Case cases[] = {
+        {{"0", "15.3.2026", "--matter", "32"}, {amt("88 000,00"), amt("4 620,00")}},
+        {{"0", "15.3.2026", "--matter", "35"}, {amt("128 000,00"), amt("6 220,00")}},
+        {{"0", "15.3.2026", "--matter", "20"}, {amt("40 000,00"), amt("2 700,00")}},
+        {{"0", "31.12.2024", "--matter", "32"}, {amt("50 000,00"), amt("3 100,00")}},
+        {{"0", "15.3.2026", "--matter", "32", "--persons", "3"}, {amt("88 000,00"), amt("11 088,00")}},
+        {{"3", "15.3.2026", "--amount", "20000"}, {amt("20 000,00"), "400,00"}},
+        {{"3", "15.3.2026", "--amount", "20000", "--stage", "enforcement"}, {amt("20 000,00"), "150,00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = runCli(QStringList{"tariff"} + c.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        const QStringList cells = r.out.split(QLatin1Char('\t'));
+        ASSERT_GE(cells.size(), 4);
+        EXPECT_EQ(cells.mid(2, 2), c.valueAndFee);
+        EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1); // no note
+    }
+    const CliRun noted = runCli({"tariff", "0", "1.1.2013", "--matter", "25"});
+    EXPECT_EQ(noted.status, 0);
+    const QStringList lines = noted.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.at(1).startsWith(QString::fromUtf8("poznámka: Částka vychází z údaje, který nebyl ověřen")));
+}
+
 TEST(FeesCli, CategoryAndUsage)
 {
     const CliRun category = runCli({"tariff", "0", "1.1.2010", "--matter", "0"});
     EXPECT_EQ(category.status, 2);
     EXPECT_TRUE(category.out.isEmpty());
-    for (const QStringList& args : {QStringList{"tariff", "3", "1.1.2010"}, QStringList{"tariff", "0"},
-                                    QStringList{"tariff", "0", "1.1.2010", "--matter", "37"},
+    for (const QStringList& args : {QStringList{"tariff", "4", "1.1.2010"}, QStringList{"tariff", "0"},
+                                    QStringList{"tariff", "0", "1.1.2010", "--matter", "56"},
+                                    QStringList{"tariff", "0", "1.1.2010", "--matter", "3", "--stage", "civil"},
+                                    QStringList{"tariff", "3", "1.1.2016", "--amount", "1", "--stage", "x"},
                                     QStringList{"tariff", "1", "1.1.2010", "--matter", "3"},
                                     QStringList{"flat", "1.1.2010", "36"}, QStringList{"lost-time", "1.1.2010", "0"},
                                     QStringList{"tree", "nothing"}}) {
@@ -120,7 +158,8 @@ TEST(FeesCli, Trees)
     const CliRun tariff = runCli({"tree", "tariff"});
     EXPECT_EQ(tariff.status, 0);
     const QStringList lines = tariff.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 37);
+    ASSERT_EQ(lines.size(), 56);
+    EXPECT_TRUE(lines.at(47).startsWith(QString::fromUtf8("47\t1.2.13\t5000\tvýkon funkce ustanoveného opatrovníka")));
     EXPECT_EQ(lines.at(0), QString::fromUtf8("0\t1\t-1\tcivilní věci"));
     EXPECT_EQ(lines.at(2), QString::fromUtf8("2\t1.1.1\t0\tdle hodnoty věci <B>(§7)</B>"));
     EXPECT_TRUE(lines.at(12).startsWith(QStringLiteral("12\t1.2.6\t500\t")));

@@ -23,23 +23,106 @@ struct ValueCase {
     const char* rule;
     int position; // cbTreeOA
     const char* date;
-    int value;
+    int value; // 0: the typed amount; -1: no value that day
 };
 
-TEST(FeesCurrentLaw, TariffValuesBySection9AtTheirBoundaries)
+int valueOrNone(int position, const char* date)
+{
+    const auto source = tariffValueSourceAt(position, d(date));
+    if (!source)
+        return -1;
+    return source->rule.typed() ? 0 : source->rule.value;
+}
+
+// Every dated tariff value at both sides of each of its change days: the
+// amendment of 2013 (486/2012), the one of 2014 (390/2013, part five of the
+// civil procedure code), the one of 2025 (258/2024) and the finding 4/2026.
+TEST(FeesCurrentLaw, TariffValuesAtBothSidesOfEachChange)
 {
     const ValueCase cases[] = {
-        {"§ 9(1)", 36, "31.12.2012", 5000},    {"§ 9(1)", 36, "01.01.2013", 10000},
-        {"§ 9(1)", 36, "31.12.2024", 10000},   {"§ 9(1)", 36, "01.01.2025", 30000},
-        {"§ 9(2)", 7, "31.12.2012", 1000},     {"§ 9(2)", 31, "01.01.2013", 5000},
-        {"§ 9(2)", 34, "01.01.2025", 10000},   {"§ 9(3)", 3, "31.12.2012", 25000},
-        {"§ 9(3)", 35, "01.01.2013", 35000},   {"§ 9(3)", 14, "31.12.2024", 35000},
-        {"§ 9(3)", 32, "01.01.2025", 65000},   {"§ 9(4)", 4, "31.12.2024", 50000},
-        {"§ 9(4)", 15, "01.01.2025", 113000},  {"before 2006", 36, "31.08.2006", 1000},
-        {"unchanged item", 13, "01.01.2025", TariffValueFor(FeeTree::Tariff, 13, d("01.09.2006"))},
+        {"§ 9(1)", 36, "31.12.2012", 5000},       {"§ 9(1)", 36, "01.01.2013", 10000},
+        {"§ 9(1)", 36, "31.12.2024", 10000},      {"§ 9(1)", 36, "01.01.2025", 30000},
+        {"§ 9(2)", 7, "31.12.2012", 1000},        {"§ 9(2)", 7, "01.01.2013", 5000},
+        {"§ 9(2)", 7, "31.12.2024", 5000},        {"§ 9(2)", 7, "01.01.2025", 10000},
+        {"social security", 31, "31.12.2012", 1000}, {"social security", 31, "01.01.2013", 5000},
+        {"social security", 31, "31.12.2024", 5000}, {"§ 10b(1)", 31, "01.01.2025", 18000},
+        {"complaint, child", 34, "31.12.2012", 1000}, {"complaint, child", 34, "01.01.2013", 5000},
+        {"complaint, child", 34, "31.12.2024", 5000}, {"§ 9(6) 2nd", 34, "01.01.2025", 30000},
+        {"§ 9(3)", 3, "31.12.2012", 25000},       {"§ 9(3)", 8, "01.01.2013", 35000},
+        {"§ 9(3)", 14, "31.12.2024", 35000},      {"§ 9(3)", 11, "01.01.2025", 65000},
+        {"§ 9(4)(a)", 4, "31.12.2012", 50000},    {"§ 9(4)(a)", 15, "31.12.2024", 50000},
+        {"§ 9a(1)(a)", 4, "01.01.2025", 0},       {"§ 9a(1)(a)", 15, "15.03.2026", 0},
+        {"admin. court", 32, "31.12.2012", 25000}, {"§ 9(4)(d)", 32, "01.01.2013", 50000},
+        {"§ 9(4)(d)", 32, "31.12.2024", 50000},   {"§ 9(5)", 32, "01.01.2025", 88000},
+        {"complaint", 35, "31.12.2012", 25000},   {"§ 9(4)(e)", 35, "01.01.2013", 50000},
+        {"§ 9(4)(e)", 35, "31.12.2024", 50000},   {"§ 9(6)", 35, "01.01.2025", 128000},
+        {"§ 9(5) guardian", 12, "31.12.2012", 500}, {"§ 9(5) guardian", 12, "01.01.2013", 1000},
+        {"§ 10(1) admin.", 30, "31.12.2024", 5000}, {"§ 10b(1)", 30, "01.01.2025", 18000},
+        {"§ 10(2) closed", 18, "31.12.2024", 500}, {"§ 10(1) closed", 18, "01.01.2025", 1000},
+        {"§ 10(3)(a)", 19, "31.12.2012", 1000},   {"§ 10(3)(a)", 19, "01.01.2013", 5000},
+        {"§ 10(3)(a)", 19, "31.12.2024", 5000},   {"§ 10(2)(a)", 19, "01.01.2025", 10000},
+        {"§ 10(3)(b)", 20, "31.12.2024", 10000},  {"§ 10(2)(b)", 20, "01.01.2025", 40000},
+        {"§ 10(3)(c)", 21, "31.12.2024", 30000},  {"§ 10(2)(c)", 21, "01.01.2025", 75000},
+        {"§ 10(3)(d)", 22, "31.12.2024", 50000},  {"§ 10(2)(d)", 22, "01.01.2025", 113000},
+        {"juvenile (a)", 25, "31.12.2012", 1000}, {"juvenile (a)", 25, "01.01.2013", 5000},
+        {"§ 10a (a)", 25, "01.01.2025", 10000},   {"juvenile (b)", 26, "31.12.2024", 10000},
+        {"§ 10a (b)", 26, "01.01.2025", 40000},   {"§ 10a (c)", 27, "01.01.2025", 75000},
+        {"juvenile (d)", 28, "31.12.2024", 50000}, {"§ 10a (d)", 28, "01.01.2025", 113000},
+        // the matters added since 2006
+        {"§ 9a(1)(b, c)", 37, "31.12.2024", -1},  {"§ 9a(1)(b, c)", 37, "01.01.2025", 0},
+        {"§ 9a(3)", 38, "01.01.2025", 0},         {"§ 9a(1)(d)", 39, "01.01.2025", 0},
+        {"§ 9a(2)(a)", 40, "01.01.2025", 0},      {"§ 9a(2)(b)", 41, "31.12.2024", -1},
+        {"§ 9a(2)(b)", 41, "01.01.2025", 30000},  {"§ 9(4)(b) 2013", 42, "31.12.2012", -1},
+        {"§ 9(4)(b) 2013", 42, "01.01.2013", 50000}, {"§ 9(4)(a)", 42, "01.01.2025", 113000},
+        {"§ 9(4)(c) 2013", 43, "31.12.2024", 50000}, {"§ 9(4)(b)", 43, "01.01.2025", 113000},
+        {"§ 9(3)(f)", 44, "31.12.2024", -1},      {"§ 9(3)(f)", 44, "01.01.2025", 65000},
+        {"adult maintenance", 45, "01.01.2025", 10000}, {"§ 9(7) liquidation", 46, "15.03.2026", 5000},
+        {"§ 9(7)", 47, "31.12.2024", -1},         {"§ 9(7)", 47, "01.01.2025", 5000},
+        {"§ 9(7)", 47, "14.01.2026", 5000},       {"4/2026: § 9(2)", 47, "15.01.2026", 10000},
+        {"§ 10b(2)(a)", 48, "01.01.2025", 10000}, {"§ 10b(2)(b)", 49, "01.01.2025", 40000},
+        {"§ 10b(2)(c)", 50, "31.12.2024", -1},    {"§ 10b(2)(c)", 50, "01.01.2025", 75000},
+        {"§ 10b(4)(a)", 51, "01.01.2025", 0},     {"§ 10b(4)(b)", 52, "01.01.2025", 75000},
+        {"§ 10b(5)(a)", 53, "01.01.2025", 0},     {"§ 10b(5)(b)", 54, "01.01.2025", 113000},
+        {"part five", 55, "31.12.2013", -1},      {"part five", 55, "01.01.2014", 50000},
+        {"part five", 55, "31.12.2024", 50000},   {"§ 9(5) part five", 55, "01.01.2025", 88000},
+        {"before 2006", 36, "31.08.2006", 1000},
+        {"unchanged item", 13, "01.01.2025", -1}, // a category
     };
     for (const ValueCase& c : cases)
-        EXPECT_EQ(TariffValueFor(FeeTree::Tariff, c.position, d(c.date)), c.value) << c.rule << " " << c.date;
+        EXPECT_EQ(valueOrNone(c.position, c.date), c.value) << c.rule << " " << c.date;
+}
+
+TEST(FeesCurrentLaw, TypedTariffValuesKeepTheirLimits)
+{
+    const TariffValueRule capped = tariffValueSourceAt(4, d("01.01.2025"))->rule;
+    EXPECT_EQ(typedTariffValue(capped, 120000), 120000);
+    EXPECT_EQ(typedTariffValue(capped, 500000), 500000);
+    EXPECT_EQ(typedTariffValue(capped, 500001), 500000); // § 9a(1): at most 500 000
+    const TariffValueRule betweenBusinesses = tariffValueSourceAt(38, d("01.01.2025"))->rule;
+    EXPECT_EQ(typedTariffValue(betweenBusinesses, 2000000), 2000000); // § 9a(3): no cap
+    const TariffValueRule damages = tariffValueSourceAt(pos::DamagesCivil, d("01.01.2025"))->rule;
+    EXPECT_EQ(typedTariffValue(damages, 3000), 10000);
+}
+
+// Every dated row of the tariff names its law and carries a mark, and every
+// matter added since 2006 has a dated value.
+TEST(FeesCurrentLaw, EveryTariffRowNamesItsLawAndMark)
+{
+    QList<int> dated;
+    for (const TariffValueChange& c : tariffValueChanges()) {
+        dated += c.positions;
+        for (const auto& row : c.values.rows()) {
+            EXPECT_TRUE(row.law && *row.law) << c.provision;
+            EXPECT_TRUE(row.mark && *row.mark) << c.provision;
+        }
+    }
+    for (int p = kFirstAddedTariffPosition; p < tariffTree().size(); ++p)
+        EXPECT_TRUE(dated.contains(p)) << p;
+    for (const LawTable& t : lawTables())
+        for (const LawTableRow& r : t.rows)
+            if (r.from.isValid() && r.from >= QDate(2013, 1, 1)) {
+                EXPECT_FALSE(r.law.isEmpty() || r.mark.isEmpty()) << t.rule.toStdString();
+            }
 }
 
 struct DatedCase {
@@ -69,10 +152,12 @@ TEST(FeesCurrentLaw, VatAndTheSmallSumsAtTheirBoundaries)
     EXPECT_EQ(defaultCashExpensesText(), QStringLiteral("300"));
 }
 
-TEST(FeesCurrentLaw, TheAnnulledGuardianItemWarnsAndAddsNothingFrom2022)
+// Annulled on the day the finding 443/2021 Sb. was promulgated, 8 December
+// 2021 (not 1 January 2022, as the program once had it).
+TEST(FeesCurrentLaw, TheAnnulledGuardianItemWarnsAndAddsNothingFromTheFindingsDay)
 {
-    for (const char* date : {"31.12.2021", "01.01.2022"}) {
-        const bool annulled = QString::fromLatin1(date).endsWith(QLatin1String("2022"));
+    for (const char* date : {"07.12.2021", "08.12.2021"}) {
+        const bool annulled = QString::fromLatin1(date).startsWith(QLatin1String("08"));
         Calculation calc;
         RecordingMessages messages;
         TariffForm f;
@@ -124,3 +209,197 @@ TEST(FeesCurrentLaw, TheFlatFeeAfterTheDecreeWasAnnulledIsAddedWithAWarning)
 }
 
 } // namespace
+
+namespace {
+
+// One "Přidat" on the tariff sub-page as the user does it: the kind, the
+// date, the matter, then the typed fields.
+struct TariffAdd {
+    int kind = ActsKind;
+    const char* date = "";
+    int matter = -1;
+    const char* amount = "";
+    const char* persons = "1";
+    int stage = SmallClaimCivil;
+    const char* correction = "100";
+};
+
+struct AddedRow {
+    bool added = false;
+    QStringList messages;
+    QStringList cells; // "datum" … "poznámka"
+    QString sourceNote;
+    QString expensesProposed;
+};
+
+AddedRow addTariff(const TariffAdd& a)
+{
+    Calculation calc;
+    RecordingMessages messages;
+    TariffForm f;
+    resetTariffForm(f);
+    rgOdmenaAdvokataTarifClick(f, a.kind);
+    f.date = QString::fromLatin1(a.date);
+    dtpOADateChange(f);
+    if (a.matter >= 0)
+        cbTreeOAChange(f, a.matter);
+    AddedRow out;
+    out.expensesProposed = f.expenses;
+    f.value = QString::fromLatin1(a.amount);
+    f.persons = QString::fromLatin1(a.persons);
+    f.smallClaimStage = a.stage;
+    f.correction = QString::fromLatin1(a.correction);
+    const AddResult r = btnOdmenaAdvokataTarifPridatClick(f, calc, messages);
+    out.added = r.added;
+    out.messages = messages.texts();
+    if (r.added) {
+        out.cells = cellsOf(calc.grid(Calculation::TariffFees), r.row);
+        out.sourceNote = calc.grid(Calculation::TariffFees).rowSourceNote(r.row);
+    }
+    return out;
+}
+
+} // namespace
+
+// § 12(4): before 2025 the fee for each of several persons fell by 20 %; from
+// 2025 by 20 % for the second, 40 % for the third, 60 % for the fourth and
+// 80 % for the fifth and each further person.
+TEST(FeesCurrentLaw, OneActForSeveralPersons)
+{
+    struct Case {
+        int persons;
+        const char* date;
+        int percent;
+    };
+    const Case cases[] = {
+        {1, "31.12.2024", 100}, {2, "31.12.2024", 160}, {3, "31.12.2024", 240}, {5, "31.12.2024", 400},
+        {1, "01.01.2025", 100}, {2, "01.01.2025", 180}, {3, "01.01.2025", 240}, {4, "01.01.2025", 280},
+        {5, "01.01.2025", 300}, {7, "01.01.2025", 340},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(jointActPercent(c.persons, d(c.date)), c.percent) << c.persons << " " << c.date;
+
+    // Position 36: 1 500 per act from 10 000 (2024), 2 300 from 30 000 (2025).
+    struct FeeCase {
+        TariffAdd add;
+        QString fee;
+        bool noted; // the pre-2013 wording was not read
+    };
+    const FeeCase fees[] = {
+        {{ActsKind, "31.12.2024", 36, "", "3"}, amt("3 600,00"), false},
+        {{ActsKind, "01.01.2025", 36, "", "3"}, amt("5 520,00"), false},
+        {{ActsKind, "01.01.2025", 36, "", "2", SmallClaimCivil, "50"}, amt("2 070,00"), false},
+        {{ActsKind, "01.01.2025", 36, "", ""}, amt("2 300,00"), false}, // empty: one person
+        {{ActsKind, "31.12.2012", 36, "", "2"}, amt("1 600,00"), true}, // 5 000: 1 000 per act
+    };
+    for (const FeeCase& c : fees) {
+        SCOPED_TRACE(std::string(c.add.date) + " " + c.add.persons);
+        const AddedRow r = addTariff(c.add);
+        ASSERT_TRUE(r.added) << r.messages.join(' ').toStdString();
+        EXPECT_EQ(r.cells.at(3), c.fee);
+        EXPECT_EQ(r.cells.at(1).contains(QString::fromUtf8("počet zastoupených osob")), QString(c.add.persons).toInt() > 1);
+        EXPECT_EQ(!r.sourceNote.isEmpty(), c.noted) << r.sourceNote.toStdString();
+    }
+    for (const char* persons : {"0", "1,5", "x"}) {
+        const AddedRow r = addTariff({ActsKind, "01.01.2025", 36, "", persons});
+        EXPECT_FALSE(r.added) << persons;
+        EXPECT_EQ(r.messages, QStringList{QString::fromUtf8("Počet zastoupených osob musí být celé číslo od 1.")});
+    }
+}
+
+// § 14b: per act up to the motion, by the tariff value of a money claim up to
+// 50 000 Kč; in enforcement one rate per act; 100 Kč of cash expenses each.
+TEST(FeesCurrentLaw, SmallMoneyClaims)
+{
+    struct Case {
+        const char* date;
+        const char* amount;
+        int stage;
+        QString fee;
+    };
+    const Case cases[] = {
+        {"01.07.2014", "10000", SmallClaimCivil, "200,00"},   {"01.07.2014", "10001", SmallClaimCivil, "300,00"},
+        {"01.07.2014", "30000", SmallClaimCivil, "300,00"},   {"01.07.2014", "30001", SmallClaimCivil, "500,00"},
+        {"31.12.2024", "50000", SmallClaimCivil, "500,00"},   {"01.01.2025", "10000", SmallClaimCivil, "300,00"},
+        {"01.01.2025", "20000", SmallClaimCivil, "400,00"},   {"15.03.2026", "50000", SmallClaimCivil, "700,00"},
+        {"31.12.2024", "8000", SmallClaimEnforcement, "100,00"}, {"01.01.2025", "8000", SmallClaimEnforcement, "150,00"},
+        {"15.03.2026", "120", SmallClaimCivil, "120,00"}, // never more than the tariff value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.amount);
+        const AddedRow r = addTariff({SmallClaimsKind, c.date, -1, c.amount, "1", c.stage});
+        ASSERT_TRUE(r.added) << r.messages.join(' ').toStdString();
+        EXPECT_EQ(r.expensesProposed, QStringLiteral("100"));
+        EXPECT_EQ(r.cells.at(3), c.fee);
+        EXPECT_EQ(r.cells.at(4), QStringLiteral("100,00"));
+        EXPECT_TRUE(r.cells.at(1).startsWith(QString::fromUtf8("§ 14b – bagatelní pohledávky - ")));
+        EXPECT_TRUE(r.sourceNote.isEmpty());
+    }
+    const AddedRow early = addTariff({SmallClaimsKind, "30.06.2014", -1, "1000"});
+    EXPECT_FALSE(early.added);
+    EXPECT_TRUE(early.messages.value(0).contains(QString::fromUtf8("od 1. 7. 2014")));
+    const AddedRow over = addTariff({SmallClaimsKind, "15.03.2026", -1, "50001"});
+    EXPECT_FALSE(over.added);
+    EXPECT_TRUE(over.messages.value(0).contains(QString::fromUtf8("do 50 000 Kč")));
+    const AddedRow empty = addTariff({SmallClaimsKind, "15.03.2026", -1, ""});
+    EXPECT_EQ(empty.messages, QStringList{QString::fromUtf8("Zadejte částku.")});
+    // Two persons in 2025: 700 + 80 % of 700.
+    EXPECT_EQ(addTariff({SmallClaimsKind, "15.03.2026", -1, "40000", "2"}).cells.value(3), amt("1 260,00"));
+}
+
+// The figures of the issue of 2026: an act of 15 March 2026.
+TEST(FeesCurrentLaw, ActsOf2026InTheAdministrativeCourtTheConstitutionalCourtAndCriminalDefence)
+{
+    struct Case {
+        int matter;
+        QString value;
+        QString fee;
+    };
+    const Case cases[] = {
+        {32, amt("88 000,00"), amt("4 620,00")},   {35, amt("128 000,00"), amt("6 220,00")},
+        {18, amt("1 000,00"), "500,00"},           {19, amt("10 000,00"), amt("1 500,00")},
+        {20, amt("40 000,00"), amt("2 700,00")},   {21, amt("75 000,00"), amt("4 100,00")},
+        {22, amt("113 000,00"), amt("5 620,00")},  {28, amt("113 000,00"), amt("5 620,00")},
+    };
+    for (const Case& c : cases) {
+        const AddedRow r = addTariff({ActsKind, "15.03.2026", c.matter});
+        ASSERT_TRUE(r.added) << c.matter;
+        EXPECT_EQ(r.cells.mid(2, 2), (QStringList{c.value, c.fee})) << c.matter;
+        EXPECT_TRUE(r.sourceNote.isEmpty()) << c.matter;
+    }
+}
+
+TEST(FeesCurrentLaw, TheDateDecidesWhetherAMatterTakesTheAmount)
+{
+    // Personality rights with non-pecuniary damages: 50 000 until 2024, the
+    // amount claimed (at most 500 000) from 2025.
+    TariffForm f;
+    resetTariffForm(f);
+    cbTreeOAChange(f, 15);
+    EXPECT_FALSE(f.valueEnabled);
+    f.date = QStringLiteral("01.01.2025");
+    dtpOADateChange(f);
+    EXPECT_TRUE(f.valueEnabled);
+    f.date = QStringLiteral("31.12.2024");
+    dtpOADateChange(f);
+    EXPECT_FALSE(f.valueEnabled);
+
+    EXPECT_EQ(addTariff({ActsKind, "01.01.2025", 15}).messages, QStringList{QString::fromUtf8("Zadejte částku.")});
+    const AddedRow capped = addTariff({ActsKind, "01.01.2025", 15, "800000"});
+    EXPECT_EQ(capped.cells.mid(2, 2), (QStringList{amt("500 000,00"), amt("10 300,00")}));
+    EXPECT_EQ(addTariff({ActsKind, "31.12.2024", 15, ""}).cells.value(2), amt("50 000,00"));
+}
+
+TEST(FeesCurrentLaw, AnAddedMatterBeforeItsFirstDayAndAnUnverifiedRow)
+{
+    const AddedRow early = addTariff({ActsKind, "31.12.2024", 48});
+    EXPECT_FALSE(early.added);
+    EXPECT_EQ(early.messages, QStringList{tariffMatterNotYetWarning(48)});
+    EXPECT_TRUE(early.messages.value(0).contains(QString::fromUtf8("od 01.01.2025")));
+
+    // The juvenile row of 2013 rests on a wording of § 10a not read.
+    const AddedRow juvenile = addTariff({ActsKind, "01.01.2013", 25});
+    ASSERT_TRUE(juvenile.added);
+    EXPECT_TRUE(juvenile.sourceNote.startsWith(QString::fromUtf8("Částka vychází z údaje, který nebyl ověřen")));
+    EXPECT_TRUE(addTariff({ActsKind, "01.01.2025", 25}).sourceNote.isEmpty());
+}

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -109,6 +110,47 @@ TEST(FeesPage, TariffSubPage)
     EXPECT_TRUE(f.text("edOAValue").isEmpty());
 }
 
+// The controls of 2025: the number of persons of a joint act, the fourth kind
+// (§ 14b) with its proceedings, and a matter that takes the amount by date.
+TEST(FeesPage, PersonsAndSmallClaims)
+{
+    PageFixture f;
+    EXPECT_EQ(f.text("edOAPocetOsob"), "1");
+    EXPECT_FALSE(f.shown("cbOA14b"));
+    auto* tree = f.get<TreeComboBox>("cbTreeOA");
+    auto* add = f.get<QPushButton>("btnOdmenaAdvokataTarifPridat");
+    const CalcGrid& grid = f.calc.grid(Calculation::TariffFees);
+
+    tree->choose(15);
+    EXPECT_FALSE(f.get<QLineEdit>("edOAValue")->isEnabled());
+    f.get<DatePicker>("dtpOADate")->setText("15.3.2026");
+    EXPECT_TRUE(f.get<QLineEdit>("edOAValue")->isEnabled()); // § 9a: the amount claimed
+    EXPECT_EQ(f.text("edOATarifHV"), "450");
+    f.type("edOAValue", "200000");
+    f.type("edOAPocetOsob", "2");
+    add->click();
+    ASSERT_EQ(grid.dataRowCount(), 1) << f.messages.lastText().toStdString();
+    EXPECT_EQ(grid.cell(1, 3), QString::fromUtf8("200\u00a0000,00"));
+    EXPECT_EQ(grid.cell(1, 4), QString::fromUtf8("16\u00a0380,00")); // 9 100 + 80 % for the second person
+
+    f.kind(3)->click();
+    EXPECT_TRUE(f.shown("cbOA14b"));
+    EXPECT_FALSE(f.shown("cbTreeOA"));
+    EXPECT_TRUE(f.get<QLineEdit>("edOAValue")->isEnabled());
+    EXPECT_EQ(f.text("edOATarifHV"), "100"); // § 14b(6)(a)
+    f.get<QComboBox>("cbOA14b")->setCurrentIndex(fees::SmallClaimEnforcement);
+    f.type("edOAValue", "20000");
+    f.type("edOAPocetOsob", "1");
+    add->click();
+    ASSERT_EQ(grid.dataRowCount(), 2) << f.messages.lastText().toStdString();
+    EXPECT_EQ(grid.cell(2, 4), QStringLiteral("150,00"));
+    EXPECT_TRUE(grid.cell(2, 2).contains(QString::fromUtf8("výkon rozhodnutí")));
+
+    f.kind(1)->click();
+    EXPECT_FALSE(f.get<QLineEdit>("edOAPocetOsob")->isEnabled());
+    EXPECT_EQ(f.text("edOATarifHV"), "450");
+}
+
 TEST(FeesPage, FlatAndLostTimeSubPages)
 {
     PageFixture f;
@@ -190,6 +232,10 @@ TEST(FeesPage, DISABLED_RenderToTmp)
     f.get<TreeComboBox>("cbTreeOA")->hideDropDown();
     f.kind(1)->click();
     save(f.page, "tariff-property");
+    f.kind(3)->click();
+    f.type("edOAValue", "20000");
+    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat")->click();
+    save(f.page, "tariff-small-claims");
 
     f.page.subPager()->setCurrentIndex(1);
     f.get<TreeComboBox>("cbTreeOA2")->choose(31);

@@ -84,7 +84,10 @@ TEST_F(TariffFormTest, CategoriesDisableTheInputsAndOnlySomeMattersTakeAnAmount)
         cbTreeOAChange(form, p);
         SCOPED_TRACE(p);
         EXPECT_EQ(form.addEnabled, !tariffTree().isCategory(p));
-        EXPECT_EQ(form.valueEnabled, p == 2 || p == 5 || p == 23);
+        // Without a date: the matters of 2006 by the law of 2006, the added
+        // ones by their first day.
+        const bool typed = p == 2 || p == 5 || p == 23 || (p >= 37 && p <= 40) || p == 51 || p == 53;
+        EXPECT_EQ(form.valueEnabled, typed);
     }
 }
 

@@ -8,7 +8,7 @@ using fees::FeeTree;
 
 TEST(FeeTrees, SizesAndOutlines)
 {
-    EXPECT_EQ(fees::tariffTree().size(), 37);
+    EXPECT_EQ(fees::tariffTree().size(), 56); // 37 of 2006, then the matters added since
     EXPECT_EQ(fees::flatTree().size(), 36);
     EXPECT_EQ(fees::lostTimeTree().size(), 3);
 
@@ -92,6 +92,32 @@ TEST(FeeTrees, DescriptionsJoinTheAncestorsAndKeepMarkup)
                              "o vymožení peněžité částky <B>(§12/1 a) 1.)</B>"));
 }
 
+TEST(FeeTrees, AddedMattersCloseTheirBranchesAndKeepTheOldPositions)
+{
+    const ChoiceTree& tree = fees::tariffTree();
+    struct Case {
+        int parent;
+        QList<int> lastChildren; // the added ones, in order, after the old ones
+    };
+    const Case cases[] = {
+        {1, {37, 38, 39, 40, 41}},          // 1.1 penězi ocenitelné plnění
+        {6, {42, 43, 44, 45, 46, 47}},      // 1.2 penězi neocenitelné plnění
+        {29, {48, 49, 50, 51, 52, 53, 54, 55}}, // 4 správní řízení
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parent);
+        const QList<int> children = tree.children(c.parent);
+        ASSERT_GT(children.size(), c.lastChildren.size());
+        EXPECT_EQ(children.mid(children.size() - c.lastChildren.size()), c.lastChildren);
+    }
+    EXPECT_EQ(tree.node(41).outline, QStringLiteral("1.1.9"));
+    EXPECT_EQ(tree.node(47).outline, QStringLiteral("1.2.13"));
+    EXPECT_EQ(tree.node(55).outline, QStringLiteral("4.11"));
+    EXPECT_EQ(tree.node(36).outline, QStringLiteral("6")); // the old tree is untouched
+    for (int p = fees::kFirstAddedTariffPosition; p < tree.size(); ++p)
+        EXPECT_LE(tree.node(p).text.size(), ChoiceTree::kMaxTextLength) << p; // none is cut
+}
+
 TEST(TariffValueTable, AgreesWithTheTrees)
 {
     const auto& table = fees::TariffValueTable();
@@ -104,7 +130,8 @@ TEST(TariffValueTable, AgreesWithTheTrees)
         for (int p = 0; p < t.tree->size(); ++p) {
             SCOPED_TRACE(p);
             const int index = fees::tariffValueIndex(t.id, p);
-            if (t.id == FeeTree::Flat && p == fees::pos::CashExpenses) {
+            if ((t.id == FeeTree::Flat && p == fees::pos::CashExpenses)
+                || (t.id == FeeTree::Tariff && p >= fees::kFirstAddedTariffPosition)) {
                 EXPECT_EQ(index, -1);
                 continue;
             }

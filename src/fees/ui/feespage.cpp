@@ -13,6 +13,7 @@
 #include "widgets/treecombobox.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,10 +120,20 @@ QWidget* FeesPage::buildTariffPage()
     m_edOdmenaAdvokataTarif = lineEdit("edOdmenaAdvokataTarif", 160, page);
     choice->addWidget(m_lbTarif, 0, 0);
     choice->addWidget(m_lbOdmenaAdvokataTarif, 0, 0);
+    // The proceedings of § 14b take the same place for their kind.
+    m_cbOA14b = new QComboBox(page);
+    m_cbOA14b->setObjectName(QStringLiteral("cbOA14b"));
+    for (int stage = 0; stage < fees::kSmallClaimStageCount; ++stage)
+        m_cbOA14b->addItem(fees::smallClaimStageText(stage));
     choice->addWidget(m_cbTreeOA, 1, 0);
     choice->addWidget(m_edOdmenaAdvokataTarif, 1, 0, Qt::AlignLeft);
+    choice->addWidget(m_cbOA14b, 1, 0, Qt::AlignLeft);
     layout->addLayout(choice);
     connect(m_cbTreeOA, &TreeComboBox::positionChosen, this, &FeesPage::cbTreeOAChange);
+    connect(m_cbOA14b, &QComboBox::currentIndexChanged, this, [this](int stage) {
+        if (!m_showing && stage >= 0)
+            m_tariff.smallClaimStage = stage;
+    });
 
     auto* inputs = new QGridLayout;
     m_dtpOADate = datePicker("dtpOADate", page);
@@ -133,14 +144,19 @@ QWidget* FeesPage::buildTariffPage()
     addLabelled(inputs, 1, m_lbOAValue, m_edOAValue);
     m_edOAKorekce = lineEdit("edOAKorekce", 80, page);
     addLabelled(inputs, 2, new QLabel(u("Korekce(%):"), page), m_edOAKorekce);
+    m_edOAPocetOsob = lineEdit("edOAPocetOsob", 60, page);
+    m_edOAPocetOsob->setToolTip(
+        u("Společný úkon pro více zastoupených nebo obhajovaných osob (§ 12 odst. 4 advokátního tarifu): "
+          "odměna se sníží podle znění platného ke dni úkonu."));
+    addLabelled(inputs, 3, new QLabel(u("počet zastoupených osob"), page), m_edOAPocetOsob);
     m_edOATarifHV = lineEdit("edOATarifHV", 100, page);
     takesAmount(m_edOATarifHV);
-    addLabelled(inputs, 3, new QLabel(u("Hotové výdaje: "), page), m_edOATarifHV);
+    addLabelled(inputs, 4, new QLabel(u("Hotové výdaje: "), page), m_edOATarifHV);
     m_edOANote = lineEdit("edOANote", 0, page);
-    addLabelled(inputs, 4, new QLabel(u("Poznámka: "), page), m_edOANote);
+    addLabelled(inputs, 5, new QLabel(u("Poznámka: "), page), m_edOANote);
     m_btnOdmenaAdvokataTarifPridat = addButton("btnOdmenaAdvokataTarifPridat", page);
-    inputs->addWidget(m_btnOdmenaAdvokataTarifPridat, 1, 5);
-    inputs->setColumnStretch(4, 1);
+    inputs->addWidget(m_btnOdmenaAdvokataTarifPridat, 1, 6);
+    inputs->setColumnStretch(5, 1);
     layout->addLayout(inputs);
     connect(m_dtpOADate, &DatePicker::textChanged, this, [this] {
         if (!m_showing)
@@ -335,6 +351,9 @@ void FeesPage::readTariff()
     m_tariff.correction = m_edOAKorekce->text();
     m_tariff.expenses = m_edOATarifHV->text();
     m_tariff.note = m_edOANote->text();
+    m_tariff.persons = m_edOAPocetOsob->text();
+    if (m_cbOA14b->currentIndex() >= 0)
+        m_tariff.smallClaimStage = m_cbOA14b->currentIndex();
 }
 
 void FeesPage::readFlat()
@@ -371,6 +390,10 @@ void FeesPage::showTariff(bool texts)
     m_edOAKorekce->setEnabled(f.correctionEnabled);
     m_edOANote->setEnabled(f.noteEnabled);
     m_btnOdmenaAdvokataTarifPridat->setEnabled(f.addEnabled);
+    m_edOAPocetOsob->setEnabled(f.personsEnabled);
+    m_cbOA14b->setVisible(f.smallClaimVisible);
+    if (m_cbOA14b->currentIndex() != f.smallClaimStage)
+        m_cbOA14b->setCurrentIndex(f.smallClaimStage);
     if (QAbstractButton* checked = m_rgButtons->button(f.kind)) {
         checked->setChecked(true);
         m_rgOdmenaAdvokataTarif->setFocusProxy(checked);
@@ -385,6 +408,7 @@ void FeesPage::showTariff(bool texts)
         setTextIfChanged(m_edOAKorekce, f.correction);
         setTextIfChanged(m_edOATarifHV, f.expenses);
         setTextIfChanged(m_edOANote, f.note);
+        setTextIfChanged(m_edOAPocetOsob, f.persons);
     }
     m_showing = false;
 }
@@ -435,9 +459,14 @@ void FeesPage::showLostTime(bool texts)
 
 void FeesPage::rgOdmenaAdvokataTarifClick(int kind)
 {
+    // The buttons already show the new kind; the handler needs the one it
+    // leaves.
+    const int previous = m_tariff.kind;
     readTariff();
+    m_tariff.kind = previous;
     fees::rgOdmenaAdvokataTarifClick(m_tariff, kind);
     showTariff(false);
+    setTextIfChanged(m_edOATarifHV, m_tariff.expenses); // § 14b has its own lump sum
 }
 
 void FeesPage::cbTreeOAChange(int position)
@@ -450,8 +479,10 @@ void FeesPage::cbTreeOAChange(int position)
 void FeesPage::dtpOADateChange()
 {
     readTariff();
-    if (fees::dtpOADateChange(m_tariff))
+    if (fees::dtpOADateChange(m_tariff)) {
+        showTariff(false); // from 2025 some matters take the amount
         setTextIfChanged(m_edOATarifHV, m_tariff.expenses);
+    }
 }
 
 void FeesPage::cbTreeOA2Change(int position)

@@ -22,6 +22,7 @@ class CalcGridView;
 class DatePicker;
 class LinkLabel;
 class QButtonGroup;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -100,6 +101,8 @@ private:
     QLabel* m_lbOAValue = nullptr;
     QLineEdit* m_edOAValue = nullptr;
     QLineEdit* m_edOAKorekce = nullptr;
+    QComboBox* m_cbOA14b = nullptr; // the proceedings of § 14b
+    QLineEdit* m_edOAPocetOsob = nullptr;
     QLineEdit* m_edOATarifHV = nullptr;
     QLineEdit* m_edOANote = nullptr;
     QPushButton* m_btnOdmenaAdvokataTarifPridat = nullptr;
