@@ -76,6 +76,17 @@ int runRatesUpdate(CliContext& ctx)
     return cli::Ok;
 }
 
+} // namespace
+
+QString cli::userFolder(const CliContext& ctx)
+{
+    AppSettings settings;
+    settings.locate(ctx.programFolder);
+    return settings.userFolder();
+}
+
+namespace {
+
 const CliRegistrar reg{{QStringLiteral("rates-update"), kUsage, &runRatesUpdate}};
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "interest/ratetable.h"
 #include "shell/czech.h"
+#include "shell/lawmarks.h"
 #include "shell/replacefile.h"
 
 #include <QDir>
@@ -96,6 +97,24 @@ RateWrite writeRateTable(const codelist::Rows& rows, const QString& readFrom, co
     out.error = QString::fromUtf8("Tabulku sazeb nelze zapsat (%1). Sazby nebyly změněny.")
                     .arg(reasons.join(QStringLiteral("; ")));
     return out;
+}
+
+LawTable rateMarksTable(const RateTable& rates)
+{
+    LawTable table{QString::fromUtf8("Sazby ČNB (soubor 2t.csv)"), {}};
+    for (int row = 1; row <= rates.rowCount(); ++row) {
+        if (row > 1 && rates.mark(row).isEmpty())
+            continue;
+        const auto from = cz::tryParseDate(rates.cell(row, RateTable::DateColumn));
+        const QString repo = rates.cell(row, RateTable::RepoColumn);
+        const QString discount = rates.cell(row, RateTable::DiscountColumn);
+        table.rows.append({from.value_or(QDate()),
+                           QString::fromUtf8("repo %1 %, diskontní %2 %")
+                               .arg(repo.isEmpty() ? QString::fromUtf8("–") : repo,
+                                    discount.isEmpty() ? QString::fromUtf8("–") : discount),
+                           QString::fromUtf8("ČNB"), rates.mark(row)});
+    }
+    return table;
 }
 
 } // namespace interest

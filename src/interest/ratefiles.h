@@ -7,6 +7,7 @@
 // table is not hidden behind an older download.
 
 #include "shell/codelist.h"
+#include "shell/datedrule.h"
 
 #include <QString>
 
@@ -33,5 +34,12 @@ struct RateWrite {
 // written. Nothing is left half-written: a failure keeps the old table.
 RateWrite writeRateTable(const codelist::Rows& rows, const QString& readFrom, const QString& programFolder,
                          const QString& userFolder);
+
+class RateTable;
+
+// The rows of the rate table that carry a mark (a rate no announcement
+// confirms, rows taken from the bank), as "Právní stav" and `tolarius-cli law`
+// list them; the newest row is listed always.
+LawTable rateMarksTable(const RateTable& rates);
 
 } // namespace interest

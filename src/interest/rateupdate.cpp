@@ -99,6 +99,25 @@ RatePlan planRateUpdateFromFiles(const QString& repoPath, const QString& discoun
                           programFolder, userFolder, today);
 }
 
+std::optional<std::pair<QString, QString>> orderHistoryFiles(const QStringList& files)
+{
+    if (files.size() != 2)
+        return std::nullopt;
+    auto isDiscount = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.read(256).contains("CNB_DISKONTNI_SAZBA");
+    };
+    if (isDiscount(files.at(0)) && !isDiscount(files.at(1)))
+        return std::make_pair(files.at(1), files.at(0));
+    return std::make_pair(files.at(0), files.at(1));
+}
+
+QString chooseBothFilesMessage()
+{
+    return QString::fromUtf8("Vyberte oba soubory ČNB najednou: historii repo sazby (vyvoj_repo_historie.txt) a "
+                             "historii diskontní sazby (vyvoj_diskontni_historie.txt).");
+}
+
 RateWrite takeRateUpdate(const RatePlan& plan, const QString& programFolder, const QString& userFolder)
 {
     if (!plan.differs()) {

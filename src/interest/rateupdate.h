@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 namespace interest {
 
@@ -50,6 +52,12 @@ RatePlan planRateUpdate(const QByteArray& repo, const QString& repoSource, const
 // over the size limit, is refused before it is read whole.
 RatePlan planRateUpdateFromFiles(const QString& repoPath, const QString& discountPath, const QString& programFolder,
                                  const QString& userFolder, const QDate& today);
+
+// The two files the user chose, as (repo, discount): told apart by their
+// header lines, in the order given when the headers do not tell (the check
+// then names the wrong header). None unless there are exactly two.
+std::optional<std::pair<QString, QString>> orderHistoryFiles(const QStringList& files);
+QString chooseBothFilesMessage();
 
 // "Převzít": writes the merged table (see writeRateTable).
 RateWrite takeRateUpdate(const RatePlan& plan, const QString& programFolder, const QString& userFolder);
