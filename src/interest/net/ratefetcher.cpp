@@ -191,12 +191,12 @@ void RateFetcher::onFinished()
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (error != QNetworkReply::NoError) {
-        fail(u8("Stažení „%1“ se nepodařilo: %2.").arg(address, reply->errorString()) + kNothingChanged);
+    if (status != 0 && status != 200) {
+        fail(u8("Server na adrese „%1“ odpověděl kódem %2 místo souboru.").arg(address).arg(status) + kNothingChanged);
         return;
     }
-    if (status != 200) {
-        fail(u8("Server na adrese „%1“ odpověděl kódem %2 místo souboru.").arg(address).arg(status) + kNothingChanged);
+    if (error != QNetworkReply::NoError) {
+        fail(u8("Stažení „%1“ se nepodařilo: %2.").arg(address, reply->errorString()) + kNothingChanged);
         return;
     }
     (m_file == 0 ? m_result.repo : m_result.discount) = m_body;
