@@ -3,16 +3,11 @@
 #include "shell/appsettings.h"
 #include "shell/messages.h"
 #include "widgets/calculatorpage.h"
+#include "widgets/changesdialog.h"
 
 #include <QDate>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QProgressDialog>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace interest;
 
@@ -119,25 +114,7 @@ void RateUpdateFlow::offer(const RatePlan& plan)
 
 bool RateUpdateFlow::askToTake(const QStringList& preview)
 {
-    QDialog dialog(m_parent);
-    dialog.setObjectName(QStringLiteral("dlgZmenySazeb"));
-    dialog.setWindowTitle(u("Sazby ČNB – změny"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(u("Tabulka sazeb se změní takto:"), &dialog));
-    auto* text = new QPlainTextEdit(preview.join(QLatin1Char('\n')), &dialog);
-    text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setMinimumSize(560, 320);
-    layout->addWidget(text, 1);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* take = buttons->addButton(u("Převzít"), QDialogButtonBox::AcceptRole);
-    take->setObjectName(QStringLiteral("btnPrevzit"));
-    QPushButton* cancel = buttons->addButton(u("Zrušit"), QDialogButtonBox::RejectRole);
-    cancel->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    return dialog.exec() == QDialog::Accepted;
+    return askToTakeChanges(m_parent, u("Sazby ČNB – změny"), preview);
 }
 
 QStringList RateUpdateFlow::askForFiles()
