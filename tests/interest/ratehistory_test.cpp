@@ -1,9 +1,13 @@
 // The central bank's rate histories: what is refused, and the merge into the
 // program's table.
+#include "interest/interestlogic.h"
+#include "interest/interestmath.h"
 #include "interest/ratehistory.h"
 #include "interest/ratenotes.h"
 #include "interest/ratetable.h"
+#include "shell/calculation.h"
 #include "shell/czech.h"
+#include "shell/messages.h"
 #include "testsupport.h"
 
 using namespace interest;
@@ -231,6 +235,38 @@ TEST(RateMarks, DecidingRowAndItsNotice)
     EXPECT_EQ(taken.mark(1), u("ČNB, staženo 13.12.2026"));
     EXPECT_FALSE(taken.rowNeedsNotice(1));
     EXPECT_EQ(statutoryRateNote(taken, QDate(2026, 7, 14), QDate(2026, 12, 31)), QString());
+}
+
+TEST(RateMarks, AStatutoryClaimOnTheUnconfirmedRateSaysSoOnItsRowAndInTheStatement)
+{
+    const RateTable shipped(kTable);
+    Calculation calc;
+    RecordingMessages messages;
+    auto add = [&](const char* due) {
+        InterestForm form;
+        form.cbVypocet1 = Statutory;
+        cbVypocet1Change(form);
+        form.edCastka = QStringLiteral("10000");
+        form.dtDatumSplatnosti = QString::fromLatin1(due);
+        form.dtUrokKeDni = QStringLiteral("31.12.2026");
+        return btnPohledavkyClick(form, calc, messages, shipped);
+    };
+    ASSERT_TRUE(add("15.07.2026").added);
+    ASSERT_TRUE(add("15.03.2026").added); // decided by the row of 09.05.2025
+    const QString note = u("Částka vychází z údaje, který nebyl ověřen v textu předpisu: repo sazba 3,75 % od 19.06.2026 (ČNB).");
+    EXPECT_EQ(calc.claims().rowSourceNote(1), note);
+    EXPECT_EQ(calc.claims().rowSourceNote(2), QString());
+    // Another note of the row stays beside it.
+    calc.claims().setRowSourceNote(2, QStringLiteral("jiná poznámka"));
+    const QStringList memo = btnComputeClick(calc, shipped, messages);
+    EXPECT_EQ(memo.last(), u("Pohledávka č. 1: ") + note);
+    EXPECT_EQ(calc.claims().rowSourceNote(2), QStringLiteral("jiná poznámka"));
+
+    // With the table taken from the bank the statement no longer names it.
+    const RateTable taken(mergeBankHistories(kTable, repoOf(kRepo), discountOf(kDiscount), QDate(2026, 12, 13)).rows);
+    const QStringList after = btnComputeClick(calc, taken, messages);
+    EXPECT_FALSE(after.join('\n').contains(u("nebyl ověřen"))) << after.join('\n').toStdString();
+    EXPECT_EQ(calc.claims().rowSourceNote(1), QString());
 }
 
 } // namespace
