@@ -10,6 +10,11 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -174,6 +179,26 @@ TEST_F(RateUpdate, OnlyHttpsLeavesTheMachine)
     EXPECT_EQ(RateFetcher::refusalOf(QUrl(defaultDiscountAddress())), QString());
     EXPECT_EQ(RateFetcher::refusalOf(QUrl(QStringLiteral("http://127.0.0.1:8080/x"))), QString());
     EXPECT_FALSE(RateFetcher::refusalOf(QUrl(QStringLiteral("ftp://127.0.0.1/x"))).isEmpty());
+}
+
+TEST_F(RateUpdate, ACertificateTheSystemDoesNotTrustEndsTheDownload)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend";
+    QFile cert(QStringLiteral(TOLARIUS_TEST_DATA "/tls/selfsigned.crt"));
+    QFile key(QStringLiteral(TOLARIUS_TEST_DATA "/tls/selfsigned.key"));
+    ASSERT_TRUE(cert.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(cert.readAll()));
+    tls.setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa));
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("https://127.0.0.1:%1/repo").arg(server.serverPort());
+    const RateFetcher::Result r = RateFetcher::fetch({address, address, 5000});
+    EXPECT_TRUE(r.error.contains(u("Zabezpečené spojení s „127.0.0.1“ se nepodařilo"))) << r.error.toStdString();
+    EXPECT_TRUE(r.repo.isEmpty());
+    EXPECT_EQ(bytesOf(table()), m_before);
 }
 
 TEST_F(RateUpdate, FilesChosenByTheUserGoThroughTheSameChecks)
