@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
@@ -127,6 +128,29 @@ TEST_F(RatePage, ARefusedDownloadIsToldAndChangesNothing)
     while (h.messages.isEmpty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(h.messages.lastText().contains(u("stránka HTML"))) << h.messages.lastText().toStdString();
+    EXPECT_EQ(mark(0), u("neověřeno"));
+}
+
+TEST_F(RatePage, StornoEndsTheDownloadQuietly)
+{
+    server.serve("/repo", {"HTTP/1.1 200 OK\r\n", kRepo, -1, true}); // never comes
+    h.messages.clear();
+    h.get<QPushButton>("btnAktualizovatCNB")->click();
+    RateUpdateFlow* flow = h.page.rateUpdate();
+    ASSERT_TRUE(flow->isRunning());
+    auto* progress = h.page.findChild<QProgressDialog*>(QStringLiteral("dlgStahovaniSazeb"));
+    ASSERT_NE(progress, nullptr);
+    QPushButton* storno = nullptr;
+    for (QPushButton* b : progress->findChildren<QPushButton*>())
+        if (b->text() == u("Storno"))
+            storno = b;
+    ASSERT_NE(storno, nullptr);
+    storno->click();
+    const QDeadlineTimer deadline(10000);
+    while (flow->isRunning() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(flow->isRunning());
+    EXPECT_TRUE(h.messages.isEmpty()) << h.messages.lastText().toStdString();
     EXPECT_EQ(mark(0), u("neověřeno"));
 }
 
