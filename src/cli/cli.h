@@ -41,6 +41,10 @@ namespace cli {
 
 enum Status { Ok = 0, Usage = 1, Refused = 2 };
 
+// The user folder the window would find beside `ctx.programFolder` (where a
+// rate table taken from the bank may live); empty when there is none.
+QString userFolder(const CliContext& ctx);
+
 // Prints "usage: tolarius-cli USAGE" on stderr and returns Usage.
 int usageError(CliContext& ctx, const QString& usage);
 

@@ -18,7 +18,7 @@ const QString kConvertUsage = QStringLiteral("convert IN OUT");
 interest::RateTable programRates(const CliContext& ctx)
 {
     try {
-        return interest::LoadRateTable(ctx.programFolder);
+        return interest::LoadRateTable(ctx.programFolder, cli::userFolder(ctx));
     } catch (const codelist::Error&) {
         return interest::RateTable();
     }

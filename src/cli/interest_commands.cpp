@@ -32,7 +32,7 @@ int refuse(CliContext& ctx, const QString& message)
 RateTable ratesAsTheWindowHasThem(const CliContext& ctx)
 {
     try {
-        RateTable rates = LoadRateTable(ctx.programFolder);
+        RateTable rates = LoadRateTable(ctx.programFolder, cli::userFolder(ctx));
         if (rates.wasReordered())
             ctx.err << RateTable::reorderedWarning() << '\n';
         return rates;
@@ -83,7 +83,7 @@ int runRate(CliContext& ctx)
     if (ctx.args.size() != 1)
         return cli::usageError(ctx, kRateUsage);
     try {
-        const RateTable rates = LoadRateTable(ctx.programFolder);
+        const RateTable rates = LoadRateTable(ctx.programFolder, cli::userFolder(ctx));
         ctx.out << rates.LookupRate(cz::toDate(ctx.args.at(0))) << Qt::endl;
     } catch (const codelist::Error& e) {
         return refuse(ctx, e.message());

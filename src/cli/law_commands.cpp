@@ -1,6 +1,9 @@
 // `tolarius-cli law`: the dated tables the calculators follow, as the page
 // "Právní stav" lists them.
 #include "cli/cli.h"
+#include "interest/ratefiles.h"
+#include "interest/ratetable.h"
+#include "shell/appsettings.h"
 #include "shell/ui/lawtables.h"
 
 namespace {
@@ -11,6 +14,18 @@ int runLaw(CliContext& ctx)
         return cli::usageError(ctx, QStringLiteral("law"));
     for (const QString& line : legalstate::lawTablesText())
         ctx.out << line << '\n';
+    // The rate table's marked rows, from the table the window reads.
+    cli::PrintingMessages messages(ctx.err);
+    AppSettings settings;
+    settings.setMessages(&messages);
+    settings.locate(ctx.programFolder);
+    try {
+        const interest::RateTable rates = interest::LoadRateTable(ctx.programFolder, settings.userFolder());
+        for (const QString& line : legalstate::lawTableText(interest::rateMarksTable(rates)))
+            ctx.out << line << '\n';
+    } catch (const codelist::Error& e) {
+        ctx.err << e.message() << '\n';
+    }
     return cli::Ok;
 }
 

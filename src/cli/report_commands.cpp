@@ -26,7 +26,7 @@ int runReport(CliContext& ctx)
 
     interest::RateTable rates; // a document opens with an empty table when the rates cannot be read
     try {
-        rates = interest::LoadRateTable(ctx.programFolder);
+        rates = interest::LoadRateTable(ctx.programFolder, cli::userFolder(ctx));
     } catch (const codelist::Error&) {
     }
     Calculation calc;

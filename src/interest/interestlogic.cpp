@@ -1,4 +1,5 @@
 #include "interest/interestlogic.h"
+#include "interest/ratenotes.h"
 
 #include "interest/interestmath.h"
 #include "interest/statement.h"
@@ -198,6 +199,8 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
     claims.setCell(row, 9, type == ContractualDaily ? u8("denní")
                            : type == StatutoryPrincipalFirst ? u8("jistina")
                                                              : QString());
+    if (type == Statutory || type == StatutoryPrincipalFirst)
+        setRateNote(claims, row, statutoryRateNote(rates, due, end));
     claims.finishAdd();
     rebuildClaimList(form, claims);
 
@@ -301,7 +304,8 @@ QStringList btnComputeClick(Calculation& calc, const RateTable& rates, Messages&
         payments.setRowTag(r, QVariant::fromValue(result.settlements.at(r - 1)));
     if (!result.completed)
         messages.warning(result.stopLine);
-    return result.memo;
+    // A rate that no announcement confirms is named under the account.
+    return result.memo + refreshStatutoryRateNotes(claims, rates);
 }
 
 void resetInputs(InterestForm& form, const CalcGrid& claims)

@@ -1,6 +1,9 @@
 #include "interest/ratetable.h"
 
+#include "interest/ratefiles.h"
+#include "interest/ratehistory.h"
 #include "interest/statutoryrules.h"
+#include "shell/lawmarks.h"
 #include "shell/czech.h"
 
 #include <QDir>
@@ -41,6 +44,8 @@ RateTable::RateTable(const codelist::Rows& rows)
         r.date = cz::tryParseDate(r.cells[DateColumn]);
         r.repo = cz::numberOrZero(r.cells[RepoColumn]);
         r.discount = cz::numberOrZero(r.cells[DiscountColumn]);
+        if (fields.size() > ColumnCount)
+            r.mark = fields.at(ColumnCount).trimmed();
         m_rows.append(r);
     }
     // The row search relies on newest first. A file out of that order is
@@ -72,6 +77,21 @@ QString RateTable::cell(int row, int column) const
     return m_rows.at(row - 1).cells[column];
 }
 
+QString RateTable::mark(int row) const
+{
+    if (row < 1 || row > m_rows.size())
+        return QString();
+    return markFieldText(m_rows.at(row - 1).mark);
+}
+
+bool RateTable::rowNeedsNotice(int row) const
+{
+    if (row < 1 || row > m_rows.size())
+        return false;
+    const QString& field = m_rows.at(row - 1).mark;
+    return lawmarks::needsNotice(field) && !isBankMarkField(field);
+}
+
 QDate RateTable::dateOf(int row, QList<int>* visited) const
 {
     noteVisit(visited, row);
@@ -80,18 +100,14 @@ QDate RateTable::dateOf(int row, QList<int>* visited) const
     return *m_rows.at(row - 1).date;
 }
 
-std::optional<double> RateTable::rowSearch(const QDate& ref, Column column, QList<int>* visited) const
+std::optional<int> RateTable::rowSearch(const QDate& ref, Column, QList<int>* visited) const
 {
-    auto valueOf = [&](int row) {
-        const Row& r = m_rows.at(row - 1);
-        return column == RepoColumn ? r.repo : r.discount;
-    };
     if (ref >= dateOf(1, visited))
-        return valueOf(1);
+        return 1;
     // The last row is never visited.
     for (int row = 1; row < m_rows.size(); ++row) {
         if (dateOf(row, visited) <= ref)
-            return valueOf(row);
+            return row;
     }
     return std::nullopt; // nothing found: an empty result
 }
@@ -99,20 +115,27 @@ std::optional<double> RateTable::rowSearch(const QDate& ref, Column column, QLis
 RateTable::Rate RateTable::lookup(const QDate& date, QList<int>* visited) const
 {
     const StatutoryRegime regime = statutoryRegimeAt(date);
-    std::optional<double> source;
+    std::optional<int> sourceRow;
+    Column column = RepoColumn;
     switch (regime.source) {
     case RateSource::DiscountAtDate:
-        source = rowSearch(date, DiscountColumn, visited);
+        column = DiscountColumn;
+        sourceRow = rowSearch(date, DiscountColumn, visited);
         break;
     case RateSource::RepoAtDate:
-        source = rowSearch(date, RepoColumn, visited);
+        sourceRow = rowSearch(date, RepoColumn, visited);
         break;
     case RateSource::RepoEndOfPreviousHalfYear:
-        source = rowSearch(endOfPreviousHalfYear(date), RepoColumn, visited);
+        sourceRow = rowSearch(endOfPreviousHalfYear(date), RepoColumn, visited);
         break;
     case RateSource::RepoStartOfHalfYear:
-        source = rowSearch(startOfHalfYear(date), RepoColumn, visited);
+        sourceRow = rowSearch(startOfHalfYear(date), RepoColumn, visited);
         break;
+    }
+    std::optional<double> source;
+    if (sourceRow) {
+        const Row& r = m_rows.at(*sourceRow - 1);
+        source = column == RepoColumn ? r.repo : r.discount;
     }
     // An empty result counts as 0 in the rate shown; a computation refuses it.
     const double rate = source.value_or(0) * regime.factor + regime.margin;
@@ -121,6 +144,7 @@ RateTable::Rate RateTable::lookup(const QDate& date, QList<int>* visited) const
     // The text read back, as the callers do with the regional settings.
     out.value = cz::toNumber(out.text);
     out.found = source.has_value();
+    out.row = sourceRow.value_or(0);
     return out;
 }
 
@@ -132,6 +156,11 @@ QString RateTable::LookupRate(const QDate& date, QList<int>* visited) const
 RateTable LoadRateTable(const QString& programFolder)
 {
     return RateTable(codelist::load(QDir(programFolder).filePath(QLatin1String(kRateFileName))));
+}
+
+RateTable LoadRateTable(const QString& programFolder, const QString& userFolder)
+{
+    return RateTable(codelist::load(rateFileToRead(programFolder, userFolder)));
 }
 
 } // namespace interest

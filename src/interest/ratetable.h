@@ -30,13 +30,23 @@ public:
     // it does when the file could not be loaded.
     RateTable() = default;
 
-    // The rows of a code-list file: fields 1 to 3 of each line; further fields
-    // are dropped, missing ones are empty.
+    // The rows of a code-list file: fields 1 to 3 of each line, and field 4,
+    // the row's mark, where there is one; further fields are dropped, missing
+    // ones are empty.
     explicit RateTable(const codelist::Rows& rows);
 
     int rowCount() const { return int(m_rows.size()); }
     // Row 1 … rowCount(), column 0 … 2; empty outside the table.
     QString cell(int row, int column) const;
+
+    // How sure row `row` is, as lawmarks reads it: empty for a row as the
+    // program always had it, "UNVERIFIED" for a rate that no announcement
+    // confirms, "ČNB, staženo 13.12.2026" for a row taken from the bank's own
+    // file.
+    QString mark(int row) const;
+    // Whether a result that rests on row `row` must say so. A row taken from
+    // the bank's own file is the bank's word and needs no notice.
+    bool rowNeedsNotice(int row) const;
 
     // The rows were not newest first when read and were sorted so; the text
     // says so once, for the caller to show.
@@ -56,6 +66,7 @@ public:
         QString text;
         double value = 0;
         bool found = true; // false: no record was in force, the value is the empty result's 0
+        int row = 0;       // the row whose rate decided it; 0 when none did
     };
     Rate lookup(const QDate& date, QList<int>* visited = nullptr) const;
 
@@ -65,8 +76,9 @@ private:
         std::optional<QDate> date;
         double repo = 0;
         double discount = 0;
+        QString mark; // the file's field: "UNVERIFIED", "CNB 13.12.2026", …
     };
-    std::optional<double> rowSearch(const QDate& ref, Column column, QList<int>* visited) const;
+    std::optional<int> rowSearch(const QDate& ref, Column column, QList<int>* visited) const;
     QDate dateOf(int row, QList<int>* visited) const;
 
     QList<Row> m_rows;
@@ -80,6 +92,9 @@ QString noRateMessage(const QDate& date);
 // trailing separator). Throws codelist::Error when the file is missing,
 // unreadable or empty.
 RateTable LoadRateTable(const QString& programFolder);
+// The same from the file rateFileToRead() chooses: a table taken from the
+// bank into the user's folder counts as well as the program's own.
+RateTable LoadRateTable(const QString& programFolder, const QString& userFolder);
 
 // The file name of the rate table beside the program.
 inline constexpr const char* kRateFileName = "2t.csv";

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace {
@@ -56,6 +57,23 @@ TEST(LegalStatePage, LongValuesAreShownWhole)
         }
     }
     EXPECT_GT(longRows, 0); // the narrow page has values that need more than one line
+TEST(LegalStatePage, ListsTheRateTablesMarkedRowsFromTheTableRead)
+{
+    // The shipped table: its newest row is the one no announcement confirms.
+    QTemporaryDir user;
+    LegalStatePage page(nullptr, QStringLiteral(TOLARIUS_BIN_DIR), user.path());
+    page.show();
+    QTreeWidget* tree = page.tree();
+    ASSERT_EQ(tree->topLevelItemCount(), legalstate::allLawTables().size() + 1);
+    const QTreeWidgetItem* rates = tree->topLevelItem(tree->topLevelItemCount() - 1);
+    EXPECT_EQ(rates->text(0), QString::fromUtf8("Sazby ČNB (soubor 2t.csv)"));
+    ASSERT_GE(rates->childCount(), 1);
+    EXPECT_EQ(rates->child(0)->text(0), QStringLiteral("19.06.2026"));
+    EXPECT_EQ(rates->child(0)->text(1), QString::fromUtf8("neověřeno"));
+    // Shown again, listed once.
+    page.hide();
+    page.show();
+    EXPECT_EQ(tree->topLevelItemCount(), legalstate::allLawTables().size() + 1);
 }
 
 TEST(LegalStatePage, DISABLED_RenderToTmp)

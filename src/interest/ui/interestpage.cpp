@@ -5,6 +5,8 @@
 #include "widgets/pageparts.h"
 
 #include "interest/ui/ratetablemodel.h"
+#include "interest/ui/rateupdateflow.h"
+#include "shell/appsettings.h"
 #include "shell/calculation.h"
 #include "shell/codelist.h"
 #include "shell/messages.h"
@@ -205,6 +207,21 @@ void InterestPage::buildRatesPage(QWidget* page)
     m_grd2TRepo->setColumnWidth(2, 163);
     fitRateGridWidth();
     layout->addWidget(m_grd2TRepo, 1, Qt::AlignLeft);
+
+    // Taking the bank's own files, checked and shown before they are written.
+    m_rateUpdate = new RateUpdateFlow(m_context, page);
+    auto* buttons = new QHBoxLayout;
+    auto* fromBank = new QPushButton(u("Aktualizovat z ČNB"), page);
+    fromBank->setObjectName(QStringLiteral("btnAktualizovatCNB"));
+    auto* fromFiles = new QPushButton(u("Načíst ze souboru…"), page);
+    fromFiles->setObjectName(QStringLiteral("btnNacistSazby"));
+    buttons->addWidget(fromBank);
+    buttons->addWidget(fromFiles);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(fromBank, &QPushButton::clicked, m_rateUpdate, &RateUpdateFlow::updateFromBank);
+    connect(fromFiles, &QPushButton::clicked, m_rateUpdate, &RateUpdateFlow::updateFromFiles);
+    connect(m_rateUpdate, &RateUpdateFlow::tableTaken, this, [this] { loadRateTable(); });
 }
 
 QWidget* InterestPage::focusTarget(int index, bool) const
@@ -236,7 +253,7 @@ bool InterestPage::loadRateTable()
 {
     bool loaded = true;
     try {
-        m_rates = LoadRateTable(m_context.programFolder);
+        m_rates = LoadRateTable(m_context.programFolder, m_context.settings.userFolder());
     } catch (const codelist::Error&) {
         m_rates = RateTable();
         loaded = false;
@@ -253,7 +270,7 @@ void InterestPage::showRateTable()
     m_rateModel->setTable(m_rates);
     // The headers count too, so that they show whole without a single row.
     m_grd2TRepo->resizeColumnsToContents();
-    for (int c = 0; c < RateTable::ColumnCount; ++c)
+    for (int c = 0; c < m_rateModel->columnCount(); ++c)
         m_grd2TRepo->setColumnWidth(c, m_grd2TRepo->columnWidth(c) + 3);
     fitRateGridWidth();
 }

@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class RateTableModel;
+class RateUpdateFlow;
 
 class InterestPage : public CalculatorPage {
     Q_OBJECT
@@ -35,7 +36,8 @@ public:
     // (and Calculation::noteInterest) and the result memo `mVypocet` emptied.
     void resetInputs() override;
 
-    // `LoadRateTable` from the program folder. False when the file is
+    // `LoadRateTable` from the program folder (or the user's copy taken from
+    // the bank, when it is at least as new). False when the file is
     // missing, unreadable or empty: the grid then shows its empty rows and
     // every statutory computation fails, as the first activation expects.
     bool loadRateTable();
@@ -91,4 +93,9 @@ private:
     LazyPart* m_ratesPart = nullptr;         // the sub-page "Sazby ČNB"; the two below once built
     RateTableModel* m_rateModel = nullptr;
     QTableView* m_grd2TRepo = nullptr;
+    RateUpdateFlow* m_rateUpdate = nullptr; // "Aktualizovat z ČNB", "Načíst ze souboru…"
+
+public:
+    // The rate update of "Sazby ČNB" (built with the sub-page).
+    RateUpdateFlow* rateUpdate() const { return m_rateUpdate; }
 };

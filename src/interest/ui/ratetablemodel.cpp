@@ -1,5 +1,8 @@
 #include "interest/ui/ratetablemodel.h"
 
+#include "shell/lawmarks.h"
+
+#include <QBrush>
 #include <QFont>
 
 RateTableModel::RateTableModel(QObject* parent)
@@ -23,15 +26,27 @@ int RateTableModel::rowCount(const QModelIndex& parent) const
 
 int RateTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : interest::RateTable::ColumnCount;
+    return parent.isValid() ? 0 : interest::RateTable::ColumnCount + 1;
 }
 
 QVariant RateTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    const int row = index.row() + 1;
+    if (index.column() == kMarkColumn) {
+        const QString mark = m_table.mark(row);
+        if (role == Qt::DisplayRole)
+            return mark.isEmpty() ? QString() : lawmarks::markText(mark);
+        if (role == Qt::ForegroundRole && m_table.rowNeedsNotice(row))
+            return QBrush(Qt::darkRed);
+        if (role == Qt::ToolTipRole && m_table.rowNeedsNotice(row))
+            return QString::fromUtf8("Tuto sazbu nepotvrdilo žádné oznámení ČNB; ověřte ji tlačítkem "
+                                     "„Aktualizovat z ČNB“.");
+        return {};
+    }
     if (role == Qt::DisplayRole)
-        return m_table.cell(index.row() + 1, index.column());
+        return m_table.cell(row, index.column());
     if (role == Qt::TextAlignmentRole && index.column() > 0)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -49,6 +64,8 @@ QVariant RateTableModel::headerData(int section, Qt::Orientation orientation, in
             return QStringLiteral("2T repo (%)");
         case 2:
             return QString::fromUtf8("diskontní sazba (%)");
+        case 3:
+            return QString::fromUtf8("označení");
         default:
             return {};
         }

@@ -30,16 +30,22 @@ inline QString markText(const QString& mark)
     return lawmarks::markText(mark);
 }
 
+// One table as text: the rule, then its rows as "od | hodnota | předpis | označení".
+inline QStringList lawTableText(const LawTable& t)
+{
+    QStringList lines{t.rule};
+    for (const LawTableRow& r : t.rows)
+        lines << QStringLiteral("  ") + fromText(r.from) + QStringLiteral("\t") + r.value + QStringLiteral("\t") + r.law
+                + QStringLiteral("\t") + markText(r.mark);
+    return lines;
+}
+
 // The listing as text: each rule, then its rows as "od | hodnota | předpis | označení".
 inline QStringList lawTablesText()
 {
     QStringList lines;
-    for (const LawTable& t : allLawTables()) {
-        lines << t.rule;
-        for (const LawTableRow& r : t.rows)
-            lines << QStringLiteral("  ") + fromText(r.from) + QStringLiteral("\t") + r.value + QStringLiteral("\t")
-                    + r.law + QStringLiteral("\t") + markText(r.mark);
-    }
+    for (const LawTable& t : allLawTables())
+        lines << lawTableText(t);
     return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/ui/legalstatepage.h"
 
+#include "interest/ratefiles.h"
+#include "interest/ratetable.h"
 #include "shell/ui/lawtables.h"
 
 #include <QFontMetrics>
@@ -49,8 +51,10 @@ constexpr int kValueColumn = 3;
 
 } // namespace
 
-LegalStatePage::LegalStatePage(QWidget* parent)
+LegalStatePage::LegalStatePage(QWidget* parent, const QString& programFolder, const QString& userFolder)
     : QWidget(parent)
+    , m_programFolder(programFolder)
+    , m_userFolder(userFolder)
 {
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(QString::fromUtf8("Pravidla, která se mění podle data, a jejich řádky. Výsledek výpočtu "
@@ -96,4 +100,29 @@ LegalStatePage::LegalStatePage(QWidget* parent)
             m_tree->doItemsLayout();
     });
     layout->addWidget(m_tree, 1);
+}
+
+void LegalStatePage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    showRateMarks();
+}
+
+void LegalStatePage::showRateMarks()
+{
+    if (m_programFolder.isEmpty())
+        return;
+    delete m_rateRule;
+    m_rateRule = nullptr;
+    LawTable table;
+    try {
+        table = interest::rateMarksTable(interest::LoadRateTable(m_programFolder, m_userFolder));
+    } catch (const codelist::Error&) {
+        return; // the interest page tells of a table it cannot read
+    }
+    m_rateRule = new QTreeWidgetItem(m_tree, {table.rule});
+    m_rateRule->setFirstColumnSpanned(true);
+    for (const LawTableRow& r : table.rows)
+        new QTreeWidgetItem(m_rateRule, {legalstate::fromText(r.from), legalstate::markText(r.mark), r.law, r.value});
+    m_rateRule->setExpanded(true);
 }

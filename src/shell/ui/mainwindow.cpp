@@ -372,10 +372,10 @@ QWidget* MainWindow::buildSettingsPage()
     m_pagerSettings->addTab(settingsPart, QStringLiteral("Nastavení"));
     m_printChoices = new PrintChoicesPage(m_calc);
     m_pagerSettings->addTab(m_printChoices, QStringLiteral("Tisk"));
-    auto* legalState = new LazyPart([](QWidget* part) {
+    auto* legalState = new LazyPart([this](QWidget* part) {
         auto* partLayout = new QVBoxLayout(part);
         partLayout->setContentsMargins(0, 0, 0, 0);
-        partLayout->addWidget(new LegalStatePage(part));
+        partLayout->addWidget(new LegalStatePage(part, m_programFolder, m_settings.userFolder()));
     });
     m_pagerSettings->addTab(legalState, QString::fromUtf8("Právní stav"));
     layout->addWidget(m_pagerSettings);

@@ -1,4 +1,5 @@
 #include "travel/ui/travelpage.h"
+#include "travel/ui/codelistimportflow.h"
 
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
@@ -205,6 +206,15 @@ QWidget* TravelPage::buildCodeListsPage()
     layout->addWidget(boldLabel(u("Ceník PHM: "), page), 0, 1);
     m_grdPHM = codeListView("grdPHM", m_phmModel, page);
     layout->addWidget(m_grdPHM, 1, 1, 4, 1);
+    // A table in the program's own form (an office may share one): checked,
+    // shown, then taken.
+    auto* import = new QPushButton(u("Načíst ze souboru…"), page);
+    import->setObjectName(QStringLiteral("btnNacistCiselnik"));
+    layout->addWidget(import, 5, 1, Qt::AlignLeft);
+    connect(import, &QPushButton::clicked, this, [this] {
+        if (importCodeList(m_context, this))
+            reloadCodeTables();
+    });
     layout->setColumnStretch(0, 2);
     layout->setColumnStretch(1, 3);
     layout->setRowStretch(1, 1);
@@ -280,6 +290,13 @@ void TravelPage::resetInputs()
     showVehicles();
     if (m_vehicles.count() > 0)
         m_grdCars->setCurrentIndex(m_carsModel->index(0, 1));
+    reloadCodeTables();
+    m_grdCestovniNahrady->fitRowHeights();
+    m_grdProkazaneJizdne->fitRowHeights();
+}
+
+void TravelPage::reloadCodeTables()
+{
     m_tables = travel::loadTravelTables(m_context.programFolder, m_context.messages);
     QList<QStringList> rows;
     for (int r = 0; r < m_tables.basicRates.rowCount(); ++r)
@@ -298,8 +315,6 @@ void TravelPage::resetInputs()
         if (view->model()->rowCount() > 0)
             view->setCurrentIndex(view->model()->index(0, 0));
     }
-    m_grdCestovniNahrady->fitRowHeights();
-    m_grdProkazaneJizdne->fitRowHeights();
 }
 
 travel::TripForm TravelPage::tripForm() const

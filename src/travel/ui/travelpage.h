@@ -73,6 +73,8 @@ private:
     void applyFareForm(const travel::FareForm& form);
     void focusField(travel::Field field);
     void updateAmortisationColumn();
+    // The basic rates and fuel prices read again from their files and shown.
+    void reloadCodeTables();
     // The register changed: grid, fitted columns and `FillCarCombo`.
     void showVehicles();
     void FillCarCombo();

@@ -1,0 +1,211 @@
+#include "travel/codelistimport.h"
+
+#include "shell/czech.h"
+#include "shell/replacefile.h"
+#include "travel/codetables.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+#include <algorithm>
+#include <optional>
+
+namespace travel {
+
+namespace {
+
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QString kNothingChanged = QString::fromUtf8(" Číselník nebyl změněn.");
+
+struct Refusal {
+    QString text;
+};
+
+[[noreturn]] void refuseLine(const QString& source, int line, const QString& text)
+{
+    throw Refusal{u8("%1, řádek %2: ").arg(source).arg(line) + text + kNothingChanged};
+}
+
+QString rowText(const QStringList& headers, const QStringList& row)
+{
+    QStringList parts;
+    for (int c = 1; c < headers.size(); ++c)
+        parts << headers.at(c) + QStringLiteral(" ") + (row.value(c).isEmpty() ? u8("–") : row.value(c));
+    return parts.join(QStringLiteral(", "));
+}
+
+bool sameValues(const QStringList& a, const QStringList& b, int columns)
+{
+    for (int c = 1; c < columns; ++c) {
+        const QString x = a.value(c).trimmed();
+        const QString y = b.value(c).trimmed();
+        if (x.isEmpty() != y.isEmpty() || (!x.isEmpty() && cz::numberOrZero(x) != cz::numberOrZero(y)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CodeListPlan planCodeListImport(const QString& path, const QString& programFolder)
+{
+    CodeListPlan plan;
+    const QString source = QDir::toNativeSeparators(path);
+    try {
+        const QFileInfo info(path);
+        if (!info.isFile())
+            throw Refusal{u8("Soubor „%1“ nelze načíst: neexistuje nebo to není obyčejný soubor.").arg(source)
+                          + kNothingChanged};
+        if (info.size() > kMaxImportBytes)
+            throw Refusal{u8("Soubor „%1“ je větší než 1 MB; číselník má jen několik kilobajtů.").arg(source)
+                          + kNothingChanged};
+        codelist::Rows rows;
+        try {
+            rows = codelist::load(path);
+        } catch (const codelist::Error& e) {
+            throw Refusal{u8("Soubor „%1“ nelze načíst: %2").arg(source, e.message()) + kNothingChanged};
+        }
+        const int fields = int(rows.first().size());
+        if (fields != 2 && fields != 7)
+            refuseLine(source, 1, u8("má %1 polí; číselník amortizace má 2 pole (datum, sazba), ceník PHM 7 (datum a "
+                                     "šest cen).")
+                                      .arg(fields));
+        plan.list = fields == 2 ? TravelList::BasicRates : TravelList::FuelPrices;
+        const QStringList& headers = plan.list == TravelList::BasicRates ? basicRateHeaders() : fuelPriceHeaders();
+        const char* fileName = plan.list == TravelList::BasicRates ? kBasicRateFileName : kFuelPriceFileName;
+        plan.target = QDir(programFolder).filePath(QLatin1String(fileName));
+
+        QMap<QDate, int> lineOf;
+        std::optional<QDate> previous;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList& row = rows.at(i);
+            const int line = i + 1;
+            if (row.size() != fields)
+                refuseLine(source, line, u8("má %1 polí místo %2.").arg(row.size()).arg(fields));
+            const auto date = cz::tryParseDate(row.at(0));
+            if (!date)
+                refuseLine(source, line, u8("„%1“ není datum.").arg(row.at(0).left(40)));
+            if (lineOf.contains(*date))
+                refuseLine(source, line, u8("den %1 je v souboru podruhé (poprvé na řádku %2).")
+                                             .arg(cz::formatDate(*date))
+                                             .arg(lineOf.value(*date)));
+            if (previous && *date > *previous)
+                refuseLine(source, line, u8("den %1 je novější než řádek před ním; řádky mají jít od nejnovějšího.")
+                                             .arg(cz::formatDate(*date)));
+            for (int c = 1; c < fields; ++c) {
+                const QString value = row.at(c).trimmed();
+                if (value.isEmpty())
+                    continue;
+                const auto number = cz::tryParseNumber(value);
+                if (!number)
+                    refuseLine(source, line, u8("„%1“ (%2) není číslo.").arg(value.left(40), headers.at(c)));
+                if (*number <= 0 || *number >= 1000)
+                    refuseLine(source, line, u8("%1 %2 Kč leží mimo rozsah 0 až 1 000 Kč.").arg(headers.at(c), value));
+            }
+            lineOf.insert(*date, line);
+            previous = date;
+        }
+
+        // The table as the program reads it now; a missing one is empty.
+        codelist::Rows current;
+        try {
+            current = codelist::load(plan.target);
+        } catch (const codelist::Error&) {
+        }
+        QMap<QDate, QStringList> merged;
+        QList<QStringList> unreadable; // rows of the current table that are no date stay, last
+        for (const QStringList& row : current) {
+            QStringList r = row.mid(0, fields);
+            while (r.size() < fields)
+                r << QString();
+            if (const auto date = cz::tryParseDate(r.at(0)))
+                merged.insert(*date, r);
+            else
+                unreadable << r;
+        }
+        QStringList added;
+        QStringList changed;
+        for (const QStringList& row : rows) {
+            const QDate date = *cz::tryParseDate(row.at(0));
+            const auto found = merged.constFind(date);
+            if (found == merged.cend()) {
+                ++plan.added;
+                added << QStringLiteral("  ") + row.at(0) + QStringLiteral("  ") + rowText(headers, row);
+            } else if (!sameValues(*found, row, fields)) {
+                ++plan.changed;
+                changed << QStringLiteral("  ") + row.at(0) + QStringLiteral("  ") + rowText(headers, *found)
+                        + u8(" → ") + rowText(headers, row);
+            } else {
+                continue;
+            }
+            merged.insert(date, row);
+        }
+        for (auto it = merged.constEnd(); it != merged.constBegin();) {
+            --it;
+            plan.rows.append(it.value());
+        }
+        plan.rows += unreadable;
+        plan.preview << (plan.list == TravelList::BasicRates ? u8("Číselník: amortizace (%1)") : u8("Číselník: ceník PHM (%1)"))
+                            .arg(QLatin1String(fileName));
+        if (!added.isEmpty())
+            plan.preview << QString() << u8("Nové řádky (%1):").arg(plan.added) << added;
+        if (!changed.isEmpty())
+            plan.preview << QString() << u8("Změněné řádky (%1):").arg(plan.changed) << changed;
+        if (merged.size() > rows.size())
+            plan.preview << QString()
+                         << u8("Řádky, které soubor nemá, zůstávají: %1").arg(merged.size() - rows.size());
+    } catch (const Refusal& r) {
+        plan = CodeListPlan();
+        plan.refusal = r.text;
+    }
+    return plan;
+}
+
+CodeListWrite takeCodeListImport(const CodeListPlan& plan)
+{
+    CodeListWrite out;
+    if (!plan.differs()) {
+        out.error = plan.refused() ? plan.refusal : codeListCurrentMessage();
+        return out;
+    }
+    QString reason;
+    const QString backup = plan.target + QStringLiteral(".bak");
+    if (QFileInfo::exists(plan.target) && !ReplaceWithCopy(plan.target, backup, &reason)) {
+        out.error = u8("Číselník „%1“ nelze zálohovat (%2).").arg(QDir::toNativeSeparators(plan.target), reason)
+            + kNothingChanged;
+        return out;
+    }
+    try {
+        codelist::save(plan.target, plan.rows);
+    } catch (const codelist::Error& e) {
+        out.error = e.message() + kNothingChanged;
+        return out;
+    }
+    out.ok = true;
+    out.path = plan.target;
+    out.backup = QFileInfo::exists(backup) ? backup : QString();
+    return out;
+}
+
+QString codeListCurrentMessage()
+{
+    return u8("Číselník je aktuální.");
+}
+
+QString codeListTakenMessage(const CodeListPlan& plan, const CodeListWrite& written)
+{
+    QString text = u8("Číselník byl převzat: %1 nových, %2 změněných řádků. Soubor: „%3“.")
+                       .arg(plan.added)
+                       .arg(plan.changed)
+                       .arg(QDir::toNativeSeparators(written.path));
+    if (!written.backup.isEmpty())
+        text += u8(" Předchozí: „%1“.").arg(QDir::toNativeSeparators(written.backup));
+    return text;
+}
+
+} // namespace travel

@@ -1,0 +1,54 @@
+#pragma once
+// "Načíst ze souboru…" on "Číselníky": a table of basic rates or fuel prices
+// in the program's own form (the one it ships: "amortizace.csv", "phm.csv"),
+// for instance one file an office shares. The file is checked whole; the
+// user sees what changes before anything is written; taking it writes the
+// table beside the program through the checked replacement, keeping the old
+// one as ".bak". Rows the table has and the file lacks are kept.
+
+#include "shell/codelist.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace travel {
+
+enum class TravelList { BasicRates, FuelPrices };
+
+struct CodeListPlan {
+    QString refusal;     // not empty: refused whole
+    TravelList list = TravelList::BasicRates;
+    QString target;      // the table to be replaced
+    codelist::Rows rows; // the table to write, newest first
+    QStringList preview; // the differences in words
+    int added = 0;
+    int changed = 0;
+
+    bool refused() const { return !refusal.isEmpty(); }
+    bool differs() const { return !refused() && (added > 0 || changed > 0); }
+};
+
+// The largest file accepted.
+inline constexpr qint64 kMaxImportBytes = 1024 * 1024;
+
+// Checks `path` (which table it is follows from its fields: 2 a line for the
+// basic rates, 7 for the fuel prices) and merges it with that table beside
+// the program: rows of new days are added, rows of the same day take the
+// file's values.
+CodeListPlan planCodeListImport(const QString& path, const QString& programFolder);
+
+struct CodeListWrite {
+    bool ok = false;
+    QString path;
+    QString backup;
+    QString error;
+};
+// "Převzít".
+CodeListWrite takeCodeListImport(const CodeListPlan& plan);
+
+// "Číselník je aktuální." and what was taken.
+QString codeListCurrentMessage();
+QString codeListTakenMessage(const CodeListPlan& plan, const CodeListWrite& written);
+
+} // namespace travel

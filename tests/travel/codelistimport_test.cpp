@@ -1,0 +1,113 @@
+// "Načíst ze souboru…" on "Číselníky": a shared table in the program's own
+// form, checked whole, shown, then taken with a backup.
+#include "shell/codelist.h"
+#include "testsupport.h"
+#include "travel/codelistimport.h"
+#include "travel/codetables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace travel;
+using testsupport::u;
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class CodeListImport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = m_program.path() + QLatin1Char('/');
+        codelist::save(m_folder + QLatin1String(kBasicRateFileName),
+                       {{"01.01.2026", "5,90"}, {"01.01.2025", "5,80"}, {"01.01.2004", "3,80"}});
+        codelist::save(m_folder + QLatin1String(kFuelPriceFileName),
+                       {{"01.01.2026", "", "", "", "35,80", "38,90", "34,70"}});
+        m_before = bytesOf(m_folder + QLatin1String(kBasicRateFileName));
+    }
+    QString file(const QByteArray& text)
+    {
+        const QString path = m_files.filePath(QStringLiteral("sdileny.csv"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+        return path;
+    }
+
+    QTemporaryDir m_program;
+    QTemporaryDir m_files;
+    QString m_folder;
+    QByteArray m_before;
+};
+
+TEST_F(CodeListImport, ShowsNewAndChangedRowsThenTakesThemKeepingTheRest)
+{
+    const CodeListPlan plan =
+        planCodeListImport(file("01.01.2027,\"6,10\"\r\n01.01.2026,\"5,95\"\r\n01.01.2025,\"5,80\"\r\n"), m_folder);
+    ASSERT_FALSE(plan.refused()) << plan.refusal.toStdString();
+    EXPECT_EQ(plan.list, TravelList::BasicRates);
+    EXPECT_EQ(plan.added, 1);
+    EXPECT_EQ(plan.changed, 1);
+    const QString text = plan.preview.join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(u("01.01.2026  sazba (Kč/km) 5,90 → sazba (Kč/km) 5,95"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u("zůstávají: 1"))) << text.toStdString();
+
+    const CodeListWrite written = takeCodeListImport(plan);
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    EXPECT_EQ(bytesOf(written.backup), m_before);
+    EXPECT_EQ(codelist::load(written.path),
+              (codelist::Rows{{"01.01.2027", "6,10"}, {"01.01.2026", "5,95"}, {"01.01.2025", "5,80"}, {"01.01.2004", "3,80"}}));
+    // The same file again changes nothing.
+    const CodeListPlan again =
+        planCodeListImport(file("01.01.2027,\"6,10\"\r\n01.01.2026,\"5,95\"\r\n"), m_folder);
+    EXPECT_FALSE(again.differs());
+}
+
+TEST_F(CodeListImport, TellsTheFuelPricesByTheirSevenFields)
+{
+    const CodeListPlan plan =
+        planCodeListImport(file("01.06.2026,,,,\"36,00\",\"39,10\",\"44,50\"\r\n01.01.2026,,,,\"35,80\",\"38,90\",\"34,70\"\r\n"),
+                           m_folder);
+    ASSERT_FALSE(plan.refused()) << plan.refusal.toStdString();
+    EXPECT_EQ(plan.list, TravelList::FuelPrices);
+    EXPECT_EQ(plan.added, 1);
+    EXPECT_EQ(plan.changed, 0);
+    EXPECT_TRUE(plan.target.endsWith(QStringLiteral("phm.csv")));
+}
+
+struct BadFile {
+    const char* why;
+    QByteArray text;
+    const char* message;
+};
+
+class CodeListImportRefusal : public CodeListImport, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(CodeListImportRefusal, ChangesNothing)
+{
+    const BadFile& c = GetParam();
+    const CodeListPlan plan = planCodeListImport(file(c.text), m_folder);
+    EXPECT_TRUE(plan.refusal.contains(u(c.message))) << c.why << ": " << plan.refusal.toStdString();
+    EXPECT_FALSE(takeCodeListImport(plan).ok);
+    EXPECT_EQ(bytesOf(m_folder + QLatin1String(kBasicRateFileName)), m_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bad, CodeListImportRefusal,
+    ::testing::Values(
+        BadFile{"an HTML page", "<html><body>x</body></html>\r\n", "řádek 1"},
+        BadFile{"a line with a field too few", "01.01.2027,\"6,10\"\r\n01.01.2026\r\n", "řádek 2: má 1 polí místo 2"},
+        BadFile{"no date", "01.13.2027,\"6,10\"\r\n", "řádek 1: „01.13.2027“ není datum"},
+        BadFile{"a day twice", "01.01.2027,\"6,10\"\r\n01.01.2027,\"6,00\"\r\n", "řádek 2: den 01.01.2027 je v souboru podruhé"},
+        BadFile{"oldest first", "01.01.2026,\"5,90\"\r\n01.01.2027,\"6,10\"\r\n", "řádek 2: den 01.01.2027 je novější"},
+        BadFile{"not a number", "01.01.2027,abc\r\n", "není číslo"},
+        BadFile{"a price beyond reason", "01.01.2027,\"6100\"\r\n", "mimo rozsah"},
+        BadFile{"an empty file", "", "File is empty"}));
+
+} // namespace
