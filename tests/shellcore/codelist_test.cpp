@@ -143,8 +143,9 @@ TEST(CodeListWrite, RoundTripsThroughAFile)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    // Windows-1250 on disk: "Služební" has ž = 0x9E and í = 0xED; CR LF line ends.
-    EXPECT_TRUE(bytes.startsWith("Slu\x9e" "ebn\xed,1AB 2345,\"6,5\",Nafta\r\n"));
+    // UTF-8 with a byte-order mark on disk: "Služební" has ž = C5 BE and
+    // í = C3 AD; CR LF line ends.
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "Slu\xC5\xBE" "ebn\xC3\xAD,1AB 2345,\"6,5\",Nafta\r\n"));
 }
 
 TEST(CodeListWrite, OneRowWithACommaFieldRoundTrips)

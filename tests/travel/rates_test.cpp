@@ -73,7 +73,7 @@ TEST(TravelCodeTables, FuelColumnByNameIgnoringCase)
 {
     const CodeTable t(fuelPriceHeaders(),
                       {{"01.01.2010", "28,50", "", "27,00", "28,70", "30,70", "27,20", "extra"}, {"01.01.2009"}});
-    EXPECT_EQ(t.columnCount(), 7);
+    EXPECT_EQ(t.columnCount(), 10);
     EXPECT_EQ(t.columnNamed(QStringLiteral("98 Super plus")), 5);
     EXPECT_EQ(t.columnNamed(QStringLiteral("NAFTA")), 6);
     EXPECT_EQ(t.columnNamed(QString::fromUtf8("91 SPECIÁL")), 1);

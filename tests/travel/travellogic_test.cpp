@@ -317,15 +317,15 @@ TEST(TravelVehicleChoice, FillsRateFuelPriceAndConsumption)
     EXPECT_EQ(f.consumption, QStringLiteral("6,5"));
     EXPECT_TRUE(l.messages.isEmpty());
 
-    // changing the date refreshes the rate only; a date before every period
-    // keeps it
+    // changing the date refreshes the rate; a price the user typed stays;
+    // a date before every period keeps the rate
     f.date = QStringLiteral("2.2.2010");
     f.fuelPrice = QStringLiteral("30");
-    dtDatumJizdyChange(f, l.basic);
+    dtDatumJizdyChange(f, l.vehicles, l.basic, l.fuel);
     EXPECT_EQ(f.amortisation, QStringLiteral("3,90"));
     EXPECT_EQ(f.fuelPrice, QStringLiteral("30"));
     f.date = QStringLiteral("30.6.2008");
-    dtDatumJizdyChange(f, l.basic);
+    dtDatumJizdyChange(f, l.vehicles, l.basic, l.fuel);
     EXPECT_EQ(f.amortisation, QStringLiteral("3,90"));
 }
 

@@ -43,8 +43,9 @@ TEST(VehicleRegister, StoredAsCodeListLinesAndReadBackUnchanged)
     ASSERT_TRUE(reg.add(first, path, messages));
     ASSERT_TRUE(reg.add(second, path, messages));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(codelist::decode1250(readAll(path)),
-              QString::fromUtf8("Služební,1AB 2345,\"6,5\",Nafta\r\n\"Octavia \"\"Bílá\"\"\",2AB 1111,7,\r\n"));
+    EXPECT_EQ(readAll(path), QByteArray("\xEF\xBB\xBF")
+                                 + QString::fromUtf8("Služební,1AB 2345,\"6,5\",Nafta\r\n\"Octavia \"\"Bílá\"\"\",2AB 1111,7,\r\n")
+                                       .toUtf8());
 
     VehicleRegister again;
     again.load(path);
