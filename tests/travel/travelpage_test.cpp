@@ -324,3 +324,32 @@ TEST(TravelPage, AnUnreadableRegisterIsShownAsSuchAndKeptWhole)
     EXPECT_EQ(f.cbAuto()->count(), 3);
     EXPECT_EQ(codelist::loadOwn(path).size(), 3);
 }
+
+TEST(TravelPage, FitsTheWindowsDefaultSize)
+{
+    // 1018 x 674 is what the main window's default 1180 x 760 leaves the page.
+    PageFixture f;
+    f.page.resize(1018, 674);
+    f.addVehicle({QString::fromUtf8("Mercedes-Benz E 220 d kombi"), QStringLiteral("1AB 2345"), QStringLiteral("6,5"),
+                  QStringLiteral("Nafta")});
+    f.addVehicle({QString::fromUtf8("Škoda Enyaq iV 80"), QStringLiteral("3EL 0001"), QStringLiteral("16,5"),
+                  travel::electricityFuel()});
+    f.page.subPager()->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const char* name : {"grdCars", "grdPHM"}) {
+        SCOPED_TRACE(name);
+        auto* view = f.get<QTableView>(name);
+        int columns = 0;
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            columns += view->columnWidth(c);
+        EXPECT_LE(columns, view->viewport()->width()); // no column cut
+    }
+
+    // The fare grid shows its header, a few fares and the sum row.
+    f.page.subPager()->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto* fares = f.get<CalcGridView>("grdProkazaneJizdne");
+    EXPECT_GE(fares->height(), 7 * fares->fontMetrics().height());
+    const QRect inPage(fares->mapTo(&f.page, QPoint(0, 0)), fares->size());
+    EXPECT_TRUE(f.page.rect().contains(inPage));
+}

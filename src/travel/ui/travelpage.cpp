@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -131,7 +132,7 @@ QWidget* TravelPage::buildTravelPage()
     m_grdCestovniNahrady = gridView(m_context.calc, Calculation::Travel, "grdCestovniNahrady",
                                     {24, 75, 210, 50, 95, kAmortisationWidth, 130, 63, 81, 180}, page);
     m_context.vatViews.add(Calculation::Travel, m_grdCestovniNahrady);
-    layout->addWidget(m_grdCestovniNahrady, 3);
+    layout->addWidget(m_grdCestovniNahrady, 1);
 
     auto* fares = new QGroupBox(page);
     fares->setObjectName(QStringLiteral("gbProkazaneVydaje"));
@@ -157,15 +158,17 @@ QWidget* TravelPage::buildTravelPage()
     m_grdProkazaneJizdne = gridView(m_context.calc, Calculation::ProvenFares, "grdProkazaneJizdne",
                                     {24, 75, 100, 80, 100, 260}, fares);
     m_context.vatViews.add(Calculation::ProvenFares, m_grdProkazaneJizdne);
+    // Room for a few fares and the sum row in the window's default size.
+    m_grdProkazaneJizdne->setMinimumHeight(5 * (fontMetrics().height() + 10));
     faresLayout->addWidget(m_grdProkazaneJizdne, 1);
-    layout->addWidget(fares, 2);
+    layout->addWidget(fares, 1);
 
     layout->addWidget(new QLabel(u("Poznámka: "), page));
     m_mCestovniNahrady = new QPlainTextEdit(page);
     m_mCestovniNahrady->setObjectName(QStringLiteral("mCestovniNahrady"));
     m_mCestovniNahrady->setTabChangesFocus(true);
-    m_mCestovniNahrady->setMaximumHeight(90);
-    layout->addWidget(m_mCestovniNahrady, 1);
+    m_mCestovniNahrady->setMaximumHeight(64);
+    layout->addWidget(m_mCestovniNahrady);
 
     connect(m_cbAuto, &QComboBox::activated, this, &TravelPage::cbAutoChange);
     connect(m_dtDatumJizdy, &DatePicker::textChanged, this, [this] {
@@ -200,6 +203,9 @@ QWidget* TravelPage::buildCodeListsPage()
     m_amortizaceModel = new CodeListModel(travel::basicRateHeaders(), false, this);
     m_phmModel = new CodeListModel(travel::fuelPriceHeaders(), false, this);
 
+    // The register and the basic rates side by side, the wide fuel price
+    // table below them over the whole width; the register's column is as
+    // wide as its columns (showVehicles), so that none of them is cut.
     layout->addWidget(boldLabel(u("Vozidla: "), page), 0, 0);
     m_grdCars = codeListView("grdCars", m_carsModel, page);
     m_grdCars->installEventFilter(this);
@@ -229,16 +235,15 @@ QWidget* TravelPage::buildCodeListsPage()
     connect(del, &QPushButton::clicked, this, &TravelPage::btnDelCarClick);
     connect(m_grdCars, &QTableView::doubleClicked, this, &TravelPage::btnEditCarClick);
 
-    layout->addWidget(boldLabel(u("Amortizace: "), page), 3, 0);
+    layout->addWidget(boldLabel(u("Amortizace: "), page), 0, 1);
     m_grdAmortizace = codeListView("grdAmortizace", m_amortizaceModel, page);
-    layout->addWidget(m_grdAmortizace, 4, 0);
-    layout->addWidget(boldLabel(u("Ceník PHM: "), page), 0, 1);
+    layout->addWidget(m_grdAmortizace, 1, 1, 2, 1);
+    layout->addWidget(boldLabel(u("Ceník PHM: "), page), 3, 0, 1, 2);
     m_grdPHM = codeListView("grdPHM", m_phmModel, page);
-    layout->addWidget(m_grdPHM, 1, 1, 4, 1);
-    layout->setColumnStretch(0, 2);
-    layout->setColumnStretch(1, 3);
-    layout->setRowStretch(1, 1);
-    layout->setRowStretch(4, 2);
+    layout->addWidget(m_grdPHM, 4, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 2);
+    layout->setRowStretch(4, 3);
     return page;
 }
 
@@ -482,6 +487,11 @@ void TravelPage::showVehicles()
 {
     m_carsModel->setRows(travel::VehicleRegister::toRows(m_vehicles.vehicles()));
     fitColumns(m_grdCars);
+    // Wide enough for every column, the vertical scroll bar included.
+    int width = 2 * m_grdCars->frameWidth() + m_grdCars->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_carsModel->columnCount(); ++c)
+        width += m_grdCars->columnWidth(c);
+    m_grdCars->setFixedWidth(width);
     m_carsNotRead->setText(m_vehicles.isRead() ? QString()
                                                : travel::vehicleFileNotRead(vehicleFile(), m_vehicles.readError()));
     m_carsNotRead->setVisible(!m_vehicles.isRead());
