@@ -154,10 +154,8 @@ void dtDatumJizdyChange(TripForm& form, const VehicleRegister& vehicles, const C
     // the user typed himself stays his.
     if (form.vehicle.isEmpty() || form.fuelPrice != form.lookups.fuelPrice)
         return;
-    if (const Vehicle* v = vehicleWithItem(vehicles, form.vehicle)) {
-        form.lookups.fuelPriceNote.clear();
+    if (const Vehicle* v = vehicleWithItem(vehicles, form.vehicle))
         lookUpFuelPrice(form, fuelPrices, *date, *v);
-    }
 }
 
 void dtDatumJizdneChange(FareForm& form, bool reducedRate)
