@@ -68,7 +68,7 @@ void BM_AddTrip(benchmark::State& state)
     const travel::TripForm form{QStringLiteral("15.3.2011"), QString::fromUtf8("Služební - 1AB 2345"),
                                 QStringLiteral("100"),       QStringLiteral("3,90"),
                                 QStringLiteral("29,90"),     QStringLiteral("6,5"),
-                                QStringLiteral("Brno")};
+                                QStringLiteral("Brno"),       {}};
     addAtRows(state, Calculation::Travel, [&](Calculation& calc, Messages& messages) {
         travel::TripForm f = form;
         return travel::btnCestovniNahradyClick(f, {true, true}, calc, messages).added;

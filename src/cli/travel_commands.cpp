@@ -107,9 +107,21 @@ int runTravelRates(CliContext& ctx)
         return cli::Refused;
     }
     const travel::TravelTables tables = travel::loadTravelTables(ctx.programFolder, messages);
-    ctx.out << travel::FindBasicRate(tables.basicRates, *date).value_or(QString()) << '\n';
-    if (ctx.args.size() == 2)
-        ctx.out << travel::FindFuelPrice(tables.fuelPrices, *date, ctx.args.at(1)).value_or(QString()) << '\n';
+    const QString rate = travel::FindBasicRate(tables.basicRates, *date).value_or(QString());
+    ctx.out << rate << '\n';
+    // A figure not read in its decree is named on the error stream, as the
+    // window names it in the row's tooltip.
+    QStringList notes{travel::sourceNoteAt(tables.basicRates, *date,
+                                           QString::fromUtf8("sazba základní náhrady %1 Kč/km").arg(rate))};
+    if (ctx.args.size() == 2) {
+        const QString price = travel::FindFuelPrice(tables.fuelPrices, *date, ctx.args.at(1)).value_or(QString());
+        ctx.out << price << '\n';
+        notes << travel::sourceNoteAt(tables.fuelPrices, *date,
+                                      QString::fromUtf8("průměrná cena %1 %2").arg(ctx.args.at(1), price));
+    }
+    for (const QString& note : notes)
+        if (!note.isEmpty())
+            ctx.err << note << '\n';
     // A code list that could not be read was reported; the answer is then
     // not to be relied on.
     return messages.isEmpty() ? cli::Ok : cli::Refused;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 
@@ -44,6 +45,33 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr std::array<char16_t, 10> kCandidates = {u',', u';', u'#', u'\t', u'|',
                                                   u'@', u'*', u'-', u'+', u'&'};
 
+// Index of the quote that closes a quoted field in `text` (the text behind
+// the opening quote), or -1. A run of an odd number of quotes ends the field
+// with its last quote; so does any run that reaches the end of the line. An
+// even run inside the line is a series of doubled quotes.
+//
+// Scanning starts at `from`; the result is an index into `text`. Once a scan
+// finds no closing quote, every later opening quote of the line starts an even
+// run and closes within it, so a line is scanned in linear time.
+qsizetype closingQuote(QStringView text, qsizetype from)
+{
+    const qsizetype n = text.size();
+    qsizetype i = from;
+    while (i < n) {
+        if (text.at(i) != kQuote) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && text.at(j) == kQuote)
+            ++j;
+        if ((j - i) % 2 == 1 || j == n)
+            return j - 1;
+        i = j;
+    }
+    return -1;
+}
+
 // How often each candidate occurs in a line, counted two ways in one pass
 // over the line (a first line may be megabytes long):
 // - `runs`: a run of consecutive copies counts once when its length is odd
@@ -55,6 +83,11 @@ struct CandidateCounts {
     std::array<int, kCandidates.size()> plain{};
 };
 
+bool isCandidate(QChar c)
+{
+    return std::find(kCandidates.begin(), kCandidates.end(), c.unicode()) != kCandidates.end();
+}
+
 CandidateCounts countCandidates(QStringView line)
 {
     CandidateCounts counts;
@@ -62,6 +95,18 @@ CandidateCounts countCandidates(QStringView line)
     qsizetype i = 0;
     while (i < n) {
         const char16_t c = line[i].unicode();
+        // A quote that opens a field (at the start of the line or behind a
+        // candidate) hides what it protects: the comma of "6,5" is no
+        // delimiter. Without a closing quote the rest counts as plain text.
+        // Linear: once a scan finds no close, every later opening quote is
+        // the first of an even run and closes inside it.
+        if (c == kQuote && (i == 0 || isCandidate(line[i - 1]))) {
+            const qsizetype close = closingQuote(line, i + 1);
+            if (close >= 0) {
+                i = close + 1;
+                continue;
+            }
+        }
         const auto k = std::find(kCandidates.begin(), kCandidates.end(), c);
         if (k == kCandidates.end()) {
             ++i;
@@ -143,33 +188,6 @@ QString unescapeField(QStringView field, ShortCells& shortCells)
     return out;
 }
 
-// Index of the quote that closes a quoted field in `text` (the text behind
-// the opening quote), or -1. A run of an odd number of quotes ends the field
-// with its last quote; so does any run that reaches the end of the line. An
-// even run inside the line is a series of doubled quotes.
-//
-// Scanning starts at `from`; the result is an index into `text`. Once a scan
-// finds no closing quote, every later opening quote of the line starts an even
-// run and closes within it, so a line is scanned in linear time.
-qsizetype closingQuote(QStringView text, qsizetype from)
-{
-    const qsizetype n = text.size();
-    qsizetype i = from;
-    while (i < n) {
-        if (text.at(i) != kQuote) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < n && text.at(j) == kQuote)
-            ++j;
-        if ((j - i) % 2 == 1 || j == n)
-            return j - 1;
-        i = j;
-    }
-    return -1;
-}
-
 QString tooLargeMessage(const QString& path)
 {
     return QStringLiteral("Soubor \u201E%1\u201C nelze načíst: je větší než 16 MB.").arg(QDir::toNativeSeparators(path));
@@ -182,6 +200,21 @@ Error::Error(const QString& message) : std::runtime_error(message.toStdString())
 QString Error::message() const
 {
     return QString::fromUtf8(what());
+}
+
+QString decodeText(const QByteArray& bytes)
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(bom))
+        return QString::fromUtf8(bytes.constData() + bom.size(), bytes.size() - bom.size());
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decode1250(bytes) : text;
+}
+
+QByteArray encodeOwn(const QString& text)
+{
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 QString decode1250(const QByteArray& bytes)
@@ -328,15 +361,40 @@ QStringList splitLine(const QString& line, QChar delimiter)
     return splitLineView(line, delimiter, shortCells);
 }
 
-Rows parse(const QString& text)
+namespace {
+
+// The delimiter of a text: detected from its first two lines.
+QChar detectedDelimiter(QStringView text)
 {
-    // The lines are taken as views of the text, never copied into a list of
-    // their own: a file of nothing but line breaks is millions of lines.
     qsizetype end1 = 0, next1 = 0, end2 = 0, next2 = 0;
     if (!nextLine(text, 0, end1, next1))
         throw Error(QStringLiteral("File is empty"));
     const bool second = nextLine(text, next1, end2, next2);
-    const QChar delimiter = detectDelimiter(text.sliced(0, end1), second ? text.sliced(next1, end2 - next1) : QString());
+    return detectDelimiter(text.sliced(0, end1).toString(),
+                           second ? text.sliced(next1, end2 - next1).toString() : QString());
+}
+
+QString delimiterName(QChar delimiter)
+{
+    if (delimiter == u'\t')
+        return QString::fromUtf8("tabulátor");
+    return QStringLiteral("\u201E%1\u201C").arg(delimiter);
+}
+
+} // namespace
+
+Rows parse(const QString& text)
+{
+    return parse(text, detectedDelimiter(text));
+}
+
+Rows parse(const QString& text, QChar delimiter)
+{
+    // The lines are taken as views of the text, never copied into a list of
+    // their own: a file of nothing but line breaks is millions of lines.
+    qsizetype end1 = 0, next1 = 0;
+    if (!nextLine(text, 0, end1, next1))
+        throw Error(QStringLiteral("File is empty"));
     Rows rows;
     rows.reserve(text.count(u'\n') + text.count(u'\r') + 1);
     // Empty lines share one row instead of allocating one each.
@@ -356,6 +414,60 @@ Rows parse(const QString& text)
     }
     rows.insert(rows.size(), emptyLines, emptyRow);
     return rows;
+}
+
+Rows parseGuessed(const QString& text)
+{
+    const QChar delimiter = detectedDelimiter(text);
+    Rows rows = parse(text, delimiter);
+    const qsizetype first = rows.first().size();
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList& row = rows.at(r);
+        if (row.size() == 1 && row.first().isEmpty())
+            continue; // an empty line
+        if (row.size() != first) {
+            throw Error(QString::fromUtf8("Oddělovač polí %1, odhadnutý z prvních dvou řádků, dělí první řádek "
+                                          "na %2 polí, ale řádek %3 na %4. Soubor se proto nenačetl; uložte jej "
+                                          "s jedním oddělovačem (čárkou nebo středníkem) a s poli obsahujícími "
+                                          "oddělovač v uvozovkách.")
+                            .arg(delimiterName(delimiter))
+                            .arg(first)
+                            .arg(r + 1)
+                            .arg(row.size()));
+        }
+    }
+    return rows;
+}
+
+Rows parseOwn(const QString& text)
+{
+    return parse(text, QLatin1Char(','));
+}
+
+Rows parseLegacyOwn(const QString& text)
+{
+    qsizetype end1 = 0, next1 = 0, end2 = 0, next2 = 0;
+    if (!nextLine(text, 0, end1, next1))
+        throw Error(QStringLiteral("File is empty"));
+    const bool second = nextLine(text, next1, end2, next2);
+    const CandidateCounts c1 = countCandidates(QStringView(text).sliced(0, end1));
+    const CandidateCounts c2 =
+        second ? countCandidates(QStringView(text).sliced(next1, end2 - next1)) : CandidateCounts();
+    // Only the comma (what every version wrote), the semicolon and the tab
+    // (what a spreadsheet writes) can part the fields of a list of the
+    // program's own: a hyphen or a plus is part of a name or a number.
+    QChar delimiter = QLatin1Char(',');
+    for (const QChar candidate : {QChar(u';'), QChar(u'\t')}) {
+        const auto at = size_t(std::find(kCandidates.begin(), kCandidates.end(), candidate.unicode()) - kCandidates.begin());
+        const auto comma = size_t(0);
+        const bool equalOnBoth = !second || c1.runs[at] == c2.runs[at];
+        const bool commaUneven = second ? c1.runs[comma] != c2.runs[comma] : c1.runs[comma] == 0;
+        if (c1.runs[at] > 0 && equalOnBoth && (commaUneven || c1.runs[at] > c1.runs[comma])) {
+            delimiter = candidate;
+            break;
+        }
+    }
+    return parse(text, delimiter);
 }
 
 QString formatLine(const QStringList& fields)
@@ -386,7 +498,7 @@ QString format(const Rows& rows)
     return text;
 }
 
-Rows load(const QString& path)
+QByteArray readBytes(const QString& path)
 {
     // A device or a pipe never ends (/dev/zero) and a huge file would fill
     // the memory: both are refused before a byte is read.
@@ -404,16 +516,43 @@ Rows load(const QString& path)
     }
     // The file may have grown since it was looked at: never read past the limit.
     const QByteArray bytes = file.read(kMaxFileSize + 1);
+    // A read that fails half-way (an I/O error) must not pass for a short file.
+    if (file.error() != QFileDevice::NoError) {
+        throw Error(QString::fromUtf8("Soubor \u201E%1\u201C nelze načíst: %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
     file.close();
     if (bytes.size() > kMaxFileSize)
         throw Error(tooLargeMessage(path));
-    return parse(decode1250(bytes));
+    return bytes;
+}
+
+Rows load(const QString& path)
+{
+    const QString text = decodeText(readBytes(path));
+    try {
+        return parseGuessed(text);
+    } catch (const Error& e) {
+        if (e.message() == QLatin1String("File is empty"))
+            throw;
+        throw Error(QString::fromUtf8("Soubor \u201E%1\u201C nelze načíst: %2")
+                        .arg(QDir::toNativeSeparators(path), e.message()));
+    }
+}
+
+Rows loadOwn(const QString& path)
+{
+    const QByteArray bytes = readBytes(path);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return parseOwn(decodeText(bytes));
+    return parseLegacyOwn(decodeText(bytes));
 }
 
 void save(const QString& path, const Rows& rows)
 {
     QString reason;
-    if (!ReplaceFileContent(path, encode1250(format(rows)), &reason))
+    // An empty register is an empty file, as it always was.
+    if (!ReplaceFileContent(path, rows.isEmpty() ? QByteArray() : encodeOwn(format(rows)), &reason))
         throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
 }
 

@@ -31,19 +31,41 @@ struct Refusal {
     throw Refusal{u8("%1, řádek %2: ").arg(source).arg(line) + text + kNothingChanged};
 }
 
-QString rowText(const QStringList& headers, const QStringList& row)
+// A row in words: each value with its header; the decree and the mark only
+// where the row names them.
+QString rowText(const QStringList& headers, const QStringList& row, int lastValueColumn)
 {
     QStringList parts;
-    for (int c = 1; c < headers.size(); ++c)
-        parts << headers.at(c) + QStringLiteral(" ") + (row.value(c).isEmpty() ? u8("–") : row.value(c));
+    for (int c = 1; c < headers.size(); ++c) {
+        const QString value = row.value(c);
+        if (c > lastValueColumn && value.isEmpty())
+            continue;
+        parts << headers.at(c) + QStringLiteral(" ") + (value.isEmpty() ? u8("–") : value);
+    }
     return parts.join(QStringLiteral(", "));
 }
 
-bool sameValues(const QStringList& a, const QStringList& b, int columns)
+// The file keeps the columns a row fills: a table of an older form stays in
+// that form.
+QStringList withoutTrailingEmptyCells(QStringList row)
+{
+    while (row.size() > 2 && row.last().isEmpty())
+        row.removeLast();
+    return row;
+}
+
+// Values compare as numbers ("5,9" is "5,90"), the decree and mark as text.
+bool sameValues(const QStringList& a, const QStringList& b, int columns, int lastValueColumn)
 {
     for (int c = 1; c < columns; ++c) {
         const QString x = a.value(c).trimmed();
         const QString y = b.value(c).trimmed();
+        if (c > lastValueColumn) {
+            // A file of the older form names no decree: the table's stays.
+            if (!y.isEmpty() && x != y)
+                return false;
+            continue;
+        }
         if (x.isEmpty() != y.isEmpty() || (!x.isEmpty() && cz::numberOrZero(x) != cz::numberOrZero(y)))
             return false;
     }
@@ -70,13 +92,21 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
         } catch (const codelist::Error& e) {
             throw Refusal{u8("Soubor „%1“ nelze načíst: %2").arg(source, e.message()) + kNothingChanged};
         }
+        // Which table it is follows from the fields of a line: the basic rates
+        // have a date and a rate (2), then the decree and the mark (4); the
+        // fuel prices a date and six prices (7), electricity (8), then the
+        // decree and the mark (10). Tables of older versions lack the later
+        // columns, which then stay empty.
         const int fields = int(rows.first().size());
-        if (fields != 2 && fields != 7)
-            refuseLine(source, 1, u8("má %1 polí; číselník amortizace má 2 pole (datum, sazba), ceník PHM 7 (datum a "
-                                     "šest cen).")
+        if (fields != 2 && fields != 4 && fields != 7 && fields != 8 && fields != 10)
+            refuseLine(source, 1, u8("má %1 polí; číselník amortizace má 2 pole (datum, sazba) nebo 4 (i předpis "
+                                     "a ověření), ceník PHM 7 (datum a šest cen), 8 (i elektřina) nebo 10 (i předpis "
+                                     "a ověření).")
                                       .arg(fields));
-        plan.list = fields == 2 ? TravelList::BasicRates : TravelList::FuelPrices;
+        plan.list = fields == 2 || fields == 4 ? TravelList::BasicRates : TravelList::FuelPrices;
         const QStringList& headers = plan.list == TravelList::BasicRates ? basicRateHeaders() : fuelPriceHeaders();
+        const int columns = int(headers.size());
+        const int lastValueColumn = plan.list == TravelList::BasicRates ? 1 : kLastFuelColumn;
         const char* fileName = plan.list == TravelList::BasicRates ? kBasicRateFileName : kFuelPriceFileName;
         plan.target = QDir(programFolder).filePath(QLatin1String(fileName));
 
@@ -97,7 +127,7 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
             if (previous && *date > *previous)
                 refuseLine(source, line, u8("den %1 je novější než řádek před ním; řádky mají jít od nejnovějšího.")
                                              .arg(cz::formatDate(*date)));
-            for (int c = 1; c < fields; ++c) {
+            for (int c = 1; c < std::min(fields, lastValueColumn + 1); ++c) {
                 const QString value = row.at(c).trimmed();
                 if (value.isEmpty())
                     continue;
@@ -120,8 +150,8 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
         QMap<QDate, QStringList> merged;
         QList<QStringList> unreadable; // rows of the current table that are no date stay, last
         for (const QStringList& row : current) {
-            QStringList r = row.mid(0, fields);
-            while (r.size() < fields)
+            QStringList r = row.mid(0, columns);
+            while (r.size() < columns)
                 r << QString();
             if (const auto date = cz::tryParseDate(r.at(0)))
                 merged.insert(*date, r);
@@ -130,16 +160,18 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
         }
         QStringList added;
         QStringList changed;
-        for (const QStringList& row : rows) {
+        for (QStringList row : rows) {
+            while (row.size() < columns)
+                row << QString();
             const QDate date = *cz::tryParseDate(row.at(0));
             const auto found = merged.constFind(date);
             if (found == merged.cend()) {
                 ++plan.added;
-                added << QStringLiteral("  ") + row.at(0) + QStringLiteral("  ") + rowText(headers, row);
-            } else if (!sameValues(*found, row, fields)) {
+                added << QStringLiteral("  ") + row.at(0) + QStringLiteral("  ") + rowText(headers, row, lastValueColumn);
+            } else if (!sameValues(*found, row, columns, lastValueColumn)) {
                 ++plan.changed;
-                changed << QStringLiteral("  ") + row.at(0) + QStringLiteral("  ") + rowText(headers, *found)
-                        + u8(" → ") + rowText(headers, row);
+                changed << QStringLiteral("  ") + row.at(0) + QStringLiteral("  ") + rowText(headers, *found, lastValueColumn)
+                        + u8(" → ") + rowText(headers, row, lastValueColumn);
             } else {
                 continue;
             }
@@ -147,9 +179,10 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
         }
         for (auto it = merged.constEnd(); it != merged.constBegin();) {
             --it;
-            plan.rows.append(it.value());
+            plan.rows.append(withoutTrailingEmptyCells(it.value()));
         }
-        plan.rows += unreadable;
+        for (const QStringList& row : unreadable)
+            plan.rows.append(withoutTrailingEmptyCells(row));
         plan.preview << (plan.list == TravelList::BasicRates ? u8("Číselník: amortizace (%1)") : u8("Číselník: ceník PHM (%1)"))
                             .arg(QLatin1String(fileName));
         if (!added.isEmpty())

@@ -32,8 +32,8 @@ struct CodeListPlan {
 // The largest file accepted.
 inline constexpr qint64 kMaxImportBytes = 1024 * 1024;
 
-// Checks `path` (which table it is follows from its fields: 2 a line for the
-// basic rates, 7 for the fuel prices) and merges it with that table beside
+// Checks `path` (which table it is follows from its fields: 2 or 4 a line
+// for the basic rates, 7, 8 or 10 for the fuel prices) and merges it with that table beside
 // the program: rows of new days are added, rows of the same day take the
 // file's values.
 CodeListPlan planCodeListImport(const QString& path, const QString& programFolder);

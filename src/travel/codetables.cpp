@@ -1,6 +1,7 @@
 #include "travel/codetables.h"
 
 #include "shell/czech.h"
+#include "shell/lawmarks.h"
 #include "shell/messages.h"
 
 #include <QDir>
@@ -9,7 +10,8 @@ namespace travel {
 
 const QStringList& basicRateHeaders()
 {
-    static const QStringList headers{QStringLiteral("datum"), QString::fromUtf8("sazba (Kč/km)")};
+    static const QStringList headers{QStringLiteral("datum"), QString::fromUtf8("sazba (Kč/km)"),
+                                     QString::fromUtf8("předpis"), QString::fromUtf8("ověření")};
     return headers;
 }
 
@@ -18,8 +20,19 @@ const QStringList& fuelPriceHeaders()
     static const QStringList headers{QStringLiteral("platnost od"), QString::fromUtf8("91 Speciál"),
                                      QStringLiteral("96 Super"),    QStringLiteral("91 Normal"),
                                      QStringLiteral("95 Super"),    QStringLiteral("98 Super plus"),
-                                     QStringLiteral("nafta")};
+                                     QStringLiteral("nafta"),       QString::fromUtf8("elektřina"),
+                                     QString::fromUtf8("předpis"),  QString::fromUtf8("ověření")};
     return headers;
+}
+
+QString electricityFuel()
+{
+    return QString::fromUtf8("Elektřina");
+}
+
+bool isElectric(const QString& fuel)
+{
+    return fuel.compare(electricityFuel(), Qt::CaseInsensitive) == 0;
 }
 
 CodeTable::CodeTable(const QStringList& headers, const codelist::Rows& rows)
@@ -67,10 +80,38 @@ std::optional<QString> CodeTable::valueAt(const QDate& date, int column) const
 
 int CodeTable::columnNamed(const QString& name) const
 {
-    for (int c = 1; c < m_headers.size(); ++c)
+    for (int c = 1; c < m_headers.size() - kLawFromEnd; ++c)
         if (m_headers[c].compare(name, Qt::CaseInsensitive) == 0)
             return c;
     return -1;
+}
+
+QString CodeTable::lawAt(const QDate& date) const
+{
+    return valueAt(date, columnCount() - kLawFromEnd).value_or(QString());
+}
+
+QString CodeTable::markAt(const QDate& date) const
+{
+    return valueAt(date, columnCount() - kMarkFromEnd).value_or(QString());
+}
+
+QDate CodeTable::periodStart(const QDate& date) const
+{
+    const std::optional<int> row = periodRow(date);
+    return row ? m_dates[*row].value_or(QDate()) : QDate();
+}
+
+QString sourceNoteAt(const CodeTable& table, const QDate& date, const QString& what)
+{
+    const QString mark = table.markAt(date);
+    if (!lawmarks::needsNotice(mark))
+        return {};
+    QString source = what + QStringLiteral(" od ") + cz::formatDate(table.periodStart(date));
+    const QString law = table.lawAt(date);
+    if (!law.isEmpty())
+        source += QStringLiteral(" (") + law + QLatin1Char(')');
+    return lawmarks::unverifiedNote(source);
 }
 
 std::optional<QString> FindBasicRate(const CodeTable& basicRates, const QDate& date)
@@ -105,7 +146,7 @@ TravelTables loadTravelTables(const QString& programFolder, Messages& messages)
     const auto read = [&](const char* name, const QStringList& headers) {
         const QString path = inFolder(programFolder, name);
         try {
-            return CodeTable(headers, codelist::load(path));
+            return CodeTable(headers, codelist::loadOwn(path));
         } catch (const codelist::Error& e) {
             messages.warning(codeListNotRead(path, e.message()));
             return CodeTable(headers, {});

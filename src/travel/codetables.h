@@ -1,9 +1,14 @@
 #pragma once
 // The two read-only code lists of travel compensation, beside the program:
 // the basic compensation per kilometre ("amortizace.csv": date, rate) and the
-// fuel prices per litre ("phm.csv": date and six fuels). Each row is a period
-// of validity from its date on; the files list the newest period first and
-// the lookup relies on that order.
+// fuel prices ("phm.csv": date, six fuels per litre and electricity per
+// kWh). Each row is a period of validity from its date on; the files list the
+// newest period first and the lookup relies on that order. Behind the values
+// each row names the decree it follows and how sure it is (a lawmarks token),
+// so that the user sees where a figure comes from and a result that rests on
+// an unverified one says so. Both are the program's own files: read with the
+// comma, in UTF-8 or Windows-1250 (files of older versions lack the last
+// columns, which then stay empty).
 //
 // The cells stay the texts read from the file (the sub-page "Číselníky" shows
 // them, and a lookup hands them on unchanged); the dates are read once when
@@ -25,8 +30,18 @@ inline constexpr const char* kBasicRateFileName = "amortizace.csv";
 inline constexpr const char* kFuelPriceFileName = "phm.csv";
 
 // The headers of the two tables (row 0 of their grids).
-const QStringList& basicRateHeaders(); // "datum", "sazba (Kč/km)"
-const QStringList& fuelPriceHeaders(); // "platnost od", "91 Speciál", … "nafta"
+const QStringList& basicRateHeaders(); // "datum", "sazba (Kč/km)", "předpis", "ověření"
+const QStringList& fuelPriceHeaders(); // "platnost od", "91 Speciál", … "nafta", "elektřina", "předpis", "ověření"
+
+// The columns of the prices in the fuel table (1 … kLastFuelColumn) and the
+// two columns behind the values of either table: counted from its end.
+inline constexpr int kLastFuelColumn = 7;
+inline constexpr int kLawFromEnd = 2;  // "předpis"
+inline constexpr int kMarkFromEnd = 1; // "ověření"
+
+// The fuel whose price is per kWh and whose consumption is in kWh/100 km.
+QString electricityFuel(); // "Elektřina"
+bool isElectric(const QString& fuel);
 
 class CodeTable {
 public:
@@ -49,9 +64,16 @@ public:
     // The text of `column` in the period valid on `date`.
     std::optional<QString> valueAt(const QDate& date, int column) const;
 
-    // The first of columns 1 … whose header equals `name`, letter case
-    // ignored ("Nafta" finds "nafta"); -1 when none does.
+    // The first of the value columns whose header equals `name`, letter
+    // case ignored ("Nafta" finds "nafta"); -1 when none does. The decree
+    // and mark columns are no values.
     int columnNamed(const QString& name) const;
+
+    // The decree and the mark of the period valid on `date` (empty without
+    // such a period, or in a file that has no such columns).
+    QString lawAt(const QDate& date) const;
+    QString markAt(const QDate& date) const;
+    QDate periodStart(const QDate& date) const;
 
 private:
     QStringList m_headers;
@@ -65,6 +87,11 @@ std::optional<QString> FindBasicRate(const CodeTable& basicRates, const QDate& d
 // `FindFuelPrice`: the price of `fuel` in the period valid on `date`. None as
 // well for a fuel that names no column, so the price field keeps its text.
 std::optional<QString> FindFuelPrice(const CodeTable& fuelPrices, const QDate& date, const QString& fuel);
+
+// The note a result carries when the value it used rests on a period whose
+// mark needs a notice (lawmarks); empty otherwise. `what` names the value,
+// e.g. "průměrná cena 95 Super 41,80 Kč".
+QString sourceNoteAt(const CodeTable& table, const QDate& date, const QString& what);
 
 // Both tables read from the program folder (given with a trailing
 // separator), as the reset loads them: a file that cannot be read gives an

@@ -1,6 +1,7 @@
 #include "travel/travellogic.h"
 
 #include "shell/addchecks.h"
+#include "shell/calcgrid.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
@@ -9,6 +10,7 @@
 #include "travel/travelvat.h"
 #include "travel/vehicles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace travel {
@@ -23,10 +25,18 @@ QString text(const char* utf8)
 // Amounts held to four decimals, as whole ten-thousandths; a tie goes to the
 // even neighbour. The tie is judged on the 15-digit decimal form, so that a
 // typed 0,00015 is the tie it looks like and not the binary 1,4999… of it.
+//
+// The result is kept within +-1e17 (far beyond any amount of a trip in
+// range): casting a larger double to long long would be undefined, and the
+// VAT step still multiplies it by a percentage without overflow.
 long long toTenThousandths(double value)
 {
-    const double scaled = QString::number(value * 10000.0, 'g', 15).toDouble();
-    return static_cast<long long>(std::nearbyint(scaled));
+    constexpr double kLimit = 1e17;
+    double scaled = std::nearbyint(QString::number(value * 10000.0, 'g', 15).toDouble());
+    if (!(scaled == scaled))
+        scaled = 0; // NaN
+    scaled = std::clamp(scaled, -kLimit, kLimit);
+    return static_cast<long long>(scaled);
 }
 
 // a / b rounded to the nearest whole number, a tie to the even one (b > 0).
@@ -43,6 +53,48 @@ long long divideHalfEven(long long a, long long b)
     return q;
 }
 
+// The notes of the fuel price and the basic rate of the period valid on
+// `date` for a vehicle with `fuel`.
+QString fuelNote(const CodeTable& fuelPrices, const QDate& date, const QString& fuel, const QString& price)
+{
+    const QString unit = isElectric(fuel) ? QStringLiteral(" Kč/kWh") : QStringLiteral(" Kč/l");
+    return sourceNoteAt(fuelPrices, date, QString::fromUtf8("průměrná cena %1 %2%3").arg(fuel, price, unit));
+}
+
+QString rateNote(const CodeTable& basicRates, const QDate& date, const QString& rate)
+{
+    return sourceNoteAt(basicRates, date, QString::fromUtf8("sazba základní náhrady %1 Kč/km").arg(rate));
+}
+
+void lookUpRate(TripForm& form, const CodeTable& basicRates, const QDate& date)
+{
+    if (const auto rate = FindBasicRate(basicRates, date)) {
+        form.amortisation = *rate;
+        form.lookups.amortisation = *rate;
+        form.lookups.amortisationNote = rateNote(basicRates, date, *rate);
+    }
+}
+
+void lookUpFuelPrice(TripForm& form, const CodeTable& fuelPrices, const QDate& date, const Vehicle& vehicle)
+{
+    if (const auto price = FindFuelPrice(fuelPrices, date, vehicle.fuel)) {
+        form.fuelPrice = *price;
+        form.lookups.fuelPrice = *price;
+        form.lookups.fuelPriceNote = fuelNote(fuelPrices, date, vehicle.fuel, *price);
+    }
+}
+
+// The vehicle whose item is `item`: the last of equal ones, as the choice
+// takes its values.
+const Vehicle* vehicleWithItem(const VehicleRegister& vehicles, const QString& item)
+{
+    const Vehicle* found = nullptr;
+    for (const Vehicle& v : vehicles.vehicles())
+        if (vehicleItem(v) == item)
+            found = &v;
+    return found;
+}
+
 // A refusal whose input was emptied and is to be focused.
 AddOutcome focusOn(Field which)
 {
@@ -55,6 +107,14 @@ AddOutcome focusOn(Field which)
 AddOutcome refuse(Messages& messages, const char* message, QString& field, Field which)
 {
     messages.warning(text(message));
+    field.clear();
+    return focusOn(which);
+}
+
+// Refuses a number beyond its range: the field's message and the range.
+AddOutcome refuseRange(Messages& messages, const char* message, TravelQuantity quantity, QString& field, Field which)
+{
+    messages.warning(text(message) + QLatin1Char(' ') + travelRangeText(quantity));
     field.clear();
     return focusOn(which);
 }
@@ -75,25 +135,27 @@ Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTa
     // A vehicle without name and plate fills nothing.
     if (form.vehicle.isEmpty() || form.vehicle == QLatin1String(" - "))
         return Field::None;
-    for (const Vehicle& v : vehicles.vehicles()) {
-        if (vehicleItem(v) != form.vehicle)
-            continue;
-        if (const auto rate = FindBasicRate(basicRates, *date))
-            form.amortisation = *rate;
-        if (const auto price = FindFuelPrice(fuelPrices, *date, v.fuel))
-            form.fuelPrice = *price;
-        form.consumption = v.consumption;
+    if (const Vehicle* v = vehicleWithItem(vehicles, form.vehicle)) {
+        lookUpRate(form, basicRates, *date);
+        lookUpFuelPrice(form, fuelPrices, *date, *v);
+        form.consumption = v->consumption;
     }
     return Field::None;
 }
 
-void dtDatumJizdyChange(TripForm& form, const CodeTable& basicRates)
+void dtDatumJizdyChange(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
+                        const CodeTable& fuelPrices)
 {
     const std::optional<QDate> date = cz::tryParseDate(form.date);
     if (!date)
         return;
-    if (const auto rate = FindBasicRate(basicRates, *date))
-        form.amortisation = *rate;
+    lookUpRate(form, basicRates, *date);
+    // The price of the old date would otherwise stay for the new one; a price
+    // the user typed himself stays his.
+    if (form.vehicle.isEmpty() || form.fuelPrice != form.lookups.fuelPrice)
+        return;
+    if (const Vehicle* v = vehicleWithItem(vehicles, form.vehicle))
+        lookUpFuelPrice(form, fuelPrices, *date, *v);
 }
 
 void dtDatumJizdneChange(FareForm& form, bool reducedRate)
@@ -148,25 +210,49 @@ AddOutcome btnCestovniNahradyClick(TripForm& form, const TripSettings& settings,
     const std::optional<double> km = readTravelNumber(form.km);
     if (!km)
         return refuse(messages, "Chybně zadaný počet kilometrů.", form.km, Field::Km);
+    if (!travelNumberInRange(*km, TravelQuantity::Km))
+        return refuseRange(messages, "Chybně zadaný počet kilometrů.", TravelQuantity::Km, form.km, Field::Km);
     const std::optional<double> rate = readTravelNumber(form.amortisation);
     if (settings.useAmortisation && !rate)
         return refuse(messages, "Chybně zadaná amortizace.", form.amortisation, Field::Amortisation);
+    const bool rateInRange = rate && travelNumberInRange(*rate, TravelQuantity::BasicRate);
+    if (settings.useAmortisation && !rateInRange) {
+        return refuseRange(messages, "Chybně zadaná amortizace.", TravelQuantity::BasicRate, form.amortisation,
+                           Field::Amortisation);
+    }
+    // Without amortisation an unreadable (or unreal) basic rate counts as
+    // none, so the hidden column holds 0,00 rather than a sum from a made-up
+    // rate.
+    const double rateValue = rateInRange ? *rate : 0.0;
     const std::optional<double> price = readTravelNumber(form.fuelPrice);
     if (!price)
         return refuse(messages, "Chybně zadaná cena paliva.", form.fuelPrice, Field::FuelPrice);
+    if (!travelNumberInRange(*price, TravelQuantity::FuelPrice))
+        return refuseRange(messages, "Chybně zadaná cena paliva.", TravelQuantity::FuelPrice, form.fuelPrice,
+                           Field::FuelPrice);
     const std::optional<double> consumption = readTravelNumber(form.consumption);
     if (!consumption)
         return refuse(messages, "Chybně zadaná spotřeba.", form.consumption, Field::Consumption);
+    if (!travelNumberInRange(*consumption, TravelQuantity::Consumption))
+        return refuseRange(messages, "Chybně zadaná spotřeba.", TravelQuantity::Consumption, form.consumption,
+                           Field::Consumption);
 
-    // Without amortisation an unreadable basic rate counts as none, so the
-    // hidden column holds 0,00 rather than a sum from a made-up rate.
-    const TripAmounts a = tripAmounts(*km, *consumption, *price, rate.value_or(0.0), settings.useAmortisation,
+    const TripAmounts a = tripAmounts(*km, *consumption, *price, rateValue, settings.useAmortisation,
                                       TravelVatRate(*date, settings.reducedRate));
+    CalcGrid& grid = calc.grid(Calculation::Travel);
     AddOutcome out;
-    out.row = calc.grid(Calculation::Travel)
-                  .addRow({form.date, form.vehicle, form.km, cz::formatAmount(a.fuelCost), cz::formatAmount(a.basic),
+    out.row = grid.addRow({form.date, form.vehicle, form.km, cz::formatAmount(a.fuelCost), cz::formatAmount(a.basic),
                            cz::formatAmount(a.net), cz::formatAmount(a.vat), cz::formatAmount(a.total), form.note});
     out.added = true;
+    // The row says so when it rests on a figure that was not read in the
+    // decree's text; a value the user typed over is his own.
+    QStringList notes;
+    if (!form.lookups.fuelPriceNote.isEmpty() && form.fuelPrice == form.lookups.fuelPrice)
+        notes << form.lookups.fuelPriceNote;
+    if (settings.useAmortisation && !form.lookups.amortisationNote.isEmpty()
+        && form.amortisation == form.lookups.amortisation)
+        notes << form.lookups.amortisationNote;
+    grid.setRowSourceNote(out.row, notes.join(QLatin1Char('\n')));
     return out;
 }
 

@@ -19,6 +19,16 @@ namespace travel {
 class CodeTable;
 class VehicleRegister;
 
+// What the code lists last put into the trip's fields, and the note a row
+// must carry when it uses such a value from a period that is not verified.
+// A value the user typed over is his own and carries no note.
+struct TripLookups {
+    QString amortisation;     // the basic rate as looked up
+    QString amortisationNote; // lawmarks::unverifiedNote(…) or empty
+    QString fuelPrice;        // the fuel price as looked up
+    QString fuelPriceNote;
+};
+
 // The trip inputs as typed.
 struct TripForm {
     QString date;         // `dtDatumJizdy`
@@ -28,6 +38,7 @@ struct TripForm {
     QString fuelPrice;    // `edPalivo`
     QString consumption;  // `edSpotreba`
     QString note;         // `edPopisNahrada`
+    TripLookups lookups;  // kept by the page between the handlers
 };
 
 // The fare inputs ("Prokázané výdaje").
@@ -60,8 +71,11 @@ struct AddOutcome : pageadd::Outcome {
 Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
                    const CodeTable& fuelPrices, Messages& messages);
 
-// `dtDatumJizdyChange`: a trip date that reads refreshes the basic rate.
-void dtDatumJizdyChange(TripForm& form, const CodeTable& basicRates);
+// `dtDatumJizdyChange`: a trip date that reads refreshes the basic rate and,
+// while a vehicle is chosen, its fuel price (unless the user typed a price of
+// his own over the one looked up).
+void dtDatumJizdyChange(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
+                        const CodeTable& fuelPrices);
 
 // `dtDatumJizdneChange`: a fare date that reads sets the VAT percentage.
 void dtDatumJizdneChange(FareForm& form, bool reducedRate);
@@ -77,8 +91,11 @@ void resetFareForm(FareForm& form, bool reducedRate, const QDate& today);
 // trip ("Zadejte datum.", "Vyberte vozidlo.", "Zadejte počet kilometrů.",
 // "Chybně zadané datum.", "Chybně zadaný počet kilometrů.", "Chybně zadaná
 // amortizace." while the basic rate is used, "Chybně zadaná cena paliva.",
-// "Chybně zadaná spotřeba."), computes the row and appends it to the grid
-// Travel. The fields keep their texts after adding.
+// "Chybně zadaná spotřeba."; a number beyond its range, travelnumbers.h, is
+// refused with the same message and the range), computes the row and appends
+// it to the grid Travel. A row that used a looked-up value of an unverified
+// period carries that note (CalcGrid::setRowSourceNote). The fields keep
+// their texts after adding.
 AddOutcome btnCestovniNahradyClick(TripForm& form, const TripSettings& settings, Calculation& calc,
                                    Messages& messages);
 
@@ -95,6 +112,8 @@ bool deleteTripRow(Calculation& calc, int row);
 bool deleteFareRow(Calculation& calc, int row);
 
 // The amounts of a trip, in crowns; `net` and `vat` held to four decimals.
+// Inputs beyond the ranges of travelnumbers.h give amounts that are not to be
+// relied on (but every conversion stays defined).
 struct TripAmounts {
     double fuelCost = 0;
     double basic = 0;

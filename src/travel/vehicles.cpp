@@ -2,6 +2,8 @@
 
 #include "shell/codelist.h"
 #include "shell/messages.h"
+#include "shell/replacefile.h"
+#include "travel/codetables.h"
 #include "travel/travelnumbers.h"
 
 #include <QDir>
@@ -13,7 +15,8 @@ const QStringList& fuelNames()
 {
     static const QStringList names{QString::fromUtf8("91 Speciál"), QStringLiteral("96 Super"),
                                    QStringLiteral("91 Normal"),     QStringLiteral("95 Super"),
-                                   QStringLiteral("98 Super plus"), QStringLiteral("Nafta")};
+                                   QStringLiteral("98 Super plus"), QStringLiteral("Nafta"),
+                                   electricityFuel()};
     return names;
 }
 
@@ -31,7 +34,8 @@ QString vehicleItem(const Vehicle& vehicle)
 
 bool consumptionValid(const QString& text)
 {
-    return readTravelNumber(text).has_value();
+    const std::optional<double> value = readTravelNumber(text);
+    return value && travelNumberInRange(*value, TravelQuantity::Consumption);
 }
 
 bool HTMLButton1Click(const Vehicle& vehicle, Messages& messages)
@@ -72,18 +76,43 @@ QList<Vehicle> VehicleRegister::fromRows(const QList<QStringList>& rows)
 void VehicleRegister::load(const QString& path)
 {
     m_vehicles.clear();
+    m_readError.clear();
     if (!QFileInfo::exists(path)) {
         try {
             codelist::save(path, {});
         } catch (const codelist::Error&) {
-            // a folder that cannot be written: the register stays empty
+            // a folder that cannot be written: the register stays empty, and
+            // the first change says why it cannot be saved
         }
+        if (!QFileInfo::exists(path))
+            return;
     }
     try {
-        m_vehicles = fromRows(codelist::load(path));
-    } catch (const codelist::Error&) {
-        // empty or unreadable: no vehicles, no message
+        m_vehicles = fromRows(codelist::loadOwn(path));
+    } catch (const codelist::Error& e) {
+        // An empty file is an empty register; anything else is a file whose
+        // vehicles we do not know.
+        if (e.message() != QLatin1String("File is empty"))
+            m_readError = e.message();
     }
+}
+
+QString vehicleFileNotRead(const QString& path, const QString& reason)
+{
+    return QString::fromUtf8("Seznam vozidel nelze načíst ze souboru \"%1\": %2\nSeznam se nezmění, dokud soubor "
+                             "nepůjde načíst, aby se vozidla v něm uložená nepřepsala.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+bool VehicleRegister::readBeforeChange(const QString& path, Messages& messages)
+{
+    if (isRead())
+        return true;
+    load(path);
+    if (isRead())
+        return true;
+    messages.warning(vehicleFileNotRead(path, m_readError));
+    return false;
 }
 
 QString vehicleFileNotWritten(const QString& path, const QString& reason)
@@ -94,6 +123,10 @@ QString vehicleFileNotWritten(const QString& path, const QString& reason)
 
 bool VehicleRegister::commit(const QList<Vehicle>& changed, const QString& path, Messages& messages)
 {
+    // One earlier version is kept, as for documents, so that a wrong change
+    // can be undone by hand.
+    if (QFileInfo(path).isFile())
+        ReplaceWithCopy(path, path + QStringLiteral(".bak"));
     try {
         codelist::save(path, toRows(changed));
     } catch (const codelist::Error& e) {
@@ -106,6 +139,8 @@ bool VehicleRegister::commit(const QList<Vehicle>& changed, const QString& path,
 
 bool VehicleRegister::add(const Vehicle& vehicle, const QString& path, Messages& messages)
 {
+    if (!readBeforeChange(path, messages))
+        return false;
     QList<Vehicle> changed = m_vehicles;
     changed.append(vehicle);
     return commit(changed, path, messages);
@@ -113,6 +148,11 @@ bool VehicleRegister::add(const Vehicle& vehicle, const QString& path, Messages&
 
 bool VehicleRegister::replace(int index, const Vehicle& vehicle, const QString& path, Messages& messages)
 {
+    if (!isRead()) {
+        // Nothing of an unread register is on the screen to change.
+        messages.warning(vehicleFileNotRead(path, m_readError));
+        return false;
+    }
     if (index < 0 || index >= m_vehicles.size())
         return false;
     QList<Vehicle> changed = m_vehicles;
@@ -122,6 +162,11 @@ bool VehicleRegister::replace(int index, const Vehicle& vehicle, const QString& 
 
 bool VehicleRegister::remove(int index, const QString& path, Messages& messages)
 {
+    if (!isRead()) {
+        // Nothing of an unread register is on the screen to change.
+        messages.warning(vehicleFileNotRead(path, m_readError));
+        return false;
+    }
     if (index < 0 || index >= m_vehicles.size())
         return false;
     QList<Vehicle> changed = m_vehicles;

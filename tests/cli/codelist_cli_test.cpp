@@ -68,3 +68,23 @@ TEST(CodeListCli, RefusedFilesAndUsage)
     EXPECT_TRUE(r.err.contains("codelist FILE")) << r.err.toStdString();
     EXPECT_EQ(r.out, "");
 }
+
+TEST(CodeListCli, HyphenatedNamesAndARaggedGuess)
+{
+    QTemporaryDir dir;
+    // Both names hold a hyphen and the consumptions differ in their commas:
+    // the quoted "6,5" must not tip the guess towards the hyphen.
+    const QString cars = writeFile(dir, "c.csv",
+                                   "Mercedes-Benz E,1AB 2345,\"6,5\",Nafta\r\nMercedes-Benz C,2AB 3456,7,Nafta\r\n");
+    CliRun r = runCodeList({cars});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "Mercedes-Benz E\t1AB 2345\t6,5\tNafta\nMercedes-Benz C\t2AB 3456\t7\tNafta\n");
+
+    // A guess that splits the first line otherwise than a later one is refused.
+    const QString ragged = writeFile(dir, "r.csv", "a-b,c,d\r\ne-f,g\r\nh,i\r\n");
+    r = runCodeList({ragged});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.startsWith(QString::fromUtf8("Soubor „") + ragged + QString::fromUtf8("“ nelze načíst: Oddělovač")))
+        << r.err.toStdString();
+}

@@ -87,6 +87,48 @@ TEST(TravelCli, RatesAndVatByDate)
     EXPECT_EQ(r.out, QStringLiteral("10\n"));
 }
 
+TEST(TravelCli, TheDecreesOf2026AndElectricity)
+{
+    struct Case {
+        QStringList args;
+        QString out;
+    };
+    const Case cases[] = {
+        {{"travel-rates", "15.10.2026", "95 Super"}, "5,90\n41,80\n"},
+        {{"travel-rates", "30.09.2026", "95 Super"}, "5,90\n34,70\n"},
+        {{"travel-rates", "01.06.2026", "Nafta"}, "5,90\n44,50\n"},
+        {{"travel-rates", "15.10.2026", QString::fromUtf8("Elektřina")}, "5,90\n7,20\n"},
+        {{"travel-rates", "12.03.2022", QString::fromUtf8("elektřina")}, "4,70\n6,00\n"},
+        {{"travel-rates", "01.04.2023", QString::fromUtf8("ELEKTŘINA")}, "5,20\n8,20\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, QString()); // read in the decrees: no note
+    }
+}
+
+TEST(TravelCli, A2007TripHasARateAndSaysItIsUnverified)
+{
+    const CliRun r = runCli({"travel-rates", "15.6.2007", "Nafta"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("3,80\n28,10\n"));
+    EXPECT_TRUE(r.err.startsWith(QString::fromUtf8("Částka vychází z údaje, který nebyl ověřen v textu předpisu: "
+                                                   "sazba základní náhrady 3,80 Kč/km od 01.01.2007 (262/2006 Sb.")))
+        << r.err.toStdString();
+}
+
+TEST(TravelCli, NumbersBeyondTheirRangesAreRefusedNotOverflowed)
+{
+    const CliRun r = runCli({"trip", "15.06.2026", "9999999999999", "9999999999999", "9999999999999", "5,90"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(r.err, QString::fromUtf8("Chybně zadaný počet kilometrů. Počet kilometrů jedné jízdy musí být od 0 do "
+                                       "100\u00A0000.\n"));
+}
+
 TEST(TravelCli, MissingCodeListIsNamed)
 {
     const CliRun r = runCli({"--program-folder", "/nonexistent-folder", "travel-rates", "1.1.2020"});

@@ -143,8 +143,9 @@ TEST(CodeListWrite, RoundTripsThroughAFile)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    // Windows-1250 on disk: "Služební" has ž = 0x9E and í = 0xED; CR LF line ends.
-    EXPECT_TRUE(bytes.startsWith("Slu\x9e" "ebn\xed,1AB 2345,\"6,5\",Nafta\r\n"));
+    // UTF-8 with a byte-order mark on disk: "Služební" has ž = C5 BE and
+    // í = C3 AD; CR LF line ends.
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "Slu\xC5\xBE" "ebn\xC3\xAD,1AB 2345,\"6,5\",Nafta\r\n"));
 }
 
 TEST(CodeListWrite, OneRowWithACommaFieldRoundTrips)
@@ -245,4 +246,80 @@ TEST(CodeListParse, QuotedFieldsWithoutACloseKeepTheirRules)
     EXPECT_EQ(codelist::splitLine(u("\"\"\"\",x"), QLatin1Char(',')), (QStringList{"\"", "x"}));
     EXPECT_EQ(codelist::splitLine(u("\"a\"\"b\",\"c\""), QLatin1Char(',')), (QStringList{"a\"b", "c"}));
     EXPECT_EQ(codelist::parse(u("\n\n\r\n")), (codelist::Rows{{""}, {""}, {""}}));
+}
+
+TEST(CodeListParse, QuotedFieldsHideTheirCandidatesFromTheGuess)
+{
+    struct Case {
+        const char* line1;
+        const char* line2;
+        char expected;
+    };
+    const QList<Case> cases = {
+        // a decimal comma in quotes on one line only: still the comma, not
+        // the hyphen both names hold
+        {"Mercedes-Benz E,1AB 2345,\"6,5\",Nafta", "Mercedes-Benz C,2AB 3456,7,Nafta", ','},
+        {"\"a;b\";c;d", "e;f;g", ';'},
+        // a quote inside a field (not behind a candidate) opens nothing
+        {"a\"b,c", "d,e", ','},
+        // a quote that never closes hides nothing
+        {"\"a,b;c", "d,e;f", ','},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line1) + " / " + c.line2);
+        EXPECT_EQ(codelist::detectDelimiter(u(c.line1), u(c.line2)), QChar(c.expected));
+    }
+}
+
+TEST(CodeListParse, AGuessThatSplitsTheFirstLineOtherwiseIsRefused)
+{
+    // The first two lines agree on "-" (and not on the comma), the third
+    // has none.
+    try {
+        codelist::parseGuessed(u("a-b,c,d\r\ne-f,g\r\nh,i\r\n"));
+        FAIL() << "no error";
+    } catch (const codelist::Error& e) {
+        EXPECT_EQ(e.message(), u("Oddělovač polí „-“, odhadnutý z prvních dvou řádků, dělí první řádek na 2 polí, "
+                                 "ale řádek 3 na 1. Soubor se proto nenačetl; uložte jej s jedním oddělovačem "
+                                 "(čárkou nebo středníkem) a s poli obsahujícími oddělovač v uvozovkách."));
+    }
+    // Empty lines are no rows of another width; even rows pass.
+    EXPECT_EQ(codelist::parseGuessed(u("a;b\r\n\r\nc;d\r\n")), (Rows{{"a", "b"}, {""}, {"c", "d"}}));
+    EXPECT_EQ(codelist::parseGuessed(u("abc")), (Rows{{"abc"}}));
+}
+
+TEST(CodeListOwnFiles, ReadWithTheCommaInEitherEncoding)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Rows rows;
+    };
+    const QList<Case> cases = {
+        {"UTF-8 with a mark: the comma, however many semicolons or hyphens",
+         "\xEF\xBB\xBF" "a;b;c-d,e\r\nf-g,h\r\n", {{"a;b;c-d", "e"}, {"f-g", "h"}}},
+        {"UTF-8 with a mark keeps what Windows-1250 cannot hold", "\xEF\xBB\xBF" "Volvo \xC3\x98,\xE2\x82\xAC\r\n",
+         {{u("Volvo Ø"), u("€")}}},
+        {"Windows-1250 of an earlier version", "Slu\x9e" "ebn\xed,\"6,5\"\r\n", {{u("Služební"), "6,5"}}},
+        {"UTF-8 without a mark", "Slu\xC5\xBE" "ebn\xC3\xAD,7\r\n", {{u("Služební"), "7"}}},
+        {"hyphens in names and an uneven decimal comma",
+         "Mercedes-Benz E,1AB 2345,\"6,5\",Nafta\r\nMercedes-Benz C,2AB 3456,7,Nafta\r\n",
+         {{"Mercedes-Benz E", "1AB 2345", "6,5", "Nafta"}, {"Mercedes-Benz C", "2AB 3456", "7", "Nafta"}}},
+        {"a list made in a spreadsheet with semicolons", "Fabia;1A1;5,8;Nafta\r\nSuperb;2B2;7,25;Nafta\r\n",
+         {{"Fabia", "1A1", "5,8", "Nafta"}, {"Superb", "2B2", "7,25", "Nafta"}}},
+        {"nor a hyphen even when every line holds one evenly", "a-b\r\nc-d\r\n", {{"a-b"}, {"c-d"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("own.csv"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        EXPECT_EQ(codelist::loadOwn(path), c.rows);
+    }
+    EXPECT_EQ(codelist::decodeText("\xEF\xBB\xBF"), QString());
+    EXPECT_EQ(codelist::encodeOwn(u("Ø")), QByteArray("\xEF\xBB\xBF\xC3\x98"));
 }

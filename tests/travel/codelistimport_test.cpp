@@ -69,6 +69,32 @@ TEST_F(CodeListImport, ShowsNewAndChangedRowsThenTakesThemKeepingTheRest)
     EXPECT_FALSE(again.differs());
 }
 
+// The form the program ships: electricity, the decree and the mark behind
+// the prices. A file of the older form leaves the table's decree as it is.
+TEST_F(CodeListImport, TakesTheShippedFormWithDecreeAndMark)
+{
+    const CodeListPlan plan = planCodeListImport(
+        file("\xEF\xBB\xBF01.10.2026,,,,\"41,80\",\"39,00\",\"44,50\",\"7,20\",175/2026 Sb.,VERIFIED\r\n"
+             "01.01.2026,,,,\"35,80\",\"38,90\",\"34,70\"\r\n"),
+        m_folder);
+    ASSERT_FALSE(plan.refused()) << plan.refusal.toStdString();
+    EXPECT_EQ(plan.list, TravelList::FuelPrices);
+    EXPECT_EQ(plan.added, 1);
+    EXPECT_EQ(plan.changed, 0);
+    const CodeListWrite written = takeCodeListImport(plan);
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    const codelist::Rows rows = codelist::load(written.path);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(0),
+              (QStringList{"01.10.2026", "", "", "", "41,80", "39,00", "44,50", "7,20", u("175/2026 Sb."), "VERIFIED"}));
+
+    const CodeListPlan basic = planCodeListImport(
+        file("01.01.2026,\"5,90\",573/2025 Sb.,VERIFIED\r\n01.01.2025,\"5,80\",475/2024 Sb.,VERIFIED\r\n"), m_folder);
+    ASSERT_FALSE(basic.refused()) << basic.refusal.toStdString();
+    EXPECT_EQ(basic.list, TravelList::BasicRates);
+    EXPECT_EQ(basic.changed, 2); // the decree and mark are news to the table
+}
+
 TEST_F(CodeListImport, TellsTheFuelPricesByTheirSevenFields)
 {
     const CodeListPlan plan =

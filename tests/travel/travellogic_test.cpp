@@ -8,6 +8,8 @@
 #include "travel/vehicles.h"
 
 #include <QTemporaryDir>
+#include <cmath>
+#include <limits>
 
 using namespace travel;
 
@@ -317,15 +319,15 @@ TEST(TravelVehicleChoice, FillsRateFuelPriceAndConsumption)
     EXPECT_EQ(f.consumption, QStringLiteral("6,5"));
     EXPECT_TRUE(l.messages.isEmpty());
 
-    // changing the date refreshes the rate only; a date before every period
-    // keeps it
+    // changing the date refreshes the rate; a price the user typed stays;
+    // a date before every period keeps the rate
     f.date = QStringLiteral("2.2.2010");
     f.fuelPrice = QStringLiteral("30");
-    dtDatumJizdyChange(f, l.basic);
+    dtDatumJizdyChange(f, l.vehicles, l.basic, l.fuel);
     EXPECT_EQ(f.amortisation, QStringLiteral("3,90"));
     EXPECT_EQ(f.fuelPrice, QStringLiteral("30"));
     f.date = QStringLiteral("30.6.2008");
-    dtDatumJizdyChange(f, l.basic);
+    dtDatumJizdyChange(f, l.vehicles, l.basic, l.fuel);
     EXPECT_EQ(f.amortisation, QStringLiteral("3,90"));
 }
 
@@ -343,4 +345,199 @@ TEST(TravelVehicleChoice, NeedsADateThatReads)
     EXPECT_EQ(l.messages.lastText(), QString::fromUtf8("Chybně zadané datum."));
     EXPECT_TRUE(f.date.isEmpty());
     EXPECT_TRUE(f.consumption.isEmpty());
+}
+
+namespace {
+
+// The shipped code lists and one vehicle of each kind of fuel.
+struct ShippedLookups {
+    ShippedLookups()
+    {
+        const QString path = dir.filePath(QStringLiteral("cars.csv"));
+        vehicles.load(path);
+        vehicles.add({"Octavia", "1AB 2345", "6,5", "95 Super"}, path, messages);
+        vehicles.add({"Enyaq", "2EL 0001", "16,5", electricityFuel()}, path, messages);
+        tables = loadTravelTables(QStringLiteral(TOLARIUS_BIN_DIR), messages);
+    }
+    QTemporaryDir dir;
+    RecordingMessages messages;
+    VehicleRegister vehicles;
+    TravelTables tables;
+};
+
+} // namespace
+
+TEST(TravelVehicleChoice, ANewTripDateRefreshesTheFuelPriceToo)
+{
+    ShippedLookups l;
+    TripForm f;
+    f.date = QStringLiteral("15.06.2026");
+    f.vehicle = QStringLiteral("Octavia - 1AB 2345");
+    cbAutoChange(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices, l.messages);
+    EXPECT_EQ(f.fuelPrice, QStringLiteral("34,70"));
+    struct Step {
+        const char* date;
+        const char* rate;
+        const char* price;
+    };
+    const Step steps[] = {{"15.06.2020", "4,20", "32,00"}, {"15.10.2026", "5,90", "41,80"},
+                          {"kdysi", "5,90", "41,80"}, {"30.06.2003", "5,90", "41,80"}, {"15.06.2007", "3,80", "28,10"}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.date);
+        f.date = QString::fromUtf8(s.date);
+        dtDatumJizdyChange(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices);
+        EXPECT_EQ(f.amortisation, QString::fromUtf8(s.rate));
+        EXPECT_EQ(f.fuelPrice, QString::fromUtf8(s.price));
+    }
+    // A price the user typed himself (his receipt) stays his.
+    f.fuelPrice = QStringLiteral("36,90");
+    f.date = QStringLiteral("15.06.2020");
+    dtDatumJizdyChange(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices);
+    EXPECT_EQ(f.amortisation, QStringLiteral("4,20"));
+    EXPECT_EQ(f.fuelPrice, QStringLiteral("36,90"));
+    EXPECT_TRUE(l.messages.isEmpty()) << l.messages.lastText().toStdString();
+}
+
+TEST(TravelVehicleChoice, AnElectricCarTakesThePricePerKwh)
+{
+    ShippedLookups l;
+    TripForm f;
+    f.date = QStringLiteral("15.10.2026");
+    f.vehicle = QStringLiteral("Enyaq - 2EL 0001");
+    f.km = QStringLiteral("100");
+    cbAutoChange(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices, l.messages);
+    EXPECT_EQ(f.fuelPrice, QStringLiteral("7,20"));
+    EXPECT_EQ(f.consumption, QStringLiteral("16,5"));
+    Calculation calc;
+    const AddOutcome out = btnCestovniNahradyClick(f, {true, false}, calc, l.messages);
+    ASSERT_TRUE(out.added) << l.messages.lastText().toStdString();
+    // 16,5 kWh/100 km * 100 km * 7,20 = 118,80; 100 km * 5,90 = 590,00
+    EXPECT_EQ(cells(calc.grid(Calculation::Travel), out.row).mid(3, 3),
+              QStringList({"118,80", "590,00", "708,80"}));
+    EXPECT_TRUE(calc.grid(Calculation::Travel).rowSourceNote(out.row).isEmpty());
+}
+
+TEST(TravelTrip, ARowOnAnUnverifiedFigureSaysSo)
+{
+    QTemporaryDir dir;
+    const QString cars = dir.filePath(QStringLiteral("cars.csv"));
+    RecordingMessages messages;
+    VehicleRegister vehicles;
+    vehicles.load(cars);
+    vehicles.add({"Octavia", "1AB 2345", "6,5", "95 Super"}, cars, messages);
+    const CodeTable basic(basicRateHeaders(), {{"01.01.2025", "5,80", "475/2024 Sb.", "VERIFIED"},
+                                               {"01.01.2007", "3,80", "262/2006 Sb.", "UNVERIFIED"}});
+    const CodeTable fuel(fuelPriceHeaders(), {{"01.01.2026", "", "", "", "34,70", "", "", "", "573/2025 Sb.", "VERIFIED"},
+                                              {"01.01.2025", "", "", "", "35,80", "", "", "", "x/2024 Sb.", "UNVERIFIED"},
+                                              {"01.01.2007", "", "", "", "28,10", "", "", "", "577/2006 Sb.", ""}});
+    struct Case {
+        const char* date;
+        const char* typedPrice; // typed over the looked-up price; null: kept
+        bool useAmortisation;
+        QStringList noteParts; // what the row's note names, in order; empty: no note
+    };
+    const Case cases[] = {
+        {"15.6.2026", nullptr, true, {}},
+        {"15.6.2025", nullptr, true, {"35,80", "01.01.2025", "x/2024 Sb."}},
+        {"15.6.2025", "36,00", true, {}},
+        {"15.6.2007", nullptr, true, {"3,80 Kč/km", "01.01.2007", "262/2006 Sb."}},
+        {"15.6.2007", nullptr, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + (c.typedPrice ? " typed" : "") + (c.useAmortisation ? "" : " no rate"));
+        TripForm f;
+        f.date = QString::fromUtf8(c.date);
+        f.vehicle = QStringLiteral("Octavia - 1AB 2345");
+        f.km = QStringLiteral("10");
+        cbAutoChange(f, vehicles, basic, fuel, messages);
+        if (c.typedPrice)
+            f.fuelPrice = QString::fromUtf8(c.typedPrice);
+        Calculation calc;
+        const AddOutcome out = btnCestovniNahradyClick(f, {c.useAmortisation, false}, calc, messages);
+        ASSERT_TRUE(out.added) << messages.lastText().toStdString();
+        const QString note = calc.grid(Calculation::Travel).rowSourceNote(out.row);
+        if (c.noteParts.isEmpty()) {
+            EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(note.startsWith(QString::fromUtf8("Částka vychází z údaje, který nebyl ověřen")))
+            << note.toStdString();
+        qsizetype at = 0;
+        for (const QString& part : c.noteParts) {
+            at = note.indexOf(part, at);
+            EXPECT_GE(at, 0) << part.toStdString() << " in " << note.toStdString();
+        }
+    }
+}
+
+TEST(TravelTrip, NumbersBeyondTheirRangesAreRefused)
+{
+    struct Case {
+        const char* km;
+        const char* consumption;
+        const char* price;
+        const char* rate;
+        const char* message; // null: added
+    };
+    const Case cases[] = {
+        {"100000", "100", "1000", "1000", nullptr},
+        {"0", "0", "0", "0", nullptr},
+        {"9999999999999", "9999999999999", "9999999999999", "5,90",
+         "Chybně zadaný počet kilometrů. Počet kilometrů jedné jízdy musí být od 0 do 100\u00A0000."},
+        {"100000,5", "6", "30", "5", "Chybně zadaný počet kilometrů."},
+        {"-5", "6", "30", "5", "Chybně zadaný počet kilometrů."},
+        {"10", "6", "30", "1000,01", "Chybně zadaná amortizace."},
+        {"10", "6", "99999999", "5", "Chybně zadaná cena paliva."},
+        {"10", "6", "1000,5", "5", "Chybně zadaná cena paliva."},
+        {"10", "100,1", "30", "5", "Chybně zadaná spotřeba."},
+        {"10", "-3", "30", "5", "Chybně zadaná spotřeba."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.km) + " " + c.consumption + " " + c.price + " " + c.rate);
+        TripForm f = trip();
+        f.km = QString::fromUtf8(c.km);
+        f.consumption = QString::fromUtf8(c.consumption);
+        f.fuelPrice = QString::fromUtf8(c.price);
+        f.amortisation = QString::fromUtf8(c.rate);
+        Calculation calc;
+        RecordingMessages messages;
+        const AddOutcome out = btnCestovniNahradyClick(f, {true, false}, calc, messages);
+        if (!c.message) {
+            EXPECT_TRUE(out.added) << messages.lastText().toStdString();
+            // the largest trip is still exact to the heller and positive
+            if (QByteArray(c.km) == "100000") {
+                EXPECT_EQ(cells(calc.grid(Calculation::Travel), out.row).at(7),
+                          QString::fromUtf8("240\u00A0000\u00A0000,00"));
+            }
+            continue;
+        }
+        EXPECT_FALSE(out.added);
+        EXPECT_EQ(calc.grid(Calculation::Travel).rowCounter(), 1);
+        ASSERT_EQ(messages.entries().size(), 1);
+        EXPECT_TRUE(messages.lastText().startsWith(QString::fromUtf8(c.message))) << messages.lastText().toStdString();
+        EXPECT_TRUE(messages.lastText().contains(QString::fromUtf8("musí být od 0 do"))) << messages.lastText().toStdString();
+    }
+    // Without amortisation an unreal basic rate is no reason to refuse, and
+    // no part of the hidden column.
+    TripForm f = trip();
+    f.amortisation = QStringLiteral("99999999");
+    Calculation calc;
+    RecordingMessages messages;
+    const AddOutcome out = btnCestovniNahradyClick(f, {false, false}, calc, messages);
+    ASSERT_TRUE(out.added);
+    EXPECT_EQ(cells(calc.grid(Calculation::Travel), out.row).at(4), QStringLiteral("0,00"));
+}
+
+TEST(TravelTrip, AmountsStayDefinedFarBeyondTheRanges)
+{
+    // The page refuses such numbers first; the arithmetic itself must still
+    // never convert an out-of-range double (undefined behaviour).
+    for (const double huge : {1e24, -1e24, 1e300, std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(huge);
+        const TripAmounts a = tripAmounts(huge, huge, huge, huge, true, 21);
+        EXPECT_TRUE(std::isfinite(a.net));
+        EXPECT_TRUE(std::isfinite(a.vat));
+        EXPECT_TRUE(std::isfinite(a.total));
+    }
 }

@@ -6,6 +6,7 @@
 #include "pagefixture.h"
 #include "shell/codelist.h"
 #include "testsupport.h"
+#include "travel/codetables.h"
 #include "travel/travelvat.h"
 #include "widgets/calcgridview.h"
 #include "widgets/datepicker.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -246,4 +249,107 @@ TEST(TravelPage, ResetEmptiesTheInputsAndTheChoice)
     EXPECT_EQ(f.cbAuto()->currentIndex(), -1);
     EXPECT_EQ(f.cbAuto()->count(), 1); // read again from the file
     EXPECT_TRUE(f.calc.noteTravel.isEmpty());
+}
+
+TEST(TravelPage, ANewTripDateRefreshesThePriceAndTheRowNamesAnUnverifiedFigure)
+{
+    PageFixture f;
+    f.addVehicle(kOctavia);
+    f.addVehicle({QStringLiteral("Enyaq"), QStringLiteral("2EL 0001"), QStringLiteral("16,5"),
+                  travel::electricityFuel()});
+    auto* date = f.get<DatePicker>("dtDatumJizdy");
+    date->setText(QStringLiteral("15.06.2026"));
+    f.cbAuto()->setCurrentIndex(0);
+    f.page.cbAutoChange(0);
+    EXPECT_EQ(f.text("edPalivo"), QStringLiteral("34,70"));
+    date->setText(QStringLiteral("15.06.2020"));
+    EXPECT_EQ(f.text("edPalivo"), QStringLiteral("32,00"));
+    EXPECT_EQ(f.text("edAmortizace"), QStringLiteral("4,20"));
+
+    // 2007: the basic rate is there, and the row says it was not verified.
+    date->setText(QStringLiteral("15.06.2007"));
+    EXPECT_EQ(f.text("edAmortizace"), QStringLiteral("3,80"));
+    EXPECT_EQ(f.text("edPalivo"), QStringLiteral("28,10"));
+    f.type("edKm", QStringLiteral("100"));
+    f.get<QPushButton>("btnCestovniNahrady")->click();
+    ASSERT_TRUE(f.messages.isEmpty()) << f.messages.lastText().toStdString();
+    const CalcGrid& trips = f.calc.grid(Calculation::Travel);
+    ASSERT_EQ(trips.dataRowCount(), 1);
+    EXPECT_TRUE(trips.rowSourceNote(1).contains(QStringLiteral("3,80 Kč/km od 01.01.2007")))
+        << trips.rowSourceNote(1).toStdString();
+    const QModelIndex amount = trips.index(0, 6);
+    EXPECT_TRUE(trips.data(amount, Qt::ToolTipRole).toString().contains(trips.rowSourceNote(1)));
+
+    // The units follow the vehicle's fuel.
+    EXPECT_EQ(f.get<QLineEdit>("edPalivo")->parentWidget()->findChild<QLabel*>()->text(), QStringLiteral("Kč/l"));
+    f.cbAuto()->setCurrentIndex(1);
+    f.page.cbAutoChange(1);
+    EXPECT_EQ(f.text("edSpotreba"), QStringLiteral("16,5"));
+    EXPECT_EQ(f.get<QLineEdit>("edPalivo")->parentWidget()->findChild<QLabel*>()->text(),
+              QString::fromUtf8("Kč/kWh"));
+    EXPECT_EQ(f.get<QLineEdit>("edSpotreba")->parentWidget()->findChild<QLabel*>()->text(),
+              QStringLiteral("kWh/100 km"));
+}
+
+TEST(TravelPage, AnUnreadableRegisterIsShownAsSuchAndKeptWhole)
+{
+    PageFixture f;
+    f.addVehicle(kSluzebni);
+    f.addVehicle(kOctavia);
+    const QString path = f.settings.vehicleFile();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    ASSERT_TRUE(file.resize(codelist::kMaxFileSize + 1)); // sparse; cannot be read any more
+    file.close();
+
+    f.page.resetInputs();
+    auto* why = f.get<QLabel>("lbVozidlaNenactena");
+    EXPECT_FALSE(why->isHidden());
+    EXPECT_TRUE(why->text().contains(QStringLiteral("16 MB"))) << why->text().toStdString();
+    EXPECT_EQ(f.cbAuto()->count(), 0);
+    f.answers << travel::Vehicle{QStringLiteral("Nové"), QStringLiteral("9Z9"), QStringLiteral("6"), QString()};
+    const qsizetype asked = f.dialogTitles.size();
+    f.get<QPushButton>("btnAddCar")->click();
+    EXPECT_EQ(f.dialogTitles.size(), asked); // no dialog asked in vain
+    EXPECT_TRUE(f.messages.lastText().contains(QStringLiteral("cars.csv")));
+    EXPECT_EQ(QFileInfo(path).size(), codelist::kMaxFileSize + 1);
+
+    // Once the file reads again, the next change keeps every vehicle.
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(bytes.size()));
+    file.close();
+    f.get<QPushButton>("btnAddCar")->click();
+    EXPECT_TRUE(why->isHidden());
+    EXPECT_EQ(f.cbAuto()->count(), 3);
+    EXPECT_EQ(codelist::loadOwn(path).size(), 3);
+}
+
+TEST(TravelPage, FitsTheWindowsDefaultSize)
+{
+    // 1018 x 674 is what the main window's default 1180 x 760 leaves the page.
+    PageFixture f;
+    f.page.resize(1018, 674);
+    f.addVehicle({QString::fromUtf8("Mercedes-Benz E 220 d kombi"), QStringLiteral("1AB 2345"), QStringLiteral("6,5"),
+                  QStringLiteral("Nafta")});
+    f.addVehicle({QString::fromUtf8("Škoda Enyaq iV 80"), QStringLiteral("3EL 0001"), QStringLiteral("16,5"),
+                  travel::electricityFuel()});
+    f.page.subPager()->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const char* name : {"grdCars", "grdPHM"}) {
+        SCOPED_TRACE(name);
+        auto* view = f.get<QTableView>(name);
+        int columns = 0;
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            columns += view->columnWidth(c);
+        EXPECT_LE(columns, view->viewport()->width()); // no column cut
+    }
+
+    // The fare grid shows its header, a few fares and the sum row.
+    f.page.subPager()->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto* fares = f.get<CalcGridView>("grdProkazaneJizdne");
+    EXPECT_GE(fares->height(), 7 * fares->fontMetrics().height());
+    const QRect inPage(fares->mapTo(&f.page, QPoint(0, 0)), fares->size());
+    EXPECT_TRUE(f.page.rect().contains(inPage));
 }

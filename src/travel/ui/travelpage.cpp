@@ -3,6 +3,8 @@
 
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
+#include "shell/lawmarks.h"
+#include "shell/messages.h"
 #include "travel/lawlinks.h"
 #include "travel/ui/cardialog.h"
 #include "travel/ui/codelistmodel.h"
@@ -15,12 +17,14 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -43,6 +47,20 @@ QTableView* codeListView(const char* name, CodeListModel* model, QWidget* parent
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     return view;
+}
+
+// An input with its unit to the right of it, in one cell of the form.
+QWidget* withUnit(QLineEdit* edit, QLabel* unit, QWidget* page)
+{
+    auto* box = new QWidget(page);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    edit->setParent(box);
+    unit->setParent(box);
+    layout->addWidget(edit);
+    layout->addWidget(unit);
+    return box;
 }
 
 // Every column as wide as its contents plus 8 pixels.
@@ -97,11 +115,14 @@ QWidget* TravelPage::buildTravelPage()
     m_edAmortizace = lineEdit("edAmortizace", 80, page);
     m_edAmortizace->setReadOnly(true);
     addLabelled(trip, 3, u("Amortizace:"), m_edAmortizace);
-    m_edPalivo = lineEdit("edPalivo", 110, page);
+    m_edPalivo = lineEdit("edPalivo", 80, page);
     takesAmount(m_edPalivo);
-    addLabelled(trip, 4, u("Cena paliva za litr:"), m_edPalivo);
-    m_edSpotreba = lineEdit("edSpotreba", 110, page);
-    addLabelled(trip, 5, u("Průměrná spotřeba:"), m_edSpotreba);
+    m_fuelPriceUnit = new QLabel(page);
+    addLabelled(trip, 4, u("Cena paliva za litr:"), withUnit(m_edPalivo, m_fuelPriceUnit, page));
+    m_edSpotreba = lineEdit("edSpotreba", 70, page);
+    m_consumptionUnit = new QLabel(page);
+    addLabelled(trip, 5, u("Průměrná spotřeba:"), withUnit(m_edSpotreba, m_consumptionUnit, page));
+    showFuelUnits();
     m_edPopisNahrada = lineEdit("edPopisNahrada", 0, page);
     addLabelled(trip, 6, u("Popis: "), m_edPopisNahrada);
     m_btnCestovniNahrady = addButton("btnCestovniNahrady", page);
@@ -112,7 +133,7 @@ QWidget* TravelPage::buildTravelPage()
     m_grdCestovniNahrady = gridView(m_context.calc, Calculation::Travel, "grdCestovniNahrady",
                                     {24, 75, 210, 50, 95, kAmortisationWidth, 130, 63, 81, 180}, page);
     m_context.vatViews.add(Calculation::Travel, m_grdCestovniNahrady);
-    layout->addWidget(m_grdCestovniNahrady, 3);
+    layout->addWidget(m_grdCestovniNahrady, 1);
 
     auto* fares = new QGroupBox(page);
     fares->setObjectName(QStringLiteral("gbProkazaneVydaje"));
@@ -138,21 +159,25 @@ QWidget* TravelPage::buildTravelPage()
     m_grdProkazaneJizdne = gridView(m_context.calc, Calculation::ProvenFares, "grdProkazaneJizdne",
                                     {24, 75, 100, 80, 100, 260}, fares);
     m_context.vatViews.add(Calculation::ProvenFares, m_grdProkazaneJizdne);
+    // Room for a few fares and the sum row in the window's default size.
+    m_grdProkazaneJizdne->setMinimumHeight(5 * (fontMetrics().height() + 10));
     faresLayout->addWidget(m_grdProkazaneJizdne, 1);
-    layout->addWidget(fares, 2);
+    layout->addWidget(fares, 1);
 
     layout->addWidget(new QLabel(u("Poznámka: "), page));
     m_mCestovniNahrady = new QPlainTextEdit(page);
     m_mCestovniNahrady->setObjectName(QStringLiteral("mCestovniNahrady"));
     m_mCestovniNahrady->setTabChangesFocus(true);
-    m_mCestovniNahrady->setMaximumHeight(90);
-    layout->addWidget(m_mCestovniNahrady, 1);
+    m_mCestovniNahrady->setMaximumHeight(64);
+    layout->addWidget(m_mCestovniNahrady);
 
     connect(m_cbAuto, &QComboBox::activated, this, &TravelPage::cbAutoChange);
     connect(m_dtDatumJizdy, &DatePicker::textChanged, this, [this] {
         travel::TripForm form = tripForm();
-        travel::dtDatumJizdyChange(form, m_tables.basicRates);
+        travel::dtDatumJizdyChange(form, m_vehicles, m_tables.basicRates, m_tables.fuelPrices);
         m_edAmortizace->setText(form.amortisation);
+        m_edPalivo->setText(form.fuelPrice);
+        m_tripLookups = form.lookups;
     });
     connect(m_dtDatumJizdne, &DatePicker::textChanged, this, [this] {
         travel::FareForm form = fareForm();
@@ -179,10 +204,21 @@ QWidget* TravelPage::buildCodeListsPage()
     m_amortizaceModel = new CodeListModel(travel::basicRateHeaders(), false, this);
     m_phmModel = new CodeListModel(travel::fuelPriceHeaders(), false, this);
 
+    // The register and the basic rates side by side, the wide fuel price
+    // table below them over the whole width; the register's column is as
+    // wide as its columns (showVehicles), so that none of them is cut.
     layout->addWidget(boldLabel(u("Vozidla: "), page), 0, 0);
     m_grdCars = codeListView("grdCars", m_carsModel, page);
     m_grdCars->installEventFilter(this);
-    layout->addWidget(m_grdCars, 1, 0);
+    m_carsNotRead = new QLabel(page);
+    m_carsNotRead->setObjectName(QStringLiteral("lbVozidlaNenactena"));
+    m_carsNotRead->setWordWrap(true);
+    m_carsNotRead->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_carsNotRead->hide();
+    auto* cars = new QVBoxLayout;
+    cars->addWidget(m_carsNotRead);
+    cars->addWidget(m_grdCars, 1);
+    layout->addLayout(cars, 1, 0);
     auto* buttons = new QHBoxLayout;
     auto* add = new QPushButton(u("Přidat"), page);
     add->setObjectName(QStringLiteral("btnAddCar"));
@@ -200,25 +236,24 @@ QWidget* TravelPage::buildCodeListsPage()
     connect(del, &QPushButton::clicked, this, &TravelPage::btnDelCarClick);
     connect(m_grdCars, &QTableView::doubleClicked, this, &TravelPage::btnEditCarClick);
 
-    layout->addWidget(boldLabel(u("Amortizace: "), page), 3, 0);
+    layout->addWidget(boldLabel(u("Amortizace: "), page), 0, 1);
     m_grdAmortizace = codeListView("grdAmortizace", m_amortizaceModel, page);
-    layout->addWidget(m_grdAmortizace, 4, 0);
-    layout->addWidget(boldLabel(u("Ceník PHM: "), page), 0, 1);
+    layout->addWidget(m_grdAmortizace, 1, 1, 2, 1);
+    layout->addWidget(boldLabel(u("Ceník PHM: "), page), 3, 0, 1, 2);
     m_grdPHM = codeListView("grdPHM", m_phmModel, page);
-    layout->addWidget(m_grdPHM, 1, 1, 4, 1);
+    layout->addWidget(m_grdPHM, 4, 0, 1, 2);
     // A table in the program's own form (an office may share one): checked,
     // shown, then taken.
     auto* import = new QPushButton(u("Načíst ze souboru…"), page);
     import->setObjectName(QStringLiteral("btnNacistCiselnik"));
-    layout->addWidget(import, 5, 1, Qt::AlignLeft);
+    layout->addWidget(import, 5, 0, 1, 2, Qt::AlignLeft);
     connect(import, &QPushButton::clicked, this, [this] {
         if (importCodeList(m_context, this))
             reloadCodeTables();
     });
-    layout->setColumnStretch(0, 2);
-    layout->setColumnStretch(1, 3);
-    layout->setRowStretch(1, 1);
-    layout->setRowStretch(4, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 2);
+    layout->setRowStretch(4, 3);
     return page;
 }
 
@@ -298,23 +333,42 @@ void TravelPage::resetInputs()
 void TravelPage::reloadCodeTables()
 {
     m_tables = travel::loadTravelTables(m_context.programFolder, m_context.messages);
-    QList<QStringList> rows;
-    for (int r = 0; r < m_tables.basicRates.rowCount(); ++r)
-        rows.append({m_tables.basicRates.cell(r, 0), m_tables.basicRates.cell(r, 1)});
-    m_amortizaceModel->setRows(rows);
-    rows.clear();
-    for (int r = 0; r < m_tables.fuelPrices.rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < m_tables.fuelPrices.columnCount(); ++c)
-            row << m_tables.fuelPrices.cell(r, c);
-        rows.append(row);
-    }
-    m_phmModel->setRows(rows);
+    showCodeTables();
+}
+
+void TravelPage::showCodeTables()
+{
+    // The mark column shows the mark in words.
+    const auto rowsOf = [](const travel::CodeTable& table) {
+        QList<QStringList> rows;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < table.columnCount(); ++c)
+                row << table.cell(r, c);
+            row.last() = lawmarks::markText(row.last());
+            rows.append(row);
+        }
+        return rows;
+    };
+    m_amortizaceModel->setRows(rowsOf(m_tables.basicRates));
+    m_phmModel->setRows(rowsOf(m_tables.fuelPrices));
     for (QTableView* view : {m_grdAmortizace, m_grdPHM}) {
         fitColumns(view);
         if (view->model()->rowCount() > 0)
             view->setCurrentIndex(view->model()->index(0, 0));
     }
+}
+
+void TravelPage::showFuelUnits()
+{
+    QString fuel;
+    const QString item = m_cbAuto->currentIndex() >= 0 ? m_cbAuto->currentText() : QString();
+    for (const travel::Vehicle& v : m_vehicles.vehicles())
+        if (travel::vehicleItem(v) == item)
+            fuel = v.fuel;
+    const bool electric = travel::isElectric(fuel);
+    m_fuelPriceUnit->setText(electric ? u("Kč/kWh") : u("Kč/l"));
+    m_consumptionUnit->setText(electric ? u("kWh/100 km") : u("l/100 km"));
 }
 
 travel::TripForm TravelPage::tripForm() const
@@ -327,6 +381,7 @@ travel::TripForm TravelPage::tripForm() const
     f.fuelPrice = m_edPalivo->text();
     f.consumption = m_edSpotreba->text();
     f.note = m_edPopisNahrada->text();
+    f.lookups = m_tripLookups;
     return f;
 }
 
@@ -355,6 +410,8 @@ void TravelPage::applyTripForm(const travel::TripForm& f)
     m_edPalivo->setText(f.fuelPrice);
     m_edSpotreba->setText(f.consumption);
     m_edPopisNahrada->setText(f.note);
+    m_tripLookups = f.lookups;
+    showFuelUnits();
 }
 
 void TravelPage::applyFareForm(const travel::FareForm& f)
@@ -445,6 +502,14 @@ void TravelPage::showVehicles()
 {
     m_carsModel->setRows(travel::VehicleRegister::toRows(m_vehicles.vehicles()));
     fitColumns(m_grdCars);
+    // Wide enough for every column, the vertical scroll bar included.
+    int width = 2 * m_grdCars->frameWidth() + m_grdCars->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_carsModel->columnCount(); ++c)
+        width += m_grdCars->columnWidth(c);
+    m_grdCars->setFixedWidth(width);
+    m_carsNotRead->setText(m_vehicles.isRead() ? QString()
+                                               : travel::vehicleFileNotRead(vehicleFile(), m_vehicles.readError()));
+    m_carsNotRead->setVisible(!m_vehicles.isRead());
     FillCarCombo();
 }
 
@@ -463,6 +528,16 @@ int TravelPage::selectedVehicle() const
 
 void TravelPage::btnAddCarClick()
 {
+    // An unread register is read again first, and stays unchanged (no dialog
+    // asked in vain) while it still does not read.
+    if (!m_vehicles.isRead()) {
+        m_vehicles.load(vehicleFile());
+        showVehicles();
+        if (!m_vehicles.isRead()) {
+            m_context.messages.warning(travel::vehicleFileNotRead(vehicleFile(), m_vehicles.readError()));
+            return;
+        }
+    }
     const std::optional<travel::Vehicle> v = m_vehicleDialog(u("Přidat automobil"), travel::Vehicle());
     if (!v || !m_vehicles.add(*v, vehicleFile(), m_context.messages))
         return;

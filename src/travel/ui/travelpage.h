@@ -20,6 +20,7 @@ class CalcGridView;
 class CodeListModel;
 class DatePicker;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -75,6 +76,11 @@ private:
     void updateAmortisationColumn();
     // The basic rates and fuel prices read again from their files and shown.
     void reloadCodeTables();
+    // The units beside the fuel price and the consumption follow the chosen
+    // vehicle's fuel (litres or kWh).
+    void showFuelUnits();
+    // The code lists as the sub-page "Číselníky" shows them.
+    void showCodeTables();
     // The register changed: grid, fitted columns and `FillCarCombo`.
     void showVehicles();
     void FillCarCombo();
@@ -91,6 +97,8 @@ private:
     QLineEdit* m_edPalivo = nullptr;
     QLineEdit* m_edSpotreba = nullptr;
     QLineEdit* m_edPopisNahrada = nullptr;
+    QLabel* m_fuelPriceUnit = nullptr;
+    QLabel* m_consumptionUnit = nullptr;
     QPushButton* m_btnCestovniNahrady = nullptr;
     CalcGridView* m_grdCestovniNahrady = nullptr;
 
@@ -104,6 +112,7 @@ private:
     QPlainTextEdit* m_mCestovniNahrady = nullptr;
 
     QTableView* m_grdCars = nullptr;
+    QLabel* m_carsNotRead = nullptr; // why the register could not be read
     QTableView* m_grdAmortizace = nullptr;
     QTableView* m_grdPHM = nullptr;
     CodeListModel* m_carsModel = nullptr;
@@ -111,6 +120,7 @@ private:
     CodeListModel* m_phmModel = nullptr;
 
     travel::VehicleRegister m_vehicles;
+    travel::TripLookups m_tripLookups;
     travel::TravelTables m_tables;
     VehicleDialog m_vehicleDialog;
 };
