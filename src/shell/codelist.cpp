@@ -414,7 +414,7 @@ void save(const QString& path, const Rows& rows)
 {
     QString reason;
     if (!ReplaceFileContent(path, encode1250(format(rows)), &reason))
-        throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+        throw Error(QStringLiteral("Soubor \u201E%1\u201C nelze uložit.\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace codelist
