@@ -49,8 +49,9 @@ int runReport(CliContext& ctx)
         return cli::Refused;
     }
     const QString out = options.value(QStringLiteral("pdf"));
-    if (!report::writePdf(laid, out)) {
-        ctx.err << report::cannotSaveMessage(out) << Qt::endl;
+    QString reason;
+    if (!report::writePdf(laid, out, &reason)) {
+        ctx.err << report::cannotSaveMessage(out, reason) << Qt::endl;
         return cli::Refused;
     }
     ctx.out << laid.pages.size() << Qt::endl;

@@ -8,9 +8,10 @@
 
 namespace report {
 
-QString cannotSaveMessage(const QString& path)
+QString cannotSaveMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Soubor „%1“ se nepodařilo uložit.").arg(QFileInfo(path).fileName());
+    const QString text = QStringLiteral("Soubor „%1“ se nepodařilo uložit.").arg(QFileInfo(path).fileName());
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
 }
 
 LaidOutReport interestReport(const Calculation& calc, const QDate& printDate)

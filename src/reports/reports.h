@@ -13,8 +13,9 @@ namespace report {
 // Shown instead of an empty preview.
 inline constexpr const char* kNothingToPrint = "Není co tisknout.";
 
-// Said when a PDF or an export cannot be written to `path`.
-QString cannotSaveMessage(const QString& path);
+// Said when a PDF or an export cannot be written to `path`, with the Czech
+// reason (ReplaceFileContent's) on the lines below.
+QString cannotSaveMessage(const QString& path, const QString& reason = {});
 
 // The interest report: claims, payments and the statement's account. Without
 // claims and payments there is nothing to print (no pages).

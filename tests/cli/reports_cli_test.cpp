@@ -48,7 +48,8 @@ TEST_F(ReportCli, RefusesWhatCannotBePrinted)
     const Case cases[] = {
         {{"report", file(), "--interest", "--pdf", pdf()}, 2, QString::fromUtf8("Není co tisknout.\n")},
         {{"report", file(), "--pdf", dir.filePath("chybí/x.pdf")}, 2,
-         QString::fromUtf8("Soubor „x.pdf“ se nepodařilo uložit.\n")},
+         QString::fromUtf8("Soubor „x.pdf“ se nepodařilo uložit.\nSložka neexistuje: soubor nebyl uložen.\n"
+                           "Technický údaj: No such file or directory\n")},
         {{"report", file()}, 1, QString::fromUtf8("usage: tolarius-cli [--program-folder DIR] report FILE [--interest] --pdf OUT\n")},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 
 class Messages;
 class QAction;
+class QPrinter;
 
 class ReportPreview : public QPrintPreviewDialog {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
 
     void savePdf();
     void exportRecords();
+    // What the preview and the printer are given to paint.
+    void paintOn(QPrinter* printer);
 
 private:
     report::LaidOutReport m_report;
