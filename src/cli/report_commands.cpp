@@ -44,6 +44,10 @@ int runReport(CliContext& ctx)
     const report::LaidOutReport laid = interestReport
         ? report::interestReport(calc)
         : report::mainReport(calc, settings.vatPayer(), settings.useAmortisation());
+    if (!laid.refusal.isEmpty()) {
+        ctx.err << laid.refusal << Qt::endl;
+        return cli::Refused;
+    }
     if (laid.isEmpty()) {
         ctx.err << QString::fromUtf8(report::kNothingToPrint) << Qt::endl;
         return cli::Refused;

@@ -43,6 +43,8 @@ QByteArray recordsAsCsv(const LaidOutReport& report)
         text += csvLine(table.headers);
         for (const QStringList& row : table.rows)
             text += csvLine(row);
+        for (const QString& note : table.notes)
+            text += csvLine({note});
     }
     QStringEncoder encoder("windows-1250", QStringConverter::Flag::Default);
     if (!encoder.isValid()) {
@@ -84,6 +86,11 @@ QByteArray recordsAsOdf(const LaidOutReport& report)
         for (int r = 0; r < table.rows.size(); ++r)
             for (int c = 0; c < table.rows.at(r).size() && c < columns; ++c)
                 t->cellAt(r + 1, c).firstCursorPosition().insertText(table.rows.at(r).at(c));
+        cursor.movePosition(QTextCursor::End);
+        for (const QString& note : table.notes) {
+            cursor.insertBlock();
+            cursor.insertText(note);
+        }
     }
     // Into memory: the document writer would write the file in place.
     QByteArray bytes;

@@ -290,7 +290,24 @@ RecordTable recordTable(const ListDef& list, const ValueSource& source)
             values << source.fieldValue(list.dataSet, f, r);
         table.rows << values;
     }
+    table.notes = source.notes(list.dataSet);
     return table;
+}
+
+// The notes under a list: one wrapping line each across the full width.
+Band notesBand(const QStringList& notes, double gapAfter)
+{
+    Band band;
+    for (const QString& note : notes) {
+        Cell cell;
+        cell.x = 0;
+        cell.width = kPrintableWidth;
+        cell.text = note;
+        band.rows << Row{{cell}};
+    }
+    band.gapAfter = gapAfter;
+    band.flows = true;
+    return band;
 }
 
 void addPageFooters(QList<Page>& pages, const QDate& printDate, double top)
@@ -467,7 +484,18 @@ LaidOutReport layOut(const ReportDef& def, const ValueSource& source, const QDat
                 const bool shaded = list->record.shadeOdd && r % 2 == 0;
                 pager.place(r == 0 ? first : layBand(list->record, source, list->dataSet, r), list->record, shaded);
             }
-            pager.place(layBand(list->footer, source), list->footer, false);
+            const QStringList notes = list->dataSet.isEmpty() ? QStringList() : source.notes(list->dataSet);
+            if (notes.isEmpty()) {
+                pager.place(layBand(list->footer, source), list->footer, false);
+            } else {
+                // The notes follow the sum at once; the room after the list
+                // comes after them.
+                Band footer = list->footer;
+                footer.gapAfter = 0.5;
+                pager.place(layBand(footer, source), footer, false);
+                const Band band = notesBand(notes, list->footer.gapAfter);
+                pager.place(layBand(band, source), band, false);
+            }
             pager.onContinuation = nullptr;
         }
     }

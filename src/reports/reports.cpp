@@ -17,14 +17,18 @@ QString cannotSaveMessage(const QString& path, const QString& reason)
 LaidOutReport interestReport(const Calculation& calc, const QDate& printDate)
 {
     if (recordCount(calc.grid(Calculation::Claims)) == 0 && recordCount(calc.grid(Calculation::Payments)) == 0)
-        return LaidOutReport{QString::fromUtf8("Úrok z prodlení"), {}, {}};
+        return LaidOutReport{QString::fromUtf8("Úrok z prodlení"), {}, {}, {}};
     const InterestSource source(calc);
+    if (const QString refusal = source.sumRefusal(); !refusal.isEmpty())
+        return LaidOutReport{QString::fromUtf8("Úrok z prodlení"), {}, {}, refusal};
     return layOut(interestReportDefinition(), source, printDate);
 }
 
 LaidOutReport mainReport(const Calculation& calc, bool vatPayer, bool amortisation, const QDate& printDate)
 {
     const MainSource source(calc, vatPayer, amortisation);
+    if (const QString refusal = source.sumRefusal(); !refusal.isEmpty())
+        return LaidOutReport{mainReportDefinition().name, {}, {}, refusal};
     return layOut(mainReportDefinition(), source, printDate);
 }
 

@@ -103,6 +103,10 @@ void ReportPreview::exportRecords()
 
 ReportPreview* previewReport(report::LaidOutReport report, Messages& messages, QWidget* parent, bool modal)
 {
+    if (!report.refusal.isEmpty()) {
+        messages.warning(report.refusal);
+        return nullptr;
+    }
     if (report.isEmpty()) {
         messages.warning(QString::fromUtf8(report::kNothingToPrint));
         return nullptr;
