@@ -79,6 +79,22 @@ void BM_PdfThousandRows(benchmark::State& state)
 }
 BENCHMARK(BM_PdfThousandRows)->Unit(benchmark::kMillisecond);
 
+// A client's name of a megabyte without a blank: broken into lines in one
+// pass, so it costs about what a megabyte of ordinary text does.
+void BM_LayoutMegabyteName(benchmark::State& state)
+{
+    Calculation calc;
+    calc.grid(Calculation::CourtActs).addRow({"01.02.2020", QString::fromUtf8("Odvolání"), "2 000,00", QString()});
+    while (calc.client.size() < state.range(0))
+        calc.client += QString::fromUtf8("Žluťoučkýkůňúpělďábelskéódy0123456789");
+    for (auto _ : state) {
+        report::LaidOutReport r = report::mainReport(calc, true, true);
+        benchmark::DoNotOptimize(r.pages.size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LayoutMegabyteName)->RangeMultiplier(4)->Range(1 << 16, 1 << 20)->Complexity()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

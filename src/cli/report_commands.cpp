@@ -44,13 +44,18 @@ int runReport(CliContext& ctx)
     const report::LaidOutReport laid = interestReport
         ? report::interestReport(calc)
         : report::mainReport(calc, settings.vatPayer(), settings.useAmortisation());
+    if (!laid.refusal.isEmpty()) {
+        ctx.err << laid.refusal << Qt::endl;
+        return cli::Refused;
+    }
     if (laid.isEmpty()) {
         ctx.err << QString::fromUtf8(report::kNothingToPrint) << Qt::endl;
         return cli::Refused;
     }
     const QString out = options.value(QStringLiteral("pdf"));
-    if (!report::writePdf(laid, out)) {
-        ctx.err << report::cannotSaveMessage(out) << Qt::endl;
+    QString reason;
+    if (!report::writePdf(laid, out, &reason)) {
+        ctx.err << report::cannotSaveMessage(out, reason) << Qt::endl;
         return cli::Refused;
     }
     ctx.out << laid.pages.size() << Qt::endl;

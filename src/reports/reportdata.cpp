@@ -35,6 +35,7 @@ struct SectionMap {
     const char* sumVariable;
     int sumColumn;
     int sumColumnWithoutVat;
+    const char* caption; // the section's caption in the report
 };
 
 const std::vector<DataSetMap>& interestSets()
@@ -56,34 +57,34 @@ const std::vector<SectionMap>& mainSections()
           Calculation::TariffFees,
           {{"id_OA_T", 0}, {"date_OA_T", 1}, {"text_OA_T", 2, kSame, true}, {"tarif_OA_T", kNever},
            {"odmena_OA_T", 4}, {"hotove_OA_T", 5}, {"dph_OA_T", 7}, {"odm_dph_OA_T", 8, 6}, {"note_OA_T", 9}}},
-         Calculation::ReportTariff, "OA_T", "suma_OA_T", 8, 6},
+         Calculation::ReportTariff, "OA_T", "suma_OA_T", 8, 6, "Odměna advokáta - tarifní"},
         {{"frxUDS_OA_Pausal",
           Calculation::FlatFees,
           {{"id_OA_P", 0}, {"date_OA_P", 1}, {"text_OA_P", 2, kSame, true}, {"pausal_OA_P", 3}, {"dph_OA_P", 4},
            {"pausal_dph_OA_P", 5, 3}, {"note_OA_P", 6}}},
-         Calculation::ReportFlat, "OA_P", "suma_OA_P", 5, 3},
+         Calculation::ReportFlat, "OA_P", "suma_OA_P", 5, 3, "Odměna advokáta - paušální"},
         {{"frxUDS_OA_NPC",
           Calculation::LostTime,
           {{"id_NPC", 0}, {"date_NPC", 1}, {"text_NPC", 2, kSame, true}, {"castka_NPC", 3}, {"dph_NPC", 4},
            {"castka_dph_NPC", 5, 3}, {"note_NPC", 6}}},
-         Calculation::ReportLostTime, "NPC", "suma_NPC", 5, 3},
+         Calculation::ReportLostTime, "NPC", "suma_NPC", 5, 3, "Náhrada za promeškaný čas"},
         {{"frxUDS_SP_R",
           Calculation::CourtProceedings,
           {{"id_SP_R", 0}, {"date_SP_R", 1}, {"text_SP_R", 2}, {"castka_SP_R", 3}, {"note_SP_R", 4}}},
-         Calculation::ReportProceedings, "SP_R", "suma_SP_R", 3, 3},
+         Calculation::ReportProceedings, "SP_R", "suma_SP_R", 3, 3, "Poplatky za řízení"},
         {{"frxUDS_SP_U",
           Calculation::CourtActs,
           {{"id_SP_U", 0}, {"date_SP_U", 1}, {"text_SP_U", 2}, {"castka_SP_U", 3}, {"note_SP_U", 4}}},
-         Calculation::ReportActs, "SP_U", "suma_SP_U", 3, 3},
+         Calculation::ReportActs, "SP_U", "suma_SP_U", 3, 3, "Poplatky za úkony"},
         {{"frxUDS_CN",
           Calculation::Travel,
           {{"id_CN", 0}, {"date_CN", 1}, {"car_CN", 2}, {"km_CN", 3}, {"phm_CN", 4}, {"am_CN", 5}, {"castka_CN", 6},
            {"dph_CN", 7}, {"castka_dph_CN", 8, 6}, {"note_CN", 9}}},
-         Calculation::ReportTravel, "CN", "suma_CN", 8, 6},
+         Calculation::ReportTravel, "CN", "suma_CN", 8, 6, "Cestovní náhrady"},
         {{"frxUDS_PJ",
           Calculation::ProvenFares,
           {{"id_PJ", 0}, {"date_PJ", 1}, {"castka_PJ", 2}, {"dph_PJ", 3}, {"castka_dph_PJ", 4, 2}, {"note_PJ", 5}}},
-         Calculation::ReportFares, "PJ", "suma_PJ", 4, 2},
+         Calculation::ReportFares, "PJ", "suma_PJ", 4, 2, "Prokázané jízdné"},
     };
     return sections;
 }
@@ -149,6 +150,39 @@ QString footerSum(const CalcGrid& grid, int column)
     return value ? cz::formatAmount(*value) : cell;
 }
 
+QStringList sourceNotes(const CalcGrid& grid)
+{
+    QStringList notes;
+    QList<QList<int>> rows;
+    const int records = recordCount(grid);
+    for (int row : grid.rowsWithSourceNotes()) {
+        if (row > records)
+            break;
+        const QString note = grid.rowSourceNote(row);
+        const qsizetype at = notes.indexOf(note);
+        if (at < 0) {
+            notes << note;
+            rows << QList<int>{row};
+        } else {
+            rows[at] << row;
+        }
+    }
+    QStringList lines;
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        QStringList numbers;
+        for (int row : rows.at(i))
+            numbers << QString::number(row);
+        lines << (numbers.size() == 1 ? QStringLiteral("Řádek ") : QStringLiteral("Řádky "))
+                + numbers.join(QStringLiteral(", ")) + QStringLiteral(": ") + notes.at(i);
+    }
+    return lines;
+}
+
+QString sumRefusalMessage(const QString& list, const QString& refusal)
+{
+    return QStringLiteral("Sestavu nelze vytisknout, součet by nebyl úplný.\n%1: %2").arg(list, refusal);
+}
+
 QString interestTitle(const CalcGrid& claims)
 {
     QDate latest;
@@ -203,6 +237,28 @@ bool InterestSource::flag(const QString&) const
     return true;
 }
 
+QStringList InterestSource::notes(const QString& dataSet) const
+{
+    const DataSetMap* set = findByName(interestSets(), dataSet, &itself);
+    return set ? sourceNotes(m_calc.grid(set->grid)) : QStringList();
+}
+
+QString InterestSource::sumRefusal() const
+{
+    const struct {
+        Calculation::GridId grid;
+        int column;
+        const char* list;
+    } sums[] = {{Calculation::Claims, 6, "Pohledávky"}, {Calculation::Claims, 7, "Pohledávky"},
+                {Calculation::Payments, 1, "Úhrady"}};
+    for (const auto& s : sums) {
+        const QString refusal = m_calc.grid(s.grid).sumRefusal(s.column);
+        if (!refusal.isEmpty())
+            return sumRefusalMessage(QString::fromUtf8(s.list), refusal);
+    }
+    return QString();
+}
+
 // ---- main report -----------------------------------------------------------
 
 MainSource::MainSource(const Calculation& calc, bool vatPayer, bool amortisation)
@@ -253,6 +309,25 @@ bool MainSource::flag(const QString& name) const
         if (name == QLatin1String(s.flag))
             return m_calc.reportChoices[s.item] && report::recordCount(m_calc.grid(s.data.grid)) > 0;
     return false;
+}
+
+QStringList MainSource::notes(const QString& dataSet) const
+{
+    const SectionMap* s = findByName(mainSections(), dataSet, &dataOf);
+    return s ? sourceNotes(m_calc.grid(s->data.grid)) : QStringList();
+}
+
+QString MainSource::sumRefusal() const
+{
+    for (const SectionMap& s : mainSections()) {
+        if (!flag(QLatin1String(s.flag)))
+            continue;
+        const QString refusal =
+            m_calc.grid(s.data.grid).sumRefusal(m_vat ? s.sumColumn : s.sumColumnWithoutVat);
+        if (!refusal.isEmpty())
+            return sumRefusalMessage(QString::fromUtf8(s.caption), refusal);
+    }
+    return QString();
 }
 
 bool MainSource::anySection() const

@@ -17,6 +17,15 @@ int recordCount(const CalcGrid& grid);
 // printed as it stands.
 QString footerSum(const CalcGrid& grid, int column);
 
+// The notes of the rows that carry a source note (CalcGrid::rowSourceNote),
+// among the grid's records: each distinct note once, in the order of its
+// first row, after the numbers of its rows ("Řádek 2: …", "Řádky 1, 3: …").
+QStringList sourceNotes(const CalcGrid& grid);
+
+// Said instead of a report whose footer sum would not be whole: the list's
+// caption and the grid's refusal (CalcGrid::sumRefusal).
+QString sumRefusalMessage(const QString& list, const QString& refusal);
+
 // The interest report's title: "Úrok z prodlení - obchodní zákoník" while
 // every claim fell due before 1 January 2014 (the commercial code), then
 // "Úrok z prodlení".
@@ -30,6 +39,11 @@ public:
     QString fieldValue(const QString& dataSet, const QString& field, int record) const override;
     QString variable(const QString& name) const override;
     bool flag(const QString& name) const override;
+    QStringList notes(const QString& dataSet) const override;
+
+    // Why the report cannot be printed: a footer sum that is not whole.
+    // Empty when every sum is.
+    QString sumRefusal() const;
 
 private:
     const Calculation& m_calc;
@@ -43,9 +57,13 @@ public:
     QString fieldValue(const QString& dataSet, const QString& field, int record) const override;
     QString variable(const QString& name) const override;
     bool flag(const QString& name) const override;
+    QStringList notes(const QString& dataSet) const override;
 
     // Whether any section prints.
     bool anySection() const;
+    // Why the report cannot be printed: the sum of a printed section that is
+    // not whole. Empty when every one is.
+    QString sumRefusal() const;
 
 private:
     const Calculation& m_calc;

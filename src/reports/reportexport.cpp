@@ -1,6 +1,7 @@
 #include "reports/reportexport.h"
 #include "shell/replacefile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTextCursor>
@@ -42,6 +43,8 @@ QByteArray recordsAsCsv(const LaidOutReport& report)
         text += csvLine(table.headers);
         for (const QStringList& row : table.rows)
             text += csvLine(row);
+        for (const QString& note : table.notes)
+            text += csvLine({note});
     }
     QStringEncoder encoder("windows-1250", QStringConverter::Flag::Default);
     if (!encoder.isValid()) {
@@ -54,12 +57,12 @@ QByteArray recordsAsCsv(const LaidOutReport& report)
     return encoder.encode(text);
 }
 
-bool writeCsv(const LaidOutReport& report, const QString& path)
+bool writeCsv(const LaidOutReport& report, const QString& path, QString* reason)
 {
-    return ReplaceFileContent(path, recordsAsCsv(report));
+    return ReplaceFileContent(path, recordsAsCsv(report), reason);
 }
 
-bool writeOdf(const LaidOutReport& report, const QString& path)
+QByteArray recordsAsOdf(const LaidOutReport& report)
 {
     QTextDocument document;
     QTextCursor cursor(&document);
@@ -83,9 +86,28 @@ bool writeOdf(const LaidOutReport& report, const QString& path)
         for (int r = 0; r < table.rows.size(); ++r)
             for (int c = 0; c < table.rows.at(r).size() && c < columns; ++c)
                 t->cellAt(r + 1, c).firstCursorPosition().insertText(table.rows.at(r).at(c));
+        cursor.movePosition(QTextCursor::End);
+        for (const QString& note : table.notes) {
+            cursor.insertBlock();
+            cursor.insertText(note);
+        }
     }
-    QTextDocumentWriter writer(path, "odf");
-    return writer.write(&document);
+    // Into memory: the document writer would write the file in place.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QTextDocumentWriter writer(&buffer, "odf");
+    return writer.write(&document) ? bytes : QByteArray();
+}
+
+bool writeOdf(const LaidOutReport& report, const QString& path, QString* reason)
+{
+    const QByteArray bytes = recordsAsOdf(report);
+    if (bytes.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("Sestavu se nepodařilo převést do dokumentu ODF.");
+        return false;
+    }
+    return ReplaceFileContent(path, bytes, reason);
 }
 
 } // namespace report

@@ -14,7 +14,12 @@ namespace report {
 // Windows-1250 lacks becomes "?".
 QByteArray recordsAsCsv(const LaidOutReport& report);
 
-bool writeCsv(const LaidOutReport& report, const QString& path);
-bool writeOdf(const LaidOutReport& report, const QString& path);
+// The ODF text document's bytes.
+QByteArray recordsAsOdf(const LaidOutReport& report);
+
+// Written whole or not at all (ReplaceFileContent): false, with the Czech
+// reason in `reason`, when the file cannot be written.
+bool writeCsv(const LaidOutReport& report, const QString& path, QString* reason = nullptr);
+bool writeOdf(const LaidOutReport& report, const QString& path, QString* reason = nullptr);
 
 } // namespace report

@@ -17,6 +17,7 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kHPad = 0.8;   // inside a cell, left and right
 constexpr double kVPad = 0.5;   // inside a row, above and below
 constexpr double kEpsilon = 0.001;
+constexpr qsizetype kLongWord = 4096;
 
 // The measuring font of a style, with the widths of the words it has
 // measured: a report repeats its labels, dates and amounts on every record.
@@ -28,6 +29,18 @@ struct Measure {
     QFontMetricsF fm;
     QHash<QString, double> widths;
 
+    QHash<QChar, double> charWidths;
+
+    double charWidth(QChar c)
+    {
+        auto it = charWidths.constFind(c);
+        if (it != charWidths.constEnd())
+            return *it;
+        const double w = fm.horizontalAdvance(c);
+        charWidths.insert(c, w);
+        return w;
+    }
+
     double width(const QString& word)
     {
         auto it = widths.constFind(word);
@@ -35,7 +48,17 @@ struct Measure {
             return *it;
         if (widths.size() > 100000)
             widths.clear();
-        const double w = fm.horizontalAdvance(word);
+        // The font system counts a text's width in a fixed-point number that
+        // runs over at some tens of millions of pixels (half a million
+        // letters at the measuring resolution): a word that long is summed
+        // letter by letter, as the report font has no kerning to lose.
+        double w = 0;
+        if (word.size() > kLongWord) {
+            for (QChar c : word)
+                w += charWidth(c);
+        } else {
+            w = fm.horizontalAdvance(word);
+        }
         widths.insert(word, w);
         return w;
     }
@@ -267,7 +290,24 @@ RecordTable recordTable(const ListDef& list, const ValueSource& source)
             values << source.fieldValue(list.dataSet, f, r);
         table.rows << values;
     }
+    table.notes = source.notes(list.dataSet);
     return table;
+}
+
+// The notes under a list: one wrapping line each across the full width.
+Band notesBand(const QStringList& notes, double gapAfter)
+{
+    Band band;
+    for (const QString& note : notes) {
+        Cell cell;
+        cell.x = 0;
+        cell.width = kPrintableWidth;
+        cell.text = note;
+        band.rows << Row{{cell}};
+    }
+    band.gapAfter = gapAfter;
+    band.flows = true;
+    return band;
 }
 
 void addPageFooters(QList<Page>& pages, const QDate& printDate, double top)
@@ -317,6 +357,47 @@ double textWidth(const QString& text, const TextStyle& style)
     return toMm(metrics(style).horizontalAdvance(text));
 }
 
+namespace {
+
+// A word wider than the cell is broken where the cell ends, each piece as
+// wide as fits and never empty; the last piece stays in `word` (with its
+// width in `wordWidth`) for the words that follow on its line. One pass over
+// the word: a client's name of a megabyte without a blank in it is broken as
+// fast as a short one, piece by piece.
+void breakLongWord(Measure& m, double limit, QString& word, double& wordWidth, QStringList& lines)
+{
+    const qsizetype n = word.size();
+    QList<double> advances(n);
+    double rest = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        advances[i] = m.charWidth(word.at(i));
+        rest += advances.at(i);
+    }
+    qsizetype start = 0;
+    double restWidth = wordWidth; // the whole word, measured at once
+    while (restWidth > limit && n - start > 1) {
+        qsizetype take = 0;
+        double taken = 0;
+        while (start + take < n - 1) {
+            const double c = advances.at(start + take);
+            if (take > 0 && taken + c > limit)
+                break;
+            taken += c;
+            ++take;
+        }
+        lines << word.mid(start, take);
+        start += take;
+        rest -= taken;
+        // The rest is measured whole once it is about a line long, so that a
+        // short last piece has the width a short word of the same letters has.
+        restWidth = rest > 2 * limit ? rest : m.fm.horizontalAdvance(word.mid(start));
+    }
+    word = word.mid(start);
+    wordWidth = restWidth;
+}
+
+} // namespace
+
 QStringList wrapText(const QString& text, double width, const TextStyle& style)
 {
     QStringList lines;
@@ -347,21 +428,8 @@ QStringList wrapText(const QString& text, double width, const TextStyle& style)
             line = word;
             lineWidth = w;
             started = true;
-            // A word wider than the cell is broken where the cell ends.
-            while (lineWidth > limit && line.size() > 1) {
-                int take = 0;
-                double taken = 0;
-                while (take < line.size() - 1) {
-                    const double c = fm.horizontalAdvance(line.at(take));
-                    if (take > 0 && taken + c > limit)
-                        break;
-                    taken += c;
-                    ++take;
-                }
-                lines << line.left(take);
-                line.remove(0, take);
-                lineWidth = fm.horizontalAdvance(line);
-            }
+            if (lineWidth > limit && line.size() > 1)
+                breakLongWord(m, limit, line, lineWidth, lines);
         }
         lines << line;
     }
@@ -416,7 +484,18 @@ LaidOutReport layOut(const ReportDef& def, const ValueSource& source, const QDat
                 const bool shaded = list->record.shadeOdd && r % 2 == 0;
                 pager.place(r == 0 ? first : layBand(list->record, source, list->dataSet, r), list->record, shaded);
             }
-            pager.place(layBand(list->footer, source), list->footer, false);
+            const QStringList notes = list->dataSet.isEmpty() ? QStringList() : source.notes(list->dataSet);
+            if (notes.isEmpty()) {
+                pager.place(layBand(list->footer, source), list->footer, false);
+            } else {
+                // The notes follow the sum at once; the room after the list
+                // comes after them.
+                Band footer = list->footer;
+                footer.gapAfter = 0.5;
+                pager.place(layBand(footer, source), footer, false);
+                const Band band = notesBand(notes, list->footer.gapAfter);
+                pager.place(layBand(band, source), band, false);
+            }
             pager.onContinuation = nullptr;
         }
     }

@@ -107,6 +107,13 @@ public:
     virtual QString fieldValue(const QString& dataSet, const QString& field, int record) const = 0;
     virtual QString variable(const QString& name) const = 0;
     virtual bool flag(const QString& name) const = 0;
+    // Lines printed under a list, after its footer: the notes of the rows
+    // whose amounts rest on a figure that was not verified. None by default.
+    virtual QStringList notes(const QString& dataSet) const
+    {
+        Q_UNUSED(dataSet);
+        return {};
+    }
 };
 
 // ---- laid-out report -----------------------------------------------------
@@ -129,12 +136,16 @@ struct RecordTable {
     QString caption;
     QStringList headers;
     QList<QStringList> rows;
+    QStringList notes; // printed under the table, one a line
 };
 
 struct LaidOutReport {
     QString title;               // the window title of the preview
     QList<Page> pages;
     QList<RecordTable> tables;
+    // Why the report is not printed at all (a sum that is not whole); said
+    // instead of the preview. Such a report has no pages.
+    QString refusal;
     bool isEmpty() const { return pages.isEmpty(); }
 };
 

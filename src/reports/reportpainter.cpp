@@ -1,7 +1,9 @@
 #include "reports/reportpainter.h"
 
 #include "reports/reportlayout.h"
+#include "shell/replacefile.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
@@ -75,13 +77,34 @@ bool paintReport(QPagedPaintDevice& device, const LaidOutReport& report)
     return painter.end();
 }
 
-bool writePdf(const LaidOutReport& report, const QString& path)
+QByteArray pdfBytes(const LaidOutReport& report)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(kPdfResolution);
-    writer.setTitle(report.title);
-    writer.setCreator(QStringLiteral("Tolarius"));
-    return paintReport(writer, report);
+    // Painted in memory first: the PDF writer writes its file in place and
+    // says nothing when the disk fills up under it.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfResolution);
+        writer.setTitle(report.title);
+        writer.setCreator(QStringLiteral("Tolarius"));
+        if (!paintReport(writer, report))
+            return QByteArray();
+    }
+    buffer.close();
+    return bytes;
+}
+
+bool writePdf(const LaidOutReport& report, const QString& path, QString* reason)
+{
+    const QByteArray bytes = pdfBytes(report);
+    if (bytes.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("Sestavu se nepodařilo vykreslit do PDF.");
+        return false;
+    }
+    return ReplaceFileContent(path, bytes, reason);
 }
 
 } // namespace report

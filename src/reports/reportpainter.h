@@ -4,6 +4,7 @@
 
 #include "reports/reportmodel.h"
 
+class QByteArray;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -17,7 +18,12 @@ void paintPage(QPainter& painter, const Page& page, double pixelsPerMm);
 // the device cannot be painted on.
 bool paintReport(QPagedPaintDevice& device, const LaidOutReport& report);
 
-// The report as a PDF file; false when the file cannot be written.
-bool writePdf(const LaidOutReport& report, const QString& path);
+// The report as the bytes of a PDF document; empty when it cannot be painted.
+QByteArray pdfBytes(const LaidOutReport& report);
+
+// The report as a PDF file, written whole or not at all (ReplaceFileContent):
+// false, with the Czech reason in `reason`, when it cannot be written; an
+// earlier file of that name is then left as it was.
+bool writePdf(const LaidOutReport& report, const QString& path, QString* reason = nullptr);
 
 } // namespace report

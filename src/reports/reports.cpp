@@ -8,22 +8,27 @@
 
 namespace report {
 
-QString cannotSaveMessage(const QString& path)
+QString cannotSaveMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Soubor „%1“ se nepodařilo uložit.").arg(QFileInfo(path).fileName());
+    const QString text = QStringLiteral("Soubor „%1“ se nepodařilo uložit.").arg(QFileInfo(path).fileName());
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
 }
 
 LaidOutReport interestReport(const Calculation& calc, const QDate& printDate)
 {
     if (recordCount(calc.grid(Calculation::Claims)) == 0 && recordCount(calc.grid(Calculation::Payments)) == 0)
-        return LaidOutReport{QString::fromUtf8("Úrok z prodlení"), {}, {}};
+        return LaidOutReport{QString::fromUtf8("Úrok z prodlení"), {}, {}, {}};
     const InterestSource source(calc);
+    if (const QString refusal = source.sumRefusal(); !refusal.isEmpty())
+        return LaidOutReport{QString::fromUtf8("Úrok z prodlení"), {}, {}, refusal};
     return layOut(interestReportDefinition(), source, printDate);
 }
 
 LaidOutReport mainReport(const Calculation& calc, bool vatPayer, bool amortisation, const QDate& printDate)
 {
     const MainSource source(calc, vatPayer, amortisation);
+    if (const QString refusal = source.sumRefusal(); !refusal.isEmpty())
+        return LaidOutReport{mainReportDefinition().name, {}, {}, refusal};
     return layOut(mainReportDefinition(), source, printDate);
 }
 

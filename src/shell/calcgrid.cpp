@@ -130,10 +130,39 @@ void CalcGrid::markValued(int col)
     for (Row& row : m_rows) {
         if (col >= row.cells.size())
             continue;
-        const double value = cz::numberOrZero(row.cells.at(col));
+        const double value = cellValue(row.cells.at(col));
         row.values[col] = value;
-        m_sums[size_t(col)].add(value);
+        countValue(col, value, 1);
     }
+}
+
+double CalcGrid::cellValue(const QString& text)
+{
+    const cz::NumberReading reading = cz::readNumber(text);
+    if (reading.value)
+        return *reading.value;
+    if (text.trimmed().isEmpty())
+        return 0;
+    return reading.fault == cz::NumberFault::OutOfRange ? std::numeric_limits<double>::infinity()
+                                                        : std::numeric_limits<double>::quiet_NaN();
+}
+
+void CalcGrid::countValue(int col, double value, int step)
+{
+    const size_t c = size_t(col);
+    if (m_sums.size() <= c)
+        m_sums.resize(c + 1);
+    if (std::isfinite(value)) {
+        if (step > 0)
+            m_sums[c].add(value);
+        else
+            m_sums[c].subtract(value);
+        return;
+    }
+    std::vector<int>& count = std::isnan(value) ? m_notNumbers : m_tooLarge;
+    if (count.size() <= c)
+        count.resize(c + 1, 0);
+    count[c] += step;
 }
 
 QString CalcGrid::header(int col) const
@@ -164,9 +193,9 @@ void CalcGrid::writeCell(Row& row, int col, const QString& text)
     if (size_t(col) >= m_sums.size())
         m_sums.resize(size_t(col) + 1);
     if (holdsValues(col)) {
-        const double value = cz::numberOrZero(text);
-        m_sums[size_t(col)].subtract(row.values.at(col));
-        m_sums[size_t(col)].add(value);
+        const double value = cellValue(text);
+        countValue(col, row.values.at(col), -1);
+        countValue(col, value, 1);
         row.values[col] = value;
     }
     row.cells[col] = text;
@@ -177,7 +206,7 @@ void CalcGrid::writeCell(Row& row, int col, const QString& text)
 void CalcGrid::forgetRowValues(const Row& row)
 {
     for (int c = 0; c < row.values.size(); ++c)
-        m_sums[size_t(c)].subtract(row.values.at(c));
+        countValue(c, row.values.at(c), -1);
 }
 
 void CalcGrid::setCell(int row, int col, const QString& text)
@@ -337,6 +366,8 @@ void CalcGrid::clear()
     m_columns = int(m_layout.headers.size()) + 1 + m_layout.hiddenColumns;
     m_summed = m_layout.summed;
     m_sums.assign(size_t(m_columns), ExactSum());
+    m_notNumbers.clear();
+    m_tooLarge.clear();
     m_rowCounter = 1;
     m_renumberFrom = kNoRenumber;
     m_orderedRows = 0;
@@ -352,18 +383,73 @@ void CalcGrid::setSummedColumns(const QList<int>& columns)
     emit sumsChanged();
 }
 
+CalcGrid::SumFault CalcGrid::sumFault(int col) const
+{
+    if (col <= 0)
+        return SumFault::None;
+    const size_t c = size_t(col);
+    if (c < m_notNumbers.size() && m_notNumbers[c] > 0)
+        return SumFault::NotANumber;
+    if (c < m_tooLarge.size() && m_tooLarge[c] > 0)
+        return SumFault::TooLarge;
+    const double value = c < m_sums.size() ? m_sums[c].value() : 0.0;
+    // The sum row shows two decimals of a 15-digit form: beyond the largest
+    // number the haléře would no longer be exact.
+    return std::abs(value) > cz::kLargestNumber ? SumFault::TooLarge : SumFault::None;
+}
+
+QString CalcGrid::sumRefusal(int col) const
+{
+    const QString column = header(col).isEmpty() ? QString::number(col) : header(col);
+    switch (sumFault(col)) {
+    case SumFault::None:
+        return QString();
+    case SumFault::TooLarge:
+        return QStringLiteral("Součet sloupce „%1“ je příliš velké číslo: program počítá přesně jen s čísly do "
+                              "9 999 999 999 999,99.")
+            .arg(column);
+    case SumFault::NotANumber:
+        break;
+    }
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const Row& row = m_rows.at(r);
+        if (col < row.values.size() && std::isnan(row.values.at(col))) {
+            QString text = row.cells.at(col);
+            if (text.size() > 40)
+                text = text.left(40) + QStringLiteral("…");
+            return QStringLiteral("Sloupec „%1“ nelze sečíst: v řádku %2 není číslo, ale „%3“.")
+                .arg(column)
+                .arg(r + 1)
+                .arg(text);
+        }
+    }
+    return QStringLiteral("Sloupec „%1“ nelze sečíst.").arg(column);
+}
+
 double CalcGrid::sum(int col) const
 {
     if (col == 0) {
         const double n = double(m_rows.size());
         return n * (n + 1) / 2;
     }
+    if (sumFault(col) != SumFault::None)
+        return std::numeric_limits<double>::quiet_NaN();
     return col >= 0 && size_t(col) < m_sums.size() ? m_sums[size_t(col)].value() : 0.0;
 }
 
 QString CalcGrid::sumText(int col) const
 {
-    return isSummed(col) ? cz::formatSum(sum(col)) : QString();
+    if (!isSummed(col))
+        return QString();
+    switch (sumFault(col)) {
+    case SumFault::NotANumber:
+        return QStringLiteral("nelze sečíst");
+    case SumFault::TooLarge:
+        return QStringLiteral("příliš velké");
+    case SumFault::None:
+        break;
+    }
+    return cz::formatSum(sum(col));
 }
 
 QVariant CalcGrid::rowTag(int row) const

@@ -102,8 +102,20 @@ public:
     // Kept as exact running sums of the cells' values (updated as rows come,
     // go and change), so neither the sum row nor a page reads every cell
     // again; the result is the exact sum rounded once.
-    double sum(int col) const;                // of the values shown, groups ignored
-    QString sumText(int col) const;           // "%.2f" form; empty when not summed
+    //
+    // A sum is whole or it is refused: a cell that is not a number ("abc",
+    // "1e308", "NaN"; an empty cell counts as 0), a cell beyond the largest
+    // number the program keeps exact, or a sum beyond it, makes the column's
+    // sum refused rather than leave that cell out.
+    enum class SumFault { None, NotANumber, TooLarge };
+    SumFault sumFault(int col) const;
+    // Why the column's sum is refused, in Czech (naming the column and, for a
+    // cell that is not a number, its row and text); empty when it is whole.
+    QString sumRefusal(int col) const;
+    double sum(int col) const;                // of the values shown, groups ignored; NaN when refused
+    // "%.2f" form; empty when not summed; for a refused sum the short Czech
+    // word the sum row shows in its place ("nelze sečíst", "příliš velké").
+    QString sumText(int col) const;
 
     // Per-row state that travels with its row (the payments' settlement state).
     QVariant rowTag(int row) const;
@@ -155,6 +167,10 @@ private:
     void refresh();
     void writeCell(Row& row, int col, const QString& text);
     void forgetRowValues(const Row& row);
+    // A cell's value as it counts in a sum (NaN: not a number; infinite:
+    // beyond the largest number), and the counting of such cells.
+    static double cellValue(const QString& text);
+    void countValue(int col, double value, int step);
     // Only amounts and summed columns are read as numbers: a date or a note
     // is never worth a number.
     bool holdsValues(int col) const { return size_t(col) < m_valued.size() && m_valued[size_t(col)]; }
@@ -166,6 +182,10 @@ private:
     QList<Row> m_rows;
     QList<int> m_summed;
     std::vector<ExactSum> m_sums;           // one a column
+    // Per column, the cells that are not numbers and those beyond the
+    // largest number: their value is NaN or infinite and is in no sum.
+    std::vector<int> m_notNumbers;
+    std::vector<int> m_tooLarge;
     std::vector<bool> m_valued;             // the columns that holdsValues()
     int m_rowCounter = 1;
     int m_renumberFrom;                     // first row whose number may be stale

@@ -553,7 +553,7 @@ void save(const QString& path, const Rows& rows)
     QString reason;
     // An empty register is an empty file, as it always was.
     if (!ReplaceFileContent(path, rows.isEmpty() ? QByteArray() : encodeOwn(format(rows)), &reason))
-        throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+        throw Error(QStringLiteral("Soubor \u201E%1\u201C nelze uložit.\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace codelist

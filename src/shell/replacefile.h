@@ -7,7 +7,8 @@
 #include <QString>
 
 // Writes `bytes` as the new content of `path`. Returns false, with the
-// system's reason in `reason`, when any part fails; the old file (or its
+// reason in `reason`, when any part fails (in Czech, the system's own words
+// as a technical detail on a line of its own: czechFileError); the old file (or its
 // absence) is then left as it was. There is no writing in place: a folder
 // that cannot take the temporary file refuses the write.
 bool ReplaceFileContent(const QString& path, const QByteArray& bytes, QString* reason = nullptr);

@@ -48,7 +48,8 @@ TEST_F(ReportCli, RefusesWhatCannotBePrinted)
     const Case cases[] = {
         {{"report", file(), "--interest", "--pdf", pdf()}, 2, QString::fromUtf8("Není co tisknout.\n")},
         {{"report", file(), "--pdf", dir.filePath("chybí/x.pdf")}, 2,
-         QString::fromUtf8("Soubor „x.pdf“ se nepodařilo uložit.\n")},
+         QString::fromUtf8("Soubor „x.pdf“ se nepodařilo uložit.\nSložka neexistuje: soubor nebyl uložen.\n"
+                           "Technický údaj: No such file or directory\n")},
         {{"report", file()}, 1, QString::fromUtf8("usage: tolarius-cli [--program-folder DIR] report FILE [--interest] --pdf OUT\n")},
     };
     for (const Case& c : cases) {
@@ -57,6 +58,27 @@ TEST_F(ReportCli, RefusesWhatCannotBePrinted)
         // (the platform may say a word of its own before the program's message)
         EXPECT_TRUE(r.err.endsWith(c.err)) << r.err.toStdString();
     }
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+// A document whose amount is no number (edited by hand, written by another
+// program) is not printed with a sum that leaves the amount out.
+TEST_F(ReportCli, RefusesASumThatWouldNotBeWhole)
+{
+    Calculation calc;
+    calc.client = QString::fromUtf8("Žluťoučký kůň");
+    calc.subject = QString::fromUtf8("Odvolání");
+    CalcGrid& acts = calc.grid(Calculation::CourtActs);
+    acts.addRow({"01.02.2020", QString::fromUtf8("Odvolání proti rozsudku"), "2 000,00", QString()});
+    acts.addRow({"02.02.2020", QString::fromUtf8("Dovolání"), QString::fromUtf8("dva tisíce"), QString()});
+    const QString bad = dir.filePath(QStringLiteral("spatna.xml"));
+    ASSERT_TRUE(document::save(bad, calc, QStringLiteral(TOLARIUS_BIN_DIR)).ok());
+    const CliRun r = runCli({"report", bad, "--pdf", pdf()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.endsWith(QString::fromUtf8(
+        "Sestavu nelze vytisknout, součet by nebyl úplný.\n"
+        "Poplatky za úkony: Sloupec „částka“ nelze sečíst: v řádku 2 není číslo, ale „dva tisíce“.\n")))
+        << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(pdf()));
 }
 

@@ -6,7 +6,9 @@
 #include "reports/reportpainter.h"
 #include "reports/reports.h"
 #include "shellcore/failingwrites.h"
+#include "shellcore/smalldisk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,6 +57,70 @@ TEST(ReportExport, CsvThatCannotBeWrittenWholeLeavesThePreviousFile)
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(readAll(path), QByteArray("previous"));
+}
+
+QString firstLine(const QString& text)
+{
+    return text.section(QLatin1Char('\n'), 0, 0);
+}
+
+// Every way out of the preview writes whole or not at all, and says why not
+// in Czech: a PDF painted onto a disk that filled up used to replace the old
+// file by a stump and count as written.
+TEST(ReportExport, WritesThatFailLeaveThePreviousFileAndSayWhy)
+{
+    Calculation calc;
+    fillEverySection(calc);
+    const LaidOutReport laid = mainReport(calc, true, true);
+    using Writer = bool (*)(const LaidOutReport&, const QString&, QString*);
+    const struct {
+        const char* name;
+        Writer write;
+    } writers[] = {{"zprava.pdf", &writePdf}, {"zprava.odt", &writeOdf}, {"zprava.csv", &writeCsv}};
+    QTemporaryDir tmp;
+    for (const auto& w : writers) {
+        const QString path = tmp.filePath(QString::fromLatin1(w.name));
+        {
+            QFile previous(path);
+            ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+            previous.write("previous");
+        }
+        QString reason;
+        bool written = true;
+        {
+            const FileSizeLimit fullDisk(64);
+            written = w.write(laid, path, &reason);
+        }
+        EXPECT_FALSE(written) << w.name;
+        EXPECT_EQ(readAll(path), QByteArray("previous")) << w.name;
+        EXPECT_EQ(firstLine(reason),
+                  u("Soubor je pro tento disk příliš velký: soubor nebyl uložen, původní soubor zůstal beze změny."))
+            << w.name;
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), &w - writers + 1) << "no leftovers";
+    }
+}
+
+TEST(ReportExport, PdfOnAFullDiskIsRefusedAndTheOldPdfStays)
+{
+    const SmallDisk disk(16);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot().toStdString();
+    Calculation calc;
+    fillEverySection(calc);
+    const LaidOutReport laid = mainReport(calc, true, true);
+    ASSERT_GT(pdfBytes(laid).size(), 16 * 1024) << "the PDF must not fit on the small disk";
+    const QString path = disk.filePath(QStringLiteral("sestava.pdf"));
+    {
+        QFile previous(path);
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.write("%PDF previous");
+    }
+    QString reason;
+    EXPECT_FALSE(writePdf(laid, path, &reason));
+    EXPECT_EQ(readAll(path), QByteArray("%PDF previous"));
+    EXPECT_EQ(cannotSaveMessage(path, reason).section(QLatin1Char('\n'), 0, 1),
+              u("Soubor „sestava.pdf“ se nepodařilo uložit.\n"
+                "Disk je plný: soubor nebyl uložen, původní soubor zůstal beze změny."));
 }
 
 // Where the PDFs go: the folder named for a look, else `tmp`.

@@ -159,4 +159,35 @@ TEST(ReportLayout, WrapsAtWordsAndBreaksWordsWiderThanTheCell)
     EXPECT_TRUE(wrapText(QString(), 50, plain).isEmpty());
 }
 
+// A client's name pasted as a megabyte without a blank (a file's content, a
+// scanned text) is broken into lines like any long word: every piece fits
+// its cell, nothing is lost, and the report goes on over the sheets it needs.
+TEST(ReportLayout, AWordOfAMegabyteIsBrokenIntoLinesThatFit)
+{
+    QString name;
+    const QString piece = u("Žluťoučkýkůňúpělďábelskéódy0123456789");
+    while (name.size() < 1000000)
+        name += piece;
+    const TextStyle bold{10, true};
+    const QStringList lines = wrapText(name, 188.4, bold);
+    ASSERT_GT(lines.size(), 1000);
+    EXPECT_EQ(lines.join(QString()), name);
+    for (const QString& line : {lines.first(), lines.at(lines.size() / 2), lines.last()})
+        EXPECT_LE(textWidth(line, bold), 188.4 + 0.01);
+
+    Calculation calc;
+    fillEverySection(calc);
+    calc.client = name;
+    const LaidOutReport r = mainReport(calc, true, true, kPrintDate);
+    // The name's own line: "Klient:" alone, the word too wide to follow it.
+    QString printed;
+    for (const Page& page : r.pages)
+        for (const Box& b : page.boxes)
+            if (b.kind == Box::Text && b.style.bold && b.style.points == 10
+                && (printed.isEmpty() ? b.text == u("Klient:") : printed.size() < name.size() + 7))
+                printed += b.text;
+    EXPECT_TRUE(printed == u("Klient:") + name) << printed.size() << " letters printed";
+    EXPECT_GT(r.pages.size(), 100);
+}
+
 } // namespace

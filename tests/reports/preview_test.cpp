@@ -4,16 +4,24 @@
 #include "reports/ui/printchoicespage.h"
 #include "reports/ui/reportpreview.h"
 #include "shell/messages.h"
+#include "shellcore/failingwrites.h"
 
 #include <QAction>
 #include <QFile>
 #include <QListWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 TEST(PrintChoicesPage, ListsTheSectionsAndKeepsTheTicksInTheCalculation)
 {
@@ -91,7 +99,39 @@ TEST(ReportPreview, SavesPdfAndExportsCsvOrOdf)
 
     answer = dir.filePath(QStringLiteral("chybí/sestava.pdf"));
     preview->savePdfAction()->trigger();
-    EXPECT_EQ(messages.lastText(), u("Soubor „sestava.pdf“ se nepodařilo uložit."));
+    EXPECT_EQ(messages.lastText(), u("Soubor „sestava.pdf“ se nepodařilo uložit.\n"
+                                     "Složka neexistuje: soubor nebyl uložen.\n"
+                                     "Technický údaj: No such file or directory"));
+
+    // A PDF that does not fit leaves the one saved before, whichever button
+    // wrote it: "Uložit jako PDF" or printing to a PDF file.
+    const QString saved = dir.filePath(QStringLiteral("sestava.pdf"));
+    const QByteArray before = readAll(saved);
+    ASSERT_TRUE(before.startsWith("%PDF"));
+    answer = saved;
+    {
+        const FileSizeLimit fullDisk(64);
+        preview->savePdfAction()->trigger();
+    }
+    EXPECT_EQ(readAll(saved), before);
+    EXPECT_TRUE(messages.lastText().startsWith(u("Soubor „sestava.pdf“ se nepodařilo uložit.\n"
+                                                 "Soubor je pro tento disk příliš velký: soubor nebyl uložen")))
+        << messages.lastText().toStdString();
+    messages.clear();
+    preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+    preview->printer()->setOutputFileName(saved);
+    {
+        const FileSizeLimit fullDisk(64);
+        preview->paintOn(preview->printer());
+    }
+    EXPECT_EQ(readAll(saved), before);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.lastText().startsWith(u("Soubor „sestava.pdf“ se nepodařilo uložit.")));
+    messages.clear();
+    QFile::remove(saved);
+    preview->paintOn(preview->printer());
+    EXPECT_TRUE(readAll(saved).startsWith("%PDF"));
+    EXPECT_TRUE(messages.isEmpty());
 
     if (!qEnvironmentVariableIsEmpty("TOLARIUS_PICTURES")) {
         preview->resize(900, 700);

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QSignalSpy>
+#include <cmath>
 
 namespace {
 
@@ -110,13 +111,13 @@ TEST(CalcGrid, SumsStayExactThroughAddingChangingAndDeleting)
         g.addRow({"01.01.2020", "0,1", ""});
     // Added one by one in doubles this would be 0,9999999999999999.
     EXPECT_EQ(g.sum(2), 1.0);
-    g.addRow({"01.01.2020", "1E16", ""});
+    g.addRow({"01.01.2020", "9 999 999 999 999,99", ""});
     g.addRow({"01.01.2020", "0,5", ""});
-    g.addRow({"01.01.2020", "-1E16", ""});
+    g.addRow({"01.01.2020", "-9 999 999 999 999,99", ""});
     EXPECT_EQ(g.sum(2), 1.5); // the half is not lost beside the large values
     g.setCell(12, 2, "0,25");
     EXPECT_EQ(g.sum(2), 1.25);
-    g.setCell(12, 2, "neplatné"); // a text that does not convert counts as 0
+    g.setCell(12, 2, "");       // an empty cell counts as 0
     EXPECT_EQ(g.sum(2), 1.0);
     for (int r = 13; r >= 11; --r)
         g.deleteRow(r);
@@ -131,6 +132,59 @@ TEST(CalcGrid, SumsStayExactThroughAddingChangingAndDeleting)
     EXPECT_EQ(g.sumText(2), "-7,35");
     g.clear();
     EXPECT_EQ(g.sum(2), 0.0);
+}
+
+// A sum is whole or refused in Czech: a cell that is not a number, or a
+// number or a sum beyond the largest the program keeps exact, is never left
+// out of the sum as if it were 0.
+TEST(CalcGrid, ASumIsWholeOrRefusedInCzech)
+{
+    struct Case {
+        QStringList amounts; // column 2 of the rows, in turn
+        const char* sumText;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {{"100,00", "", "-0,5"}, "99,50", ""},
+        {{"100,00", "abc"}, "nelze sečíst", "Sloupec „částka“ nelze sečíst: v řádku 2 není číslo, ale „abc“."},
+        {{"1e308", "1,00"}, "nelze sečíst", "Sloupec „částka“ nelze sečíst: v řádku 1 není číslo, ale „1e308“."},
+        {{"1,00", "2,00", "NaN"}, "nelze sečíst", "Sloupec „částka“ nelze sečíst: v řádku 3 není číslo, ale „NaN“."},
+        {{"10 000 000 000 000,00"}, "příliš velké",
+         "Součet sloupce „částka“ je příliš velké číslo: program počítá přesně jen s čísly do 9 999 999 999 999,99."},
+        {{"9 999 999 999 999,99", "0,01"}, "příliš velké",
+         "Součet sloupce „částka“ je příliš velké číslo: program počítá přesně jen s čísly do 9 999 999 999 999,99."},
+        {{"9 999 999 999 999,99", "-9 999 999 999 999,99", "-9 999 999 999 999,99"}, "-9999999999999,99", ""},
+    };
+    for (const Case& c : cases) {
+        CalcGrid g = makeGrid();
+        for (const QString& amount : c.amounts)
+            g.addRow({"01.01.2020", amount, ""});
+        const std::string label = c.amounts.join(" | ").toStdString();
+        EXPECT_EQ(g.sumText(2), QString::fromUtf8(c.sumText)) << label;
+        EXPECT_EQ(g.sumRefusal(2), QString::fromUtf8(c.refusal)) << label;
+        EXPECT_EQ(std::isnan(g.sum(2)), *c.refusal != 0) << label;
+    }
+
+    // The refusal goes with the cell that caused it: changed or deleted, the
+    // sum is whole again.
+    CalcGrid g = makeGrid();
+    g.addRow({"01.01.2020", "1,00", ""});
+    g.addRow({"01.01.2020", "abc", ""});
+    g.addRow({"01.01.2020", "10 000 000 000 000", ""});
+    EXPECT_EQ(g.sumFault(2), CalcGrid::SumFault::NotANumber);
+    g.setCell(2, 2, "2,00");
+    EXPECT_EQ(g.sumFault(2), CalcGrid::SumFault::TooLarge);
+    g.deleteRow(3);
+    EXPECT_EQ(g.sumFault(2), CalcGrid::SumFault::None);
+    EXPECT_EQ(g.sumText(2), "3,00");
+    // A column summed only later (after the first deletion) reads its rows
+    // as strictly.
+    g.setCell(1, 3, "poznámka");
+    g.setSummedColumns({2, 3});
+    EXPECT_EQ(g.sumText(3), QString::fromUtf8("nelze sečíst"));
+    g.clear();
+    g.setSummedColumns({2, 3});
+    EXPECT_EQ(g.sumFault(3), CalcGrid::SumFault::None);
 }
 
 TEST(CalcGrid, KeepingDateOrderGivesTheOrderOfAStableSortByDate)

@@ -190,7 +190,17 @@ TEST(CodeListFile, ErrorsCarryTheUsersMessage)
         EXPECT_EQ(e.message(), "File is empty");
     }
 
-    EXPECT_THROW(codelist::save(dir.filePath("no/such/folder/x.csv"), {{"a"}}), codelist::Error);
+    // A code list that cannot be written says why in Czech; the system's
+    // English words stay only as the technical detail.
+    const QString unwritable = dir.filePath("no/such/folder/x.csv");
+    try {
+        codelist::save(unwritable, {{"a"}});
+        FAIL() << "no error";
+    } catch (const codelist::Error& e) {
+        EXPECT_EQ(e.message().section('\n', 0, 1),
+                  QString::fromUtf8("Soubor \u201E%1\u201C nelze uložit.\nSložka neexistuje: soubor nebyl uložen.")
+                      .arg(QDir::toNativeSeparators(unwritable)));
+    }
 }
 
 TEST(CodeListFile, AFailedWriteLeavesTheOldFileWhole)

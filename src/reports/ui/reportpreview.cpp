@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -34,8 +35,7 @@ ReportPreview::ReportPreview(report::LaidOutReport report, Messages& messages, Q
     printer()->setFullPage(true);
     printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     printer()->setDocName(m_report.title);
-    connect(this, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { report::paintReport(*p, m_report); });
+    connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreview::paintOn);
 
     m_askPath = [this](const QString& caption, const QString& name, const QString& filters) {
         QString chosen;
@@ -60,6 +60,21 @@ ReportPreview::ReportPreview(report::LaidOutReport report, Messages& messages, Q
     }
 }
 
+void ReportPreview::paintOn(QPrinter* printer)
+{
+    // "Print to file" as PDF would have the printer write the file in place:
+    // it goes the way of "Uložit jako PDF" instead, whole or not at all.
+    const QPaintEngine* engine = printer->paintEngine();
+    if (engine && engine->type() == QPaintEngine::Pdf && !printer->outputFileName().isEmpty()) {
+        const QString path = printer->outputFileName();
+        QString reason;
+        if (!report::writePdf(m_report, path, &reason))
+            m_messages.warning(report::cannotSaveMessage(path, reason));
+        return;
+    }
+    report::paintReport(*printer, m_report);
+}
+
 void ReportPreview::savePdf()
 {
     QString path = m_askPath(QStringLiteral("Uložit jako PDF"), m_report.title + QStringLiteral(".pdf"),
@@ -67,8 +82,9 @@ void ReportPreview::savePdf()
     if (path.isEmpty())
         return;
     path = withSuffix(path, "pdf");
-    if (!report::writePdf(m_report, path))
-        m_messages.warning(report::cannotSaveMessage(path));
+    QString reason;
+    if (!report::writePdf(m_report, path, &reason))
+        m_messages.warning(report::cannotSaveMessage(path, reason));
 }
 
 void ReportPreview::exportRecords()
@@ -79,13 +95,18 @@ void ReportPreview::exportRecords()
         return;
     path = withSuffix(path, "csv");
     const bool odf = QFileInfo(path).suffix().compare(QLatin1String("odt"), Qt::CaseInsensitive) == 0;
-    const bool written = odf ? report::writeOdf(m_report, path) : report::writeCsv(m_report, path);
+    QString reason;
+    const bool written = odf ? report::writeOdf(m_report, path, &reason) : report::writeCsv(m_report, path, &reason);
     if (!written)
-        m_messages.warning(report::cannotSaveMessage(path));
+        m_messages.warning(report::cannotSaveMessage(path, reason));
 }
 
 ReportPreview* previewReport(report::LaidOutReport report, Messages& messages, QWidget* parent, bool modal)
 {
+    if (!report.refusal.isEmpty()) {
+        messages.warning(report.refusal);
+        return nullptr;
+    }
     if (report.isEmpty()) {
         messages.warning(QString::fromUtf8(report::kNothingToPrint));
         return nullptr;

@@ -12,6 +12,7 @@
 
 class Messages;
 class QAction;
+class QPrinter;
 
 class ReportPreview : public QPrintPreviewDialog {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
 
     void savePdf();
     void exportRecords();
+    // What the preview and the printer are given to paint.
+    void paintOn(QPrinter* printer);
 
 private:
     report::LaidOutReport m_report;
@@ -38,7 +41,8 @@ private:
     QAction* m_export = nullptr;
 };
 
-// The print command's end: "Není co tisknout." for a report without pages,
+// The print command's end: the report's refusal (a sum that is not whole),
+// "Není co tisknout." for a report without pages,
 // else the preview, modal (blocking the window until it closes) or not.
 // Returns the preview when it is left open (not modal), else nullptr.
 ReportPreview* previewReport(report::LaidOutReport report, Messages& messages, QWidget* parent, bool modal);
