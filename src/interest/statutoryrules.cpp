@@ -150,7 +150,7 @@ QList<LawTable> lawTables()
             [](const ChildMaintenanceRule& r) {
                 if (!r.applies())
                     return QString::fromUtf8("jako zákonný úrok z prodlení");
-                return cz::formatGeneral(r.perDay * 1000) + QString::fromUtf8(" ‰ dlužné částky denně po prvních ")
+                return cz::formatGeneral(r.perDay * 1000) + QString::fromUtf8(" ‰ dlužné částky denně po dobu prvních ")
                     + QString::number(r.months)
                     + QString::fromUtf8(" měsíců prodlení, pak zákonný úrok; podle prvního dne prodlení");
             }),
