@@ -16,7 +16,7 @@ using namespace interest;
 namespace {
 
 const QString kRateUsage = QStringLiteral("rate DATE");
-const QString kClaimUsage = QStringLiteral("claim TYPE AMOUNT DUE END [RATE [NOTE]]");
+const QString kClaimUsage = QStringLiteral("claim [--naklady] TYPE AMOUNT DUE END [RATE [NOTE]]");
 const QString kStatutoryUsage = QStringLiteral("statutory AMOUNT START END");
 const QString kStatementUsage = QStringLiteral("statement [--claims-grid] CLAIMS PAYMENTS");
 
@@ -41,7 +41,7 @@ RateTable ratesAsTheWindowHasThem(const CliContext& ctx)
     }
 }
 
-// The item of "Výpočet:": "0" … "4", or "" for none. False for anything else.
+// The item of "Výpočet:": "0" … "5", or "" for none. False for anything else.
 bool parseType(const QString& text, int& type)
 {
     if (text.isEmpty()) {
@@ -93,19 +93,34 @@ int runRate(CliContext& ctx)
     return cli::Ok;
 }
 
+// A claims file's recovery-costs field: "1" ticks the box, empty or "0"
+// leaves it off.
+bool parseCostsField(const QString& text, bool& ticked)
+{
+    if (text.isEmpty() || text == QLatin1String("0")) {
+        ticked = false;
+        return true;
+    }
+    ticked = text == QLatin1String("1");
+    return ticked;
+}
+
 int runClaim(CliContext& ctx)
 {
-    const QStringList& a = ctx.args;
+    QStringList a = ctx.args;
+    // "--naklady" ticks "náklady spojené s uplatněním pohledávky (1 200 Kč)".
+    const bool costs = a.removeAll(QStringLiteral("--naklady")) > 0;
     int type = -1;
     if (a.size() < 4 || a.size() > 6 || !parseType(a.at(0), type))
-        return cli::usageError(ctx, kClaimUsage + QStringLiteral("  (TYPE 0-4 or \"\")"));
+        return cli::usageError(ctx, kClaimUsage + QStringLiteral("  (TYPE 0-5 or \"\")"));
     const QString rate = field(a, 4);
     InterestForm form = claimForm(type, a.at(1), a.at(2), a.at(3), a.size() > 4 ? &rate : nullptr, field(a, 5));
+    form.recoveryCosts = costs;
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
     return cli::printOutcome(ctx, btnPohledavkyClick(form, calc, messages, ratesAsTheWindowHasThem(ctx)),
-                             calc.claims(), 9);
+                             calc.claims(), kRecoveryCostsColumn);
 }
 
 int runStatutory(CliContext& ctx)
@@ -158,14 +173,20 @@ int runStatement(CliContext& ctx)
     cli::PrintingMessages messages(ctx.err);
     bool refused = false;
 
-    // Claims: type, amount, due date, end date, rate, note. Each line starts
-    // from fresh inputs, so that nothing of a refused line carries over.
+    // Claims: type, amount, due date, end date, rate, note, recovery costs
+    // ("1" or empty). Each line starts from fresh inputs, so that nothing of
+    // a refused line carries over.
     for (const QStringList& f : claimLines) {
         int type = -1;
         if (!parseType(field(f, 0), type))
             type = -1; // a type the list does not hold: nothing chosen
         const QString rate = field(f, 4);
         InterestForm form = claimForm(type, field(f, 1), field(f, 2), field(f, 3), &rate, field(f, 5));
+        if (!parseCostsField(field(f, 6), form.recoveryCosts)) {
+            ctx.err << QStringLiteral("'%1': the recovery-costs field is 1, 0 or empty").arg(field(f, 6)) << Qt::endl;
+            refused = true;
+            continue;
+        }
         if (!btnPohledavkyClick(form, calc, messages, rates).added)
             refused = true;
     }
@@ -192,7 +213,7 @@ int runStatement(CliContext& ctx)
     if (claimsGrid) {
         const CalcGrid& claims = calc.claims();
         for (int r = 1; r <= claims.dataRowCount(); ++r)
-            ctx.out << claims.rowCells(r).mid(0, 10).join(QLatin1Char('\t')) << '\n';
+            ctx.out << claims.rowCells(r).mid(0, kRecoveryCostsColumn + 1).join(QLatin1Char('\t')) << '\n';
     } else {
         for (const QString& line : memo)
             ctx.out << line << '\n';

@@ -39,6 +39,9 @@ enum class SectionNote { Interest, Fees, CourtFees, Travel };
 struct Column {
     const char* attribute;
     int column;
+    // Written only when the cell holds something, so that a document without
+    // it reads as older programs wrote it: absent means empty.
+    bool onlyWhenSet = false;
 };
 
 // One kind of row element: its grid, its section and its attributes in the
@@ -54,7 +57,8 @@ struct RowKind {
 // In the order the rows are written and restored.
 inline constexpr std::array<RowKind, Calculation::GridCount> kRowKinds{{
     {"UrokPohledavka", Calculation::Claims, kInterest,
-     {{{"amount", 1}, {"date", 2}, {"interest", 3}, {"pct", 5}, {"note", 8}, {"daily", 9}}}, 6},
+     {{{"amount", 1}, {"date", 2}, {"interest", 3}, {"pct", 5}, {"note", 8}, {"daily", 9}, {"naklady", 10, true}}},
+     7},
     {"UrokUhrady", Calculation::Payments, kInterest, {{{"amount", 1}, {"date", 2}, {"pohledavka", 3}}}, 3},
     {"OdmenaAdvokataTarif", Calculation::TariffFees, kFees,
      {{{"date", 1}, {"text", 2}, {"tarif", 3}, {"value", 4}, {"vydaje", 5}, {"vat", 7}, {"value_vat", 8},
@@ -80,6 +84,10 @@ inline constexpr std::array<RowKind, Calculation::GridCount> kRowKinds{{
 inline constexpr int kClaimKind = 0;
 inline constexpr int kPaymentKind = 1;
 inline constexpr int kTariffKind = 2;
+
+// The claim's recovery costs: the amount as the row showed it; a claim that
+// carries them is entered again with them ticked.
+inline constexpr const char* kClaimRecoveryCosts = "naklady";
 
 // The sections with a note, and which note. "NPC" carries the fee page's
 // note: the compensation for lost time is a sub-page of the fee page.

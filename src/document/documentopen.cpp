@@ -145,6 +145,9 @@ QList<int> replayClaims(const ParsedDocument& parsed, Calculation& calc, const i
         form.endDateRead = end;
         form.edSazba = rate;
         form.edUrokPoznamka = attribute(a, "note");
+        // Older documents have no costs: absent is off.
+        const QString costs = attribute(a, kClaimRecoveryCosts);
+        form.recoveryCosts = !costs.isEmpty() && costs != QLatin1String("0");
         const interest::AddOutcome outcome = interest::btnPohledavkyClick(form, calc, messages, rates);
         if (outcome.added)
             rowOfClaim[number] = outcome.row;

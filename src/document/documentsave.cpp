@@ -97,8 +97,12 @@ void writeRows(QXmlStreamWriter& w, const Calculation& calc, const QString& sect
         for (int r = 1; r <= grid.dataRowCount(); ++r) {
             w.writeCharacters(QStringLiteral("\r\n\t\t"));
             w.writeEmptyElement(element);
-            for (int c = 0; c < kind.columnCount; ++c)
-                w.writeAttribute(latin(kind.columns[c].attribute), grid.cell(r, kind.columns[c].column));
+            for (int c = 0; c < kind.columnCount; ++c) {
+                const Column& column = kind.columns[c];
+                const QString text = grid.cell(r, column.column);
+                if (!column.onlyWhenSet || !text.isEmpty())
+                    w.writeAttribute(latin(column.attribute), text);
+            }
         }
         w.writeCharacters(QStringLiteral("\r\n\t"));
     }

@@ -60,7 +60,8 @@ QStringList ClaimNumberList::toList() const
 QStringList calculationTypeItems()
 {
     return {u8("smluvní úrok z prodlení"), u8("zákonný úrok z prodlení"), u8("poplatky z prodlení"),
-            u8("smluvní úrok z prodlení - denní"), u8("zákonný úrok z prodlení - na jistinu")};
+            u8("smluvní úrok z prodlení - denní"), u8("zákonný úrok z prodlení - na jistinu"),
+            u8("výživné pro dítě")};
 }
 
 ClaimNumberList claimNumberItems(int claimsRowCounter)
@@ -92,6 +93,8 @@ int storedClaimType(const QString& rateCell, const QString& marker)
         return LateFee;
     if (!rateCell.isEmpty())
         return marker == u8("denní") ? ContractualDaily : ContractualAnnual;
+    if (marker == u8(kMaintenanceMarker))
+        return ChildMaintenance;
     return marker == u8("jistina") ? StatutoryPrincipalFirst : Statutory;
 }
 
@@ -105,6 +108,7 @@ void cbVypocet1Change(InterestForm& form)
         break;
     case Statutory:
     case StatutoryPrincipalFirst:
+    case ChildMaintenance:
         form.edSazba.clear();
         form.edSazbaEnabled = false;
         break;
@@ -165,11 +169,25 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
         outcome.clearAndFocus = FocusField::EndDate;
         return outcome;
     }
+    const QDate due = kDateZero.addDays(dueValue);
+    const QDate end = kDateZero.addDays(endValue);
+    double recoveryCosts = 0;
+    if (form.recoveryCosts) {
+        // The costs belong to claims between businesses whose delay began
+        // when the law gave them; maintenance is neither.
+        if (type == ChildMaintenance) {
+            messages.warning(recoveryCostsNotForMaintenanceMessage());
+            return outcome;
+        }
+        recoveryCosts = recoveryCostsOfDelay(due).amount;
+        if (recoveryCosts <= 0) {
+            messages.warning(recoveryCostsTooEarlyMessage());
+            return outcome;
+        }
+    }
     if (type == LateFee)
         form.edSazba = QLatin1String(kFeeRateText);
 
-    const QDate due = kDateZero.addDays(dueValue);
-    const QDate end = kDateZero.addDays(endValue);
     double amount = 0;
     ClaimRowValues values;
     try {
@@ -196,11 +214,13 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
     claims.setCell(row, 6, cz::formatAmount(values.interest));
     claims.setCell(row, 7, cz::formatAmount(values.owed));
     claims.setCell(row, 8, form.edUrokPoznamka);
-    claims.setCell(row, 9, type == ContractualDaily ? u8("denní")
+    claims.setCell(row, 9, type == ContractualDaily          ? u8("denní")
                            : type == StatutoryPrincipalFirst ? u8("jistina")
+                           : type == ChildMaintenance        ? u8(kMaintenanceMarker)
                                                              : QString());
-    if (type == Statutory || type == StatutoryPrincipalFirst)
+    if (type == Statutory || type == StatutoryPrincipalFirst || type == ChildMaintenance)
         setRateNote(claims, row, statutoryRateNote(rates, due, end));
+    claims.setCell(row, kRecoveryCostsColumn, recoveryCosts > 0 ? cz::formatAmount(recoveryCosts) : QString());
     claims.finishAdd();
     rebuildClaimList(form, claims);
 
@@ -316,6 +336,7 @@ void resetInputs(InterestForm& form, const CalcGrid& claims)
     form.dtDatumSplatnosti.clear();
     form.dtUrokKeDni.clear();
     form.edSazba.clear();
+    form.recoveryCosts = false;
     form.edCastka2.clear();
     form.dtDatumUhrady.clear();
     rebuildClaimList(form, claims);

@@ -51,13 +51,16 @@ private:
 
 // The inputs of the sub-page, named after their controls.
 struct InterestForm {
-    int cbVypocet1 = -1;             // calculation type 0 … 4; -1: nothing chosen
+    int cbVypocet1 = -1;             // calculation type 0 … 5; -1: nothing chosen
     QString edUrokPoznamka;          // the claim's note
     QString edCastka = QStringLiteral("0,00");  // the claim's amount
     QString dtDatumSplatnosti;       // due date, as typed
     QString dtUrokKeDni;             // date up to which interest runs, as typed
     QString edSazba;                 // rate
     bool edSazbaEnabled = true;
+    // "náklady spojené s uplatněním pohledávky (1 200 Kč)": the claim also
+    // carries the fixed costs of recovery; kept when the type changes.
+    bool recoveryCosts = false;
     QString edCastka2 = QStringLiteral("0,00"); // the payment's amount
     QString dtDatumUhrady;           // payment date, as typed
     ClaimNumberList cbPohlItems;     // "1" … "n", "-----------", "Nestanoveno"
@@ -128,7 +131,8 @@ void resetInputs(InterestForm& form, const CalcGrid& claims);
 // The calculation type of a stored claim row, from its rate cell (column 5)
 // and marker (column 9): "0.0025" is the fee; another rate is the daily type
 // with the marker "denní", else the annual one; no rate is the principal-first
-// statutory type with the marker "jistina", else plain statutory interest.
+// statutory type with the marker "jistina", child maintenance with the marker
+// "výživné", else plain statutory interest.
 int storedClaimType(const QString& rateCell, const QString& marker);
 
 // A date picker's date value: days since 30.12.1899, 0 when the text is not

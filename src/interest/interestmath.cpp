@@ -3,6 +3,7 @@
 #include "interest/statutoryrules.h"
 #include "shell/czech.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace interest {
@@ -108,6 +109,56 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, c
     return out;
 }
 
+QDate childMaintenanceDailyShareEnd(const QDate& due)
+{
+    const ChildMaintenanceRule rule = childMaintenanceRuleOfDelay(due);
+    // Months are counted as the civil code counts them: the period ends on
+    // the day whose number is that of the due date (the day the delay is
+    // reckoned from), or on the month's last day where the month is shorter;
+    // QDate::addMonths does exactly that.
+    return rule.applies() ? due.addMonths(rule.months) : QDate();
+}
+
+StatutoryInterest ComputeChildMaintenanceInterest(double principal, const QDate& end, const QDate& start,
+                                                  const QDate& due, const RateTable& rates, bool withBreakdown)
+{
+    const ChildMaintenanceRule rule = childMaintenanceRuleOfDelay(due);
+    if (!rule.applies())
+        return ComputeStatutoryInterest(principal, end, start, rates, withBreakdown);
+
+    StatutoryInterest out;
+    const QDate shareEnd = due.addMonths(rule.months);
+    const auto part = [&](const QDate& from, const QDate& to, const QString& rateText, double dayRate) {
+        const int days = daysBetween(from, to);
+        const double interest = days * dayRate * principal;
+        out.interest += interest;
+        if (withBreakdown) {
+            out.breakdown << QString::fromUtf8("období od: ") + cz::formatDate(from.addDays(1))
+                          << QString::fromUtf8("období do: ") + cz::formatDate(to)
+                          << QString::fromUtf8("sazba: ") + rateText
+                          << QString::fromUtf8("počet dní prodlení v daném období: ") + QString::number(days)
+                          << QString::fromUtf8("úrok za dané období: ") + cz::formatAmount(interest)
+                          << QString::fromUtf8("celková dlužná částka: ") + cz::formatAmount(principal + out.interest)
+                          << QString();
+        }
+    };
+    // The daily share: the days of the span within the first months.
+    if (start < shareEnd) {
+        part(start, std::min(end, shareEnd),
+             cz::formatGeneral(rule.perDay * 1000) + QString::fromUtf8(" ‰ denně (prvních ")
+                 + QString::number(rule.months) + QString::fromUtf8(" měsíců prodlení)"),
+             rule.perDay);
+    }
+    // After them the statutory rate of the delay's first day, on basis 365.
+    if (end > shareEnd) {
+        const RateTable::Rate rate = statutoryRate(rates, regimeDateOfDelay(due));
+        part(std::max(start, shareEnd), end, rate.text + QString::fromUtf8(" % ročně (zákonný úrok)"),
+             rate.value / 100 / 365);
+    }
+    out.owed = principal + out.interest;
+    return out;
+}
+
 std::optional<RateTable::Rate> fixedStatutoryRate(const QDate& due, const RateTable& rates)
 {
     const QDate regimeDate = regimeDateOfDelay(due);
@@ -145,6 +196,12 @@ ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const 
         v.days += 1;
         v.interest = ComputeLateFee(v.days, amount, end, due);
         break;
+    case ChildMaintenance: {
+        const StatutoryInterest s = ComputeChildMaintenanceInterest(amount, end, due, due, rates, false);
+        v.interest = s.interest;
+        v.owed = s.owed;
+        return v;
+    }
     case Statutory:
     case StatutoryPrincipalFirst: {
         const StatutoryInterest s = ComputeStatutoryInterest(amount, end, due, rates, false);

@@ -24,12 +24,21 @@ enum ClaimType {
     LateFee = 2,                 // "poplatky z prodlení"
     ContractualDaily = 3,        // "smluvní úrok z prodlení - denní"
     StatutoryPrincipalFirst = 4, // "zákonný úrok z prodlení - na jistinu"
-    ClaimTypeCount = 5
+    ChildMaintenance = 5,        // "výživné pro dítě"
+    ClaimTypeCount = 6
 };
 
 // The rate field's text of a fee row. Saved documents tell a fee row by it,
 // so it stays exactly this text although it is not a Czech number.
 inline constexpr const char* kFeeRateText = "0.0025";
+
+// The type marker (the claims grid's hidden column 9) of a child-maintenance
+// claim; saved documents tell the type by it.
+inline constexpr const char* kMaintenanceMarker = "výživné";
+
+// The claims grid's column of the recovery costs ("náklady"): the amount, or
+// empty for a claim without them.
+inline constexpr int kRecoveryCostsColumn = 10;
 
 // A span that the half-year regime cannot compute (its end lies in an earlier
 // calendar year than its start).
@@ -45,7 +54,7 @@ struct ClaimRowValues {
     double owed = 0;     // amount + interest
 };
 
-// `ComputeClaimRow`: the row values of a claim of `type` (0 … 4). `rateText`
+// `ComputeClaimRow`: the row values of a claim of `type` (0 … 5). `rateText`
 // is the rate field's text, read as a Czech number for types 0 and 3 only.
 // Throws cz::ConversionError (rate not a number, rate lookup failing).
 ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const QDate& end,
@@ -75,6 +84,22 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, c
 // for the whole delay (delays from 1. 7. 2010 on); nullopt for the older
 // regimes, which ask again for each period. Throws like RateTable::lookup.
 std::optional<RateTable::Rate> fixedStatutoryRate(const QDate& due, const RateTable& rates);
+
+// Interest on child maintenance due on `due`, for the span from `start` (not
+// counted; the due date or the start of a statement period) to `end`. Where
+// the delay began on or after 1. 1. 2026 the first six months of the delay
+// (from the day after `due` to the same day number six months on, or that
+// month's last day) bear a daily share of the amount, the rest the statutory
+// rate of the delay's first day; the breakdown shows each part in the span.
+// An earlier delay is plain statutory interest from `start`. Throws like
+// ComputeStatutoryInterest.
+StatutoryInterest ComputeChildMaintenanceInterest(double principal, const QDate& end, const QDate& start,
+                                                  const QDate& due, const RateTable& rates,
+                                                  bool withBreakdown = true);
+
+// The last day of the daily share of a child-maintenance delay that follows
+// `due`; invalid when the delay keeps the statutory rule.
+QDate childMaintenanceDailyShareEnd(const QDate& due);
 
 // Interest of `days` days at an annual `rate` in per cent on basis 365.
 double onePeriodInterest(double principal, int days, double rate);

@@ -180,6 +180,7 @@ public:
         , m_out(out)
         , m_group(classifyClaim(cellOf(cells, 5), cellOf(cells, 9)))
         , m_feeRow(cellOf(cells, 5) == QLatin1String(kFeeRateText))
+        , m_maintenance(m_group == ClaimGroup::D && cellOf(cells, 9) == QString::fromUtf8(kMaintenanceMarker))
     {
     }
 
@@ -191,6 +192,7 @@ public:
             line(QStringLiteral("Sazba: ") + cell(5));
             line(QStringLiteral("Úrok: ") + cell(6));
             line(QStringLiteral("Dlužná částka: ") + cell(7));
+            costsLine();
             line(kClaimRuleLine);
             return;
         }
@@ -200,10 +202,13 @@ public:
         const double principal = cz::toNumber(cell(1));
         const QDate end = cz::toDate(cell(3));
         const QDate due = cz::toDate(cell(2));
-        const StatutoryInterest s = ComputeStatutoryInterest(principal, end, due, m_rates);
+        const StatutoryInterest s = m_maintenance
+            ? ComputeChildMaintenanceInterest(principal, end, due, due, m_rates)
+            : ComputeStatutoryInterest(principal, end, due, m_rates);
         line(QStringLiteral("Úrok: ") + amount(s.interest));
         line(QStringLiteral("Dlužná částka: ") + amount(s.owed));
         setCell(7, amount(s.owed));
+        costsLine();
         line(kClaimRuleLine);
         line(QString());
         m_out.memo << s.breakdown;
@@ -260,6 +265,7 @@ public:
         const double owed = p + m_s + m_u;
         line(QStringLiteral("Dlužná částka: ") + amount(owed));
         setCell(7, amount(owed));
+        costsLine();
         if (statutory)
             setCell(6, amount(p + m_u));
         else
@@ -270,6 +276,15 @@ private:
     QString cell(int column) const { return cellOf(m_cells, column); }
     void line(const QString& text) { m_out.memo << text; }
     void setCell(int column, const QString& text) { m_out.claimCells.append({m_number, column, text}); }
+
+    // The fixed recovery costs stand beside the debt: no payment reduces
+    // them here and no interest runs on them.
+    void costsLine()
+    {
+        const QString costs = cell(kRecoveryCostsColumn);
+        if (!costs.isEmpty())
+            line(QStringLiteral("Náklady spojené s uplatněním pohledávky: ") + costs);
+    }
 
     double rate()
     {
@@ -294,6 +309,10 @@ private:
             return days * (rate() / 100) * m_s;
         case ClaimGroup::C:
         case ClaimGroup::D:
+            // Child maintenance from 2026 splits each period at the end of
+            // the delay's first months; earlier delays follow the rule below.
+            if (m_maintenance && childMaintenanceRuleOfDelay(m_due).applies())
+                return ComputeChildMaintenanceInterest(m_s, to, from, m_due, m_rates, false).interest;
             // Since 1. 7. 2010 the rate of the delay's first day holds for the
             // whole delay. Before, the period's start played the due date, so
             // the regime and the rate followed from where the period began.
@@ -388,6 +407,7 @@ private:
     StatementResult& m_out;
     const ClaimGroup m_group;
     const bool m_feeRow;
+    const bool m_maintenance; // child maintenance (statutory, interest first)
     std::optional<double> m_rate;
     double m_s = 0;  // principal
     double m_u = 0;  // unpaid interest carried from earlier periods

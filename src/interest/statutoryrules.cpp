@@ -15,9 +15,10 @@ const DatedRule<StatutoryRegime>& statutoryRegimes()
         {QDate(2005, 4, 29), {RateSource::RepoAtDate, 1, 7, true, false}, "NV 142/1994 Sb. (znění od 28. 4. 2005)"},
         {QDate(2010, 7, 1), {RateSource::RepoEndOfPreviousHalfYear, 1, 7, false, true}, "NV 33/2010 Sb.", "VERIFIED"},
         {QDate(2013, 7, 1), {RateSource::RepoEndOfPreviousHalfYear, 1, 8, false, true}, "NV 180/2013 Sb.", "VERIFIED"},
-        // NV 517/2025 Sb. reworded § 2 from 1. 1. 2026; its content could not
-        // be read, so this row stays in force until it is.
-        {QDate(2014, 1, 1), {RateSource::RepoStartOfHalfYear, 1, 8, false, true}, "NV 351/2013 Sb., § 2", "SECONDARY"},
+        // The wording of 2014 stands unchanged as § 2(1): NV 517/2025 Sb. only
+        // numbered it and added the child-maintenance paragraph (its own
+        // table below), and no other amendment touched § 2.
+        {QDate(2014, 1, 1), {RateSource::RepoStartOfHalfYear, 1, 8, false, true}, "NV 351/2013 Sb., § 2 (odst. 1)", "VERIFIED"},
     };
     return rule;
 }
@@ -46,6 +47,53 @@ const DatedRule<LateFeeRule>& lateFeeRules()
 LateFeeRule lateFeeRuleAt(const QDate& date)
 {
     return lateFeeRules().valueAt(date, LateFeeRule{});
+}
+
+const DatedRule<ChildMaintenanceRule>& childMaintenanceRules()
+{
+    // Delays that began before 1. 1. 2026 keep the rule of every other claim
+    // (NV 517/2025 Sb., čl. II).
+    static const DatedRule<ChildMaintenanceRule> rule{
+        {QDate(), {0, 0}, "NV 517/2025 Sb., čl. II (dřívější prodlení jako ostatní pohledávky)", "VERIFIED"},
+        {QDate(2026, 1, 1), {0.0025, 6}, "NV 351/2013 Sb., § 2 odst. 2 (NV 517/2025 Sb.)", "VERIFIED"},
+    };
+    return rule;
+}
+
+ChildMaintenanceRule childMaintenanceRuleOfDelay(const QDate& due)
+{
+    return childMaintenanceRules().valueAt(due.addDays(1), ChildMaintenanceRule{});
+}
+
+const DatedRule<RecoveryCostsRule>& recoveryCostsRules()
+{
+    // NV 180/2013 Sb. gave the costs only where the delay began after the
+    // day it took effect (čl. II bod 2), so from 2. 7. 2013; the figure
+    // passed unchanged into NV 351/2013 Sb.
+    static const DatedRule<RecoveryCostsRule> rule{
+        {QDate(), {0}, "NV 180/2013 Sb., čl. II bod 2 (dřívější prodlení bez nákladů)", "VERIFIED"},
+        {QDate(2013, 7, 2), {1200}, "NV 142/1994 Sb., § 2a (NV 180/2013 Sb.)", "VERIFIED"},
+        {QDate(2014, 1, 1), {1200}, "NV 351/2013 Sb., § 3", "VERIFIED"},
+    };
+    return rule;
+}
+
+RecoveryCostsRule recoveryCostsOfDelay(const QDate& due)
+{
+    return recoveryCostsRules().valueAt(due.addDays(1), RecoveryCostsRule{});
+}
+
+QString recoveryCostsTooEarlyMessage()
+{
+    return QString::fromUtf8("Náklady spojené s uplatněním pohledávky (1 200 Kč) náleží jen u prodlení, "
+                             "které začalo po 1. 7. 2013 (nařízení vlády č. 180/2013 Sb.). "
+                             "Zrušte zaškrtnutí nebo opravte datum splatnosti.");
+}
+
+QString recoveryCostsNotForMaintenanceMessage()
+{
+    return QString::fromUtf8("Náklady spojené s uplatněním pohledávky (1 200 Kč) náleží jen mezi podnikateli, "
+                             "u výživného pro dítě je uplatnit nelze.");
 }
 
 namespace {
@@ -97,6 +145,23 @@ QList<LawTable> lawTables()
                                           + (r.ended ? QString::fromUtf8("; jen pro prodlení započaté před tímto dnem")
                                                      : QString());
                                   }),
+        describeRule<ChildMaintenanceRule>(
+            QString::fromUtf8("Úrok z prodlení u výživného pro dítě"), childMaintenanceRules(),
+            [](const ChildMaintenanceRule& r) {
+                if (!r.applies())
+                    return QString::fromUtf8("jako zákonný úrok z prodlení");
+                return cz::formatGeneral(r.perDay * 1000) + QString::fromUtf8(" ‰ dlužné částky denně po dobu prvních ")
+                    + QString::number(r.months)
+                    + QString::fromUtf8(" měsíců prodlení, pak zákonný úrok; podle prvního dne prodlení");
+            }),
+        describeRule<RecoveryCostsRule>(
+            QString::fromUtf8("Náklady spojené s uplatněním pohledávky"), recoveryCostsRules(),
+            [](const RecoveryCostsRule& r) {
+                if (r.amount <= 0)
+                    return QString::fromUtf8("nenáleží");
+                return cz::formatGeneral(r.amount)
+                    + QString::fromUtf8(" Kč za každou pohledávku mezi podnikateli; podle prvního dne prodlení");
+            }),
     };
 }
 

@@ -51,6 +51,31 @@ const DatedRule<LateFeeRule>& lateFeeRules();
 LateFeeRule lateFeeRuleAt(const QDate& date);
 QString lateFeeEndedWarning();
 
+// Interest on child maintenance: a share of the amount owed for each day of
+// the first months of the delay, the statutory rate after them. Chosen by
+// the first day of the delay; a row whose share is 0 leaves maintenance to
+// the statutory rule.
+struct ChildMaintenanceRule {
+    double perDay = 0; // fraction of the amount owed
+    int months = 0;    // how long the daily share runs, counted from the due date
+    bool applies() const { return perDay > 0 && months > 0; }
+};
+const DatedRule<ChildMaintenanceRule>& childMaintenanceRules();
+// The rule for the delay that follows `due`.
+ChildMaintenanceRule childMaintenanceRuleOfDelay(const QDate& due);
+
+// The fixed costs of recovering a claim between businesses, chosen by the
+// first day of the delay; 0 where the law gave none.
+struct RecoveryCostsRule {
+    double amount = 0; // crowns for each claim
+};
+const DatedRule<RecoveryCostsRule>& recoveryCostsRules();
+RecoveryCostsRule recoveryCostsOfDelay(const QDate& due);
+// The refusal of the costs for a delay that began before the law gave them,
+// and for child maintenance, which is never a claim between businesses.
+QString recoveryCostsTooEarlyMessage();
+QString recoveryCostsNotForMaintenanceMessage();
+
 // The tables as the legal-state listing shows them.
 QList<LawTable> lawTables();
 

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kNever = -1; // declared, never supplied
 constexpr int kSame = -2;  // no VAT variant
+// The claims grid's column of the recovery costs (the amount, or empty).
+constexpr int kClaimCosts = 10;
 
 struct FieldMap {
     const char* name;
@@ -44,7 +46,7 @@ const std::vector<DataSetMap>& interestSets()
         {"frxUserDataSetUrokPohledavky",
          Calculation::Claims,
          {{"sequence", 0}, {"amount", 1}, {"from", 2}, {"to", 3}, {"days", 4}, {"tarif", 5}, {"interest", 6},
-          {"debt", 7}, {"suma1", kNever}}},
+          {"debt", 7}, {"suma1", kNever}, {"costs", kClaimCosts}}},
         {"frxUserDataSetUrokUhrady", Calculation::Payments, {{"sequence2", 0}, {"amount2", 1}, {"date", 2}}},
     };
     return sets;
@@ -229,11 +231,30 @@ QString InterestSource::variable(const QString& name) const
         return QStringLiteral("Suma: ") + footerSum(m_calc.grid(Calculation::Payments), 1);
     if (name == QLatin1String("suma_celk"))
         return m_calc.statement;
+    if (name == QLatin1String("suma_naklady"))
+        return QStringLiteral("Náklady spojené s uplatněním pohledávek: ") + footerSum(claims, kClaimCosts);
+    if (name == QLatin1String("suma_celkem")) {
+        // The debt with the costs: the two sums as the sum row shows them.
+        const std::optional<double> debt = cz::tryParseNumber(claims.sumText(7));
+        const std::optional<double> costs = cz::tryParseNumber(claims.sumText(kClaimCosts));
+        if (!debt || !costs)
+            return QString();
+        return QStringLiteral("Celkem s náklady: ") + cz::formatAmount(*debt + *costs);
+    }
     return QString();
 }
 
-bool InterestSource::flag(const QString&) const
+bool InterestSource::flag(const QString& name) const
 {
+    // "costs": some claim carries the recovery costs.
+    if (name == QLatin1String("costs")) {
+        const CalcGrid& claims = m_calc.grid(Calculation::Claims);
+        for (int r = 1; r <= report::recordCount(claims); ++r) {
+            if (!claims.cell(r, kClaimCosts).isEmpty())
+                return true;
+        }
+        return false;
+    }
     return true;
 }
 

@@ -120,9 +120,21 @@ ReportDef buildInterestReport()
     def.title = {titleBar(variable(0, kPrintableWidth, "title"))};
 
     GroupDef group;
-    group.lists << columnList("Pohledávky", "frxUserDataSetUrokPohledavky", kClaimColumns,
-                              band({Row{{variable(33, 80, "suma_urok", style(10, true)),
-                                         variable(117, 73, "suma1", style(10, true))}}}));
+    // The recovery costs print only when a claim carries them: a column at
+    // the right and two more footer lines, their sum and the debt with them;
+    // a report without them looks as it always did.
+    const auto withCosts = [](Cell c) {
+        c.showIf = QStringLiteral("costs");
+        return c;
+    };
+    ListDef claims = columnList(
+        "Pohledávky", "frxUserDataSetUrokPohledavky", kClaimColumns,
+        band({Row{{variable(33, 80, "suma_urok", style(10, true)), variable(117, 73, "suma1", style(10, true))}},
+              Row{{withCosts(variable(33, kPrintableWidth - 33, "suma_naklady", style(10, true)))}},
+              Row{{withCosts(variable(117, 73, "suma_celkem", style(10, true)))}}}));
+    claims.header.rows[0].cells << label(164.3, 24.7, "náklady", "costs", style(10, true, true));
+    claims.record.rows[0].cells << field(164.3, 24.7, "costs", "costs", style(10, false, true));
+    group.lists << claims;
     group.lists << columnList("Úhrady", "frxUserDataSetUrokUhrady", kPaymentColumns,
                               band({Row{{variable(3, 110, "suma2", style(10, true))}}}));
     ListDef account;

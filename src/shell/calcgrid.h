@@ -31,6 +31,7 @@ public:
         int hiddenColumns = 0;    // data columns beyond the headed ones (not shown)
         RowHeights rowHeights = RowHeights::Fixed;
         QList<int> amounts;       // columns that hold amounts: shown to the right whether summed or not
+        QList<int> unshown = {};  // headed columns kept but not shown (their header is empty)
     };
 
     explicit CalcGrid(Layout layout, QObject* parent = nullptr);
@@ -39,6 +40,9 @@ public:
     QString header(int col) const;            // "" for column 0 and hidden columns
     int columnTotal() const { return m_columns; }           // including column 0
     int visibleColumnCount() const { return m_columns - m_layout.hiddenColumns; }
+    // Whether views show the column: below visibleColumnCount() and not one
+    // of the layout's unshown columns.
+    bool isShown(int col) const { return col < visibleColumnCount() && !m_layout.unshown.contains(col); }
     RowHeights rowHeights() const { return m_layout.rowHeights; }
     bool isAmount(int col) const { return m_layout.amounts.contains(col); }
     // Row numbers centred, amounts to the right, everything else to the left.

@@ -7,9 +7,12 @@ CalcGrid::Layout layoutOf(Calculation::GridId id)
     using RH = CalcGrid::RowHeights;
     switch (id) {
     case Calculation::Claims:
+        // Column 9 holds the type marker, not shown; column 10 the recovery
+        // costs, added after the marker so that every older column keeps
+        // its number.
         return {"grdUrokZProdleni1",
-                {"částka", "od", "do", "dnů", "sazba", "úrok", "dlužná částka", "poznámka"},
-                {6, 7}, 1, RH::Fixed, {1, 6, 7}};
+                {"částka", "od", "do", "dnů", "sazba", "úrok", "dlužná částka", "poznámka", "", "náklady"},
+                {6, 7, 10}, 0, RH::Fixed, {1, 6, 7, 10}, {9}};
     case Calculation::Payments:
         return {"grdUrokZProdleni2", {"částka", "datum úhrady", "pohledávka č."}, {1}, 0, RH::Fixed, {1}};
     case Calculation::CourtProceedings:

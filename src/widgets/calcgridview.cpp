@@ -345,9 +345,8 @@ void CalcGridView::applyHiddenColumns()
 {
     if (!m_grid)
         return;
-    const int visible = m_grid->visibleColumnCount();
     for (int c = 0; c < m_grid->columnCount(); ++c) {
-        const bool hide = c >= visible || m_userHidden.contains(c) || m_zeroWidth.contains(c);
+        const bool hide = !m_grid->isShown(c) || m_userHidden.contains(c) || m_zeroWidth.contains(c);
         if (m_table->isColumnHidden(c) != hide) {
             m_table->setColumnHidden(c, hide);
             if (!hide) {

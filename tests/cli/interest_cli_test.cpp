@@ -60,17 +60,17 @@ TEST_F(InterestCli, ClaimPrintsTheNewRow)
 {
     CliRun r = runCli({"claim", "0", "10 000", "31.12.2019", "31.12.2020", "10", "faktura"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, printed("10000\t31.12.2019\t31.12.2020\t366\t10\t1 000,00\t11 000,00\tfaktura\t\n"));
+    EXPECT_EQ(r.out, printed("10000\t31.12.2019\t31.12.2020\t366\t10\t1 000,00\t11 000,00\tfaktura\t\t\n"));
 
     // The fee type fills and closes the rate field: the typed rate is not taken.
     r = runCli({"claim", "2", "100", "10.01.2020", "15.03.2020", "7"});
-    EXPECT_EQ(r.out, printed("100\t10.01.2020\t15.03.2020\t66\t0.0025\t75,00\t175,00\t\t\n"));
+    EXPECT_EQ(r.out, printed("100\t10.01.2020\t15.03.2020\t66\t0.0025\t75,00\t175,00\t\t\t\n"));
 
     r = runCli({"claim", "4", "10000", "01.07.2010", "31.12.2012"});
-    EXPECT_EQ(r.out, printed("10000\t01.07.2010\t31.12.2012\t914\t\t1 940,68\t11 940,68\t\tjistina\n"));
+    EXPECT_EQ(r.out, printed("10000\t01.07.2010\t31.12.2012\t914\t\t1 940,68\t11 940,68\t\tjistina\t\n"));
 
     r = runCli({"claim", "3", "2000", "1.1.2021", "11.1.2021", "0,05"});
-    EXPECT_EQ(r.out, printed("2000\t1.1.2021\t11.1.2021\t10\t0,05\t10,00\t2 010,00\t\tdenní\n"));
+    EXPECT_EQ(r.out, printed("2000\t1.1.2021\t11.1.2021\t10\t0,05\t10,00\t2 010,00\t\tdenní\t\n"));
 }
 
 TEST_F(InterestCli, ClaimRefusalsGoToStderr)
@@ -96,7 +96,94 @@ TEST_F(InterestCli, ClaimRefusalsGoToStderr)
     const CliRun r = runCli({"--program-folder", dir.path(), "claim", "1", "100", "01.01.2020", "01.02.2020"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, QStringLiteral("'' is not a valid date\n"));
-    EXPECT_EQ(runCli({"claim", "5", "100", "01.01.2020", "01.02.2020"}).status, 1);
+    EXPECT_EQ(runCli({"claim", "6", "100", "01.01.2020", "01.02.2020"}).status, 1);
+}
+
+TEST_F(InterestCli, ChildMaintenanceAndRecoveryCostsOfTheLawOf2026)
+{
+    // The worked example: 181 days of delay (16.01. to 15.07.2026, the six
+    // months ending on the due date's number) at 2,5 ‰ of 5 000 a day.
+    CliRun r = runCli({"claim", "5", "5000", "15.01.2026", "15.07.2026"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, printed("5000\t15.01.2026\t15.07.2026\t181\t\t2 262,50\t7 262,50\t\tvýživné\t\n"));
+    // Plain statutory interest of the same claim keeps its own figure.
+    r = runCli({"claim", "1", "5000", "15.01.2026", "15.07.2026"});
+    EXPECT_EQ(r.out, printed("5000\t15.01.2026\t15.07.2026\t181\t\t285,14\t5 285,14\t\t\t\n"));
+    // A delay that began before 2026 keeps the statutory rule.
+    r = runCli({"claim", "5", "5000", "30.12.2025", "15.07.2026"});
+    EXPECT_EQ(r.out, printed("5000\t30.12.2025\t15.07.2026\t197\t\t310,34\t5 310,34\t\tvýživné\t\n"));
+
+    // The costs: a column of their own; refused before the law gave them.
+    r = runCli({"claim", "--naklady", "1", "10000", "15.01.2026", "15.07.2026"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.endsWith(printed("\t\t1 200,00\n"))) << r.out.toStdString();
+    r = runCli({"claim", "--naklady", "1", "10000", "30.06.2013", "31.12.2013"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, interest::recoveryCostsTooEarlyMessage() + QLatin1Char('\n'));
+    r = runCli({"claim", "--naklady", "5", "5000", "15.01.2026", "15.07.2026"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, interest::recoveryCostsNotForMaintenanceMessage() + QLatin1Char('\n'));
+
+    // The statement: a maintenance claim and a payment before the six months
+    // end; a statutory claim with the costs.
+    const QString claims = file("claims.csv", {{"5", "5000", "15.01.2026", "15.08.2026", "", "", ""},
+                                               {"1", "10000", "15.01.2026", "15.08.2026", "", "", "1"}});
+    const QString payments = file("payments.csv", {{"1000", "15.03.2026", "1"}});
+    r = runCli({"statement", claims, payments});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(printed("Dnů prodlení: 59\nÚrok: 737,50\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(printed("Dnů prodlení: 153\nÚrok: 1 491,21\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(printed("Náklady spojené s uplatněním pohledávky: 1 200,00\n"))) << r.out.toStdString();
+    const QString bad = file("bad.csv", {{"1", "10000", "15.01.2026", "15.08.2026", "", "", "ano"}});
+    EXPECT_EQ(runCli({"statement", bad, payments}).status, 2);
+}
+
+TEST_F(InterestCli, RecoveryCostsAreSavedAndReopened)
+{
+    // A document as an older program wrote it has no "naklady": off. The
+    // program's own save writes it only for a claim that carries the costs.
+    const QString in = dir.filePath(QStringLiteral("in.xml"));
+    QFile f(in);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\"?><Kalkulace><Osoba text=\"K\"/><Anotace text=\"V\"/><Tisk/>"
+            "<UrokZProdleni note=\"\">"
+            "<UrokPohledavka amount=\"10000\" date=\"15.01.2026\" interest=\"15.07.2026\" pct=\"\" note=\"\" daily=\"\"/>"
+            "<UrokPohledavka amount=\"10000\" date=\"15.01.2026\" interest=\"15.07.2026\" pct=\"\" note=\"\" daily=\"\" "
+            "naklady=\"1 200,00\"/>"
+            "<UrokPohledavka amount=\"5000\" date=\"15.01.2026\" interest=\"15.07.2026\" pct=\"\" note=\"\" "
+            "daily=\"výživné\"/>"
+            "</UrokZProdleni><OdmenaAdvokata/><SoudniPoplatky/><CestovniNahrady/><NPC/></Kalkulace>");
+    f.close();
+    const QString out = dir.filePath(QStringLiteral("out.xml"));
+    CliRun r = runCli({"convert", in, out});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QFile saved(out);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(saved.readAll());
+    EXPECT_EQ(xml.count(QStringLiteral("naklady=")), 1) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(printed("daily=\"\" naklady=\"1 200,00\"/>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(printed("daily=\"výživné\"/>"))) << xml.toStdString();
+
+    // Opened again: the same three claims, the costs on the second only, the
+    // maintenance claim with its figure.
+    r = runCli({"show", out});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(printed("\n10000\t15.01.2026\t15.07.2026\t181\t\t570,27\t10 570,27\t\t\t\n")))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(printed("\n10000\t15.01.2026\t15.07.2026\t181\t\t570,27\t10 570,27\t\t\t1 200,00\n")))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(printed("\n5000\t15.01.2026\t15.07.2026\t181\t\t2 262,50\t7 262,50\t\tvýživné\t\n")))
+        << r.out.toStdString();
+}
+
+TEST_F(InterestCli, TheLawListingShowsTheRowsOf2026)
+{
+    const CliRun r = runCli({"law"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8("Úrok z prodlení u výživného pro dítě"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8("NV 351/2013 Sb., § 2 odst. 2 (NV 517/2025 Sb.)")));
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8("Náklady spojené s uplatněním pohledávky")));
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8("NV 351/2013 Sb., § 3")));
 }
 
 TEST_F(InterestCli, StatutoryPrintsInterestOwedAndTheBreakdown)
@@ -157,8 +244,8 @@ TEST_F(InterestCli, StatementGoesOnPastRefusedLines)
                             QString::fromUtf8("Zadejte datum úhrady.")}));
     // No payments were entered: the short form, which rewrites the
     // statutory claim's amount owed only.
-    EXPECT_EQ(r.out, lines({printed("1\t1000\t01.07.2013\t31.12.2013\t183\t\t40,36\t1 040,36\t\t"),
-                            printed("2\t100\t10.01.2020\t15.03.2020\t66\t0.0025\t75,00\t175,00\tpoplatek\t")}));
+    EXPECT_EQ(r.out, lines({printed("1\t1000\t01.07.2013\t31.12.2013\t183\t\t40,36\t1 040,36\t\t\t"),
+                            printed("2\t100\t10.01.2020\t15.03.2020\t66\t0.0025\t75,00\t175,00\tpoplatek\t\t")}));
 
     r = runCli({"statement", claims, dir.filePath(QStringLiteral("missing.csv"))});
     EXPECT_EQ(r.status, 2);

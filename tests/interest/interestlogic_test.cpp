@@ -1,6 +1,7 @@
 #include "interestfixture.h"
 
 #include "interest/interestlogic.h"
+#include "interest/interestmath.h"
 #include "interest/statement.h"
 #include "shell/calculation.h"
 #include "shell/messages.h"
@@ -60,7 +61,7 @@ TEST_F(InterestLogic, ChoosingATypeSetsTheRateField)
         int type;
         const char* rate;
         bool enabled;
-    } cases[] = {{0, "", true}, {1, "", false}, {2, "0.0025", false}, {3, "", true}, {4, "", false}};
+    } cases[] = {{0, "", true}, {1, "", false}, {2, "0.0025", false}, {3, "", true}, {4, "", false}, {5, "", false}};
     for (const Case& c : cases) {
         InterestForm f;
         f.edSazba = QStringLiteral("12");
@@ -70,13 +71,14 @@ TEST_F(InterestLogic, ChoosingATypeSetsTheRateField)
         EXPECT_EQ(f.edSazba, u(c.rate)) << c.type;
         EXPECT_EQ(f.edSazbaEnabled, c.enabled) << c.type;
     }
-    EXPECT_EQ(calculationTypeItems().size(), 5);
+    EXPECT_EQ(calculationTypeItems().size(), 6);
     EXPECT_EQ(calculationTypeItems().at(4), u("zákonný úrok z prodlení - na jistinu"));
+    EXPECT_EQ(calculationTypeItems().at(5), u("výživné pro dítě"));
 }
 
 TEST_F(InterestLogic, AStoredRowTellsItsType)
 {
-    for (int type = 0; type < 5; ++type) {
+    for (int type = 0; type < ClaimTypeCount; ++type) {
         ASSERT_TRUE(addClaim(type, "1000", "01.01.2020", "01.02.2020", type == 3 ? "0,05" : "10").added);
         const CalcGrid& claims = calc.claims();
         EXPECT_EQ(storedClaimType(claims.cell(type + 1, 5), claims.cell(type + 1, 9)), type);
@@ -172,20 +174,20 @@ TEST_F(InterestLogic, AddedClaimRowsHoldTheirCells)
     ASSERT_TRUE(o.added);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(claimCells(1), (QStringList{u("10000"), u("31.12.2019"), u("31.12.2020"), u("366"), u("10"),
-                                          amt("1 000,00"), amt("11 000,00"), u("faktura 12/2019"), QString()}));
+                                          amt("1 000,00"), amt("11 000,00"), u("faktura 12/2019"), QString(), QString()}));
     // The inputs keep their contents.
     EXPECT_EQ(f.edCastka, u("10 000,00"));
     EXPECT_EQ(f.edUrokPoznamka, u("faktura 12/2019"));
 
     ASSERT_TRUE(addClaim(2, "100", "10.01.2020", "15.03.2020").added);
     EXPECT_EQ(claimCells(2), (QStringList{u("100"), u("10.01.2020"), u("15.03.2020"), u("66"), u("0.0025"), u("75,00"),
-                                          u("175,00"), QString(), QString()}));
+                                          u("175,00"), QString(), QString(), QString()}));
     ASSERT_TRUE(addClaim(3, "1234,5", "1.1.2021", "11.1.2021", "0,05").added);
     EXPECT_EQ(claimCells(3), (QStringList{u("1234,5"), u("1.1.2021"), u("11.1.2021"), u("10"), u("0,05"), u("6,17"),
-                                          amt("1 240,67"), QString(), u("denní")}));
+                                          amt("1 240,67"), QString(), u("denní"), QString()}));
     ASSERT_TRUE(addClaim(1, "10000", "01.07.2010", "31.12.2012").added);
     EXPECT_EQ(claimCells(4), (QStringList{u("10000"), u("01.07.2010"), u("31.12.2012"), u("914"), QString(),
-                                          amt("1 940,68"), amt("11 940,68"), QString(), QString()}));
+                                          amt("1 940,68"), amt("11 940,68"), QString(), QString(), QString()}));
     ASSERT_TRUE(addClaim(4, "10000", "01.07.2010", "31.12.2012").added);
     EXPECT_EQ(claimCells(5).at(8), u("jistina"));
     EXPECT_EQ(calc.claims().sumText(6), u("4962,53"));

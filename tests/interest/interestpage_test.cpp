@@ -3,6 +3,7 @@
 #include "interestfixture.h"
 
 #include "interest/interestmath.h"
+#include "interest/statutoryrules.h"
 #include "interest/ui/interestpage.h"
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
@@ -13,6 +14,7 @@
 #include "widgets/datepicker.h"
 #include "widgets/linklabel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -100,6 +102,70 @@ TEST_F(InterestPageTest, AddsAClaimAndAPaymentAndComputes)
     emit child<CalcGridView>("grdUrokZProdleni1")->deleteRequested(1);
     EXPECT_EQ(calc.payments().cell(1, 3), QString());
     EXPECT_EQ(target->count(), 2);
+}
+
+TEST_F(InterestPageTest, AChildMaintenanceClaimWithTheWorkedExampleAndTheCostsBox)
+{
+    ASSERT_TRUE(page.loadRateTable());
+    auto* type = child<QComboBox>("cbVypocet1");
+    ASSERT_EQ(type->count(), 6);
+    EXPECT_EQ(type->itemText(5), u("výživné pro dítě"));
+    type->setCurrentIndex(5);
+    emit type->activated(5);
+    EXPECT_FALSE(child<QLineEdit>("edSazba")->isEnabled());
+    auto* costs = child<QCheckBox>("chbNaklady");
+    EXPECT_EQ(costs->text(), u("náklady spojené s uplatněním pohledávky (1 200 Kč)"));
+    EXPECT_FALSE(costs->isChecked());
+
+    child<QLineEdit>("edCastka")->setText(u("5000"));
+    child<DatePicker>("dtDatumSplatnosti")->setText(u("15.01.2026"));
+    child<DatePicker>("dtUrokKeDni")->setText(u("15.07.2026"));
+    child<QPushButton>("btnPohledavky")->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
+    ASSERT_EQ(calc.claims().dataRowCount(), 1);
+    EXPECT_EQ(calc.claims().cell(1, 4), u("181"));
+    EXPECT_EQ(calc.claims().cell(1, 6), amt("2 262,50"));
+    EXPECT_EQ(calc.claims().cell(1, 7), amt("7 262,50"));
+
+    // The box on a maintenance claim is refused; on a statutory one the
+    // costs join the row in their own column, which the grid shows.
+    costs->setChecked(true);
+    child<QPushButton>("btnPohledavky")->click();
+    EXPECT_EQ(messages.lastText(), interest::recoveryCostsNotForMaintenanceMessage());
+    EXPECT_EQ(calc.claims().dataRowCount(), 1);
+    type->setCurrentIndex(1);
+    emit type->activated(1);
+    EXPECT_TRUE(costs->isChecked()); // the box stays as the user left it
+    child<QPushButton>("btnPohledavky")->click();
+    ASSERT_EQ(calc.claims().dataRowCount(), 2);
+    EXPECT_EQ(calc.claims().cell(2, interest::kRecoveryCostsColumn), amt("1 200,00"));
+    auto* grid = child<CalcGridView>("grdUrokZProdleni1");
+    EXPECT_FALSE(grid->isColumnHidden(interest::kRecoveryCostsColumn));
+    EXPECT_TRUE(grid->isColumnHidden(9));
+
+    // The page reset clears the box.
+    page.resetInputs();
+    EXPECT_FALSE(costs->isChecked());
+}
+
+TEST_F(InterestPageTest, DISABLED_RenderToTmp)
+{
+    ASSERT_TRUE(page.loadRateTable());
+    auto* type = child<QComboBox>("cbVypocet1");
+    type->setCurrentIndex(5);
+    emit type->activated(5);
+    child<QLineEdit>("edCastka")->setText(u("5000"));
+    child<DatePicker>("dtDatumSplatnosti")->setText(u("15.01.2026"));
+    child<DatePicker>("dtUrokKeDni")->setText(u("15.08.2026"));
+    child<QPushButton>("btnPohledavky")->click();
+    type->setCurrentIndex(1);
+    emit type->activated(1);
+    child<QCheckBox>("chbNaklady")->setChecked(true);
+    child<QLineEdit>("edCastka")->setText(u("10000"));
+    child<QPushButton>("btnPohledavky")->click();
+    child<QPushButton>("btnCompute")->click();
+    page.show();
+    EXPECT_TRUE(page.grab().save(QStringLiteral("/tmp/tolarius-interest.png")));
 }
 
 TEST_F(InterestPageTest, TheClaimListFollowsAddedDeletedAndOpenedClaims)

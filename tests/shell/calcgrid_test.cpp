@@ -256,7 +256,7 @@ TEST(Calculation, TheNineGridsCarryTheirHeadersAndSummedColumns)
         const char* lastHeader;
         QList<int> summed;
     } cases[] = {
-        {Calculation::Claims, 10, "poznámka", {6, 7}},
+        {Calculation::Claims, 11, "náklady", {6, 7, 10}},
         {Calculation::Payments, 4, "pohledávka č.", {1}},
         {Calculation::CourtProceedings, 5, "poznámka", {3}},
         {Calculation::CourtActs, 5, "poznámka", {3}},
@@ -271,10 +271,14 @@ TEST(Calculation, TheNineGridsCarryTheirHeadersAndSummedColumns)
         EXPECT_EQ(g.columnTotal(), c.columns) << g.name().toStdString();
         EXPECT_EQ(g.summedColumns(), c.summed) << g.name().toStdString();
     }
-    // The claims grid keeps its type marker in a tenth, unheaded column.
+    // The claims grid keeps its type marker in a tenth, unheaded column that
+    // views do not show, and the recovery costs after it.
     EXPECT_EQ(calc.claims().header(8), QString::fromUtf8("poznámka"));
     EXPECT_EQ(calc.claims().header(9), "");
-    EXPECT_EQ(calc.claims().visibleColumnCount(), 9);
+    EXPECT_FALSE(calc.claims().isShown(9));
+    EXPECT_EQ(calc.claims().header(10), QString::fromUtf8("náklady"));
+    EXPECT_TRUE(calc.claims().isShown(10));
+    EXPECT_TRUE(calc.claims().isShown(8));
 }
 
 } // namespace

@@ -246,7 +246,7 @@ TEST(CalcGridView, EveryGridOfTheCalculationShowsItsAmountsRight)
         Calculation::GridId id;
         QList<int> right;
     } cases[] = {
-        {Calculation::Claims, {1, 6, 7}},
+        {Calculation::Claims, {1, 6, 7, 10}},
         {Calculation::Payments, {1}},
         {Calculation::CourtProceedings, {3}},
         {Calculation::CourtActs, {3}},

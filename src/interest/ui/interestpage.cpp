@@ -16,6 +16,7 @@
 #include "widgets/linklabel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -102,6 +103,9 @@ QWidget* InterestPage::buildClaimsPage()
     m_btnPohledavky = new QPushButton(u("Přidat"), page);
     m_btnPohledavky->setObjectName(QStringLiteral("btnPohledavky"));
     claimValues->addWidget(m_btnPohledavky, 1, 5);
+    m_chbNaklady = new QCheckBox(u("náklady spojené s uplatněním pohledávky (1 200 Kč)"), page);
+    m_chbNaklady->setObjectName(QStringLiteral("chbNaklady"));
+    claimValues->addWidget(m_chbNaklady, 2, 3, 1, 3);
     claimValues->setColumnStretch(6, 1);
     left->addLayout(claimValues);
     connect(m_btnPohledavky, &QPushButton::clicked, this, &InterestPage::btnPohledavkyClick);
@@ -112,7 +116,7 @@ QWidget* InterestPage::buildClaimsPage()
     m_grdUrokZProdleni1->setGrid(&m_context.calc.claims());
     // The design widths of a smaller font, widened so that a whole date and
     // amount fit.
-    m_grdUrokZProdleni1->setColumnWidths({40, 80, 82, 82, 45, 55, 80, 100, 120});
+    m_grdUrokZProdleni1->setColumnWidths({40, 80, 82, 82, 45, 55, 80, 100, 120, 0, 80});
     connect(m_grdUrokZProdleni1, &CalcGridView::deleteRequested, this, [this](int row) {
         InterestForm f = form();
         if (deleteClaimRow(f, m_context.calc, row))
@@ -308,6 +312,7 @@ InterestForm InterestPage::form() const
     f.dtUrokKeDni = m_dtUrokKeDni->text();
     f.edSazba = m_edSazba->text();
     f.edSazbaEnabled = m_edSazba->isEnabled();
+    f.recoveryCosts = m_chbNaklady->isChecked();
     f.edCastka2 = m_edCastka2->text();
     f.dtDatumUhrady = m_dtDatumUhrady->text();
     f.cbPohlItems = m_cbPohlItems;
@@ -325,6 +330,7 @@ void InterestPage::applyForm(const InterestForm& f)
     m_dtUrokKeDni->setText(f.dtUrokKeDni);
     m_edSazba->setText(f.edSazba);
     m_edSazba->setEnabled(f.edSazbaEnabled);
+    m_chbNaklady->setChecked(f.recoveryCosts);
     m_edCastka2->setText(f.edCastka2);
     m_dtDatumUhrady->setText(f.dtDatumUhrady);
     showClaimList(f.cbPohlItems);

@@ -15,6 +15,7 @@ class CalcGridView;
 class DatePicker;
 class LazyPart;
 class LinkLabel;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -78,6 +79,7 @@ private:
     DatePicker* m_dtDatumSplatnosti = nullptr;
     DatePicker* m_dtUrokKeDni = nullptr;
     QLineEdit* m_edSazba = nullptr;
+    QCheckBox* m_chbNaklady = nullptr; // recovery costs of the claim
     QPushButton* m_btnPohledavky = nullptr;
     CalcGridView* m_grdUrokZProdleni1 = nullptr;
     QLineEdit* m_edCastka2 = nullptr;
