@@ -20,7 +20,7 @@ std::optional<QDate> newestDay(const QString& path)
 {
     try {
         std::optional<QDate> newest;
-        for (const QStringList& row : codelist::load(path)) {
+        for (const QStringList& row : codelist::loadOwn(path)) {
             const auto day = cz::tryParseDate(row.value(0));
             if (day && (!newest || *day > *newest))
                 newest = day;

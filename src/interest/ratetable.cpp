@@ -155,12 +155,12 @@ QString RateTable::LookupRate(const QDate& date, QList<int>* visited) const
 
 RateTable LoadRateTable(const QString& programFolder)
 {
-    return RateTable(codelist::load(QDir(programFolder).filePath(QLatin1String(kRateFileName))));
+    return RateTable(codelist::loadOwn(QDir(programFolder).filePath(QLatin1String(kRateFileName))));
 }
 
 RateTable LoadRateTable(const QString& programFolder, const QString& userFolder)
 {
-    return RateTable(codelist::load(rateFileToRead(programFolder, userFolder)));
+    return RateTable(codelist::loadOwn(rateFileToRead(programFolder, userFolder)));
 }
 
 } // namespace interest

@@ -68,7 +68,7 @@ RatePlan planRateUpdate(const QByteArray& repo, const QString& repoSource, const
         plan.readFrom = rateFileToRead(programFolder, userFolder);
         codelist::Rows table;
         try {
-            table = codelist::load(plan.readFrom);
+            table = codelist::loadOwn(plan.readFrom);
         } catch (const codelist::Error& e) {
             throw RateUpdateError(QString::fromUtf8("Tabulku sazeb nelze načíst: %1 Sazby nebyly změněny.")
                                       .arg(e.message()));

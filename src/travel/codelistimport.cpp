@@ -144,7 +144,7 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
         // The table as the program reads it now; a missing one is empty.
         codelist::Rows current;
         try {
-            current = codelist::load(plan.target);
+            current = codelist::loadOwn(plan.target);
         } catch (const codelist::Error&) {
         }
         QMap<QDate, QStringList> merged;
