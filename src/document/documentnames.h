@@ -81,8 +81,9 @@ inline constexpr int kClaimKind = 0;
 inline constexpr int kPaymentKind = 1;
 inline constexpr int kTariffKind = 2;
 
-// The sections with a note, and which note. "NPC" carries the fee page's
-// note: the compensation for lost time is a sub-page of the fee page.
+// The sections with a note, and which note. "NPC" carries the travel note,
+// as the file format has it: a document with lost-time rows and no travel
+// rows keeps its travel note there.
 struct Section {
     const char* element;
     SectionNote note;
@@ -92,7 +93,7 @@ inline constexpr std::array<Section, 5> kSections{{
     {kFees, SectionNote::Fees},
     {kCourtFees, SectionNote::CourtFees},
     {kTravel, SectionNote::Travel},
-    {kLostTime, SectionNote::Fees},
+    {kLostTime, SectionNote::Travel},
 }};
 
 // Tariff rows: "celkem" is not stored but recomputed from these two columns
