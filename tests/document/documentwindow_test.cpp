@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -262,6 +264,35 @@ TEST_F(DocumentWindow, SaveThatHadToReplaceCharactersSaysSo)
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Klient"))) << messages.lastText().toStdString();
     ASSERT_TRUE(window->openDocument(path("a.xml")));
     EXPECT_EQ(window->clientEdit()->text(), QStringLiteral("Klient") + QChar(0xFFFD));
+}
+
+TEST_F(DocumentWindow, StornoWhileALargeFileIsReadChangesNothing)
+{
+    fillClientAndRows();
+    answer = path("saved.xml");
+    window->btnSaveClick();
+    QByteArray body = "<SoudniPoplatky>";
+    for (int i = 0; i < 20000; ++i)
+        body += "<PoplatkyZaUkony date=\"1.1.2020\" text=\"úkon\" amount=\"1,00\" note=\"\"/>";
+    body += "</SoudniPoplatky>";
+    writeAll(path("large.xml"), inDocument(body));
+    // The window answers while it reads: "Storno" is pressed then.
+    bool pressed = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        if (QProgressDialog* progress = window->openProgress()) {
+            progress->cancel();
+            pressed = true;
+        }
+    });
+    EXPECT_FALSE(window->openDocument(path("large.xml")));
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
+    EXPECT_EQ(window->documentFile(), path("saved.xml"));
+    EXPECT_EQ(window->calculation().grid(Calculation::CourtActs).dataRowCount(), 1);
+    EXPECT_EQ(window->openProgress(), nullptr);
+    // Read to the end, it opens.
+    EXPECT_TRUE(window->openDocument(path("large.xml")));
+    EXPECT_EQ(window->calculation().grid(Calculation::CourtActs).dataRowCount(), 20000);
 }
 
 } // namespace

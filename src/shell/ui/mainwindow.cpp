@@ -629,6 +629,8 @@ bool MainWindow::openDocument(const QString& path)
     // mistake, or whose reading is stopped by "Storno", leaves the
     // calculation and `DocumentFile` as they were. A large file shows its
     // progress and the window keeps answering meanwhile.
+    if (m_openProgress)
+        return false; // one opening at a time, also while the window answers
     QProgressDialog progress(QStringLiteral("Otevírá se %1").arg(QFileInfo(path).fileName()),
                              QStringLiteral("Storno"), 0, 1000, this);
     progress.setObjectName(QStringLiteral("documentProgress"));
