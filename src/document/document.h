@@ -122,7 +122,11 @@ struct RestoreResult {
 // message however many rows it concerns. Afterwards the modified flag is
 // false, or true when the calculation differs from the file (a row left out,
 // a character replaced).
-RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const interest::RateTable& rates);
+// `progress` is told every few hundred rows how many are restored of all
+// (the window keeps answering meanwhile); restoring cannot be stopped.
+using RestoreProgress = std::function<void(qint64 done, qint64 total)>;
+RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const interest::RateTable& rates,
+                      const RestoreProgress& progress = {});
 
 struct OpenResult {
     bool opened = false;  // false: the file was not read and `calc` is unchanged

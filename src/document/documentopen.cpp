@@ -516,6 +516,27 @@ private:
     QHash<QString, QList<int>> m_rows;
 };
 
+// Tells the progress every few hundred rows.
+class RowTicker {
+public:
+    RowTicker(const ParsedDocument& parsed, const RestoreProgress& progress)
+        : m_progress(progress)
+    {
+        for (const RowKind& kind : kRowKinds)
+            m_total += parsed.elements.value(latin(kind.element)).size();
+    }
+    void operator()()
+    {
+        if (++m_done % 500 == 0 && m_progress)
+            m_progress(m_done, m_total);
+    }
+
+private:
+    const RestoreProgress& m_progress;
+    qint64 m_done = 0;
+    qint64 m_total = 0;
+};
+
 void restoreNotes(const ParsedDocument& parsed, Calculation& calc)
 {
     for (const Section& s : kSections) {
@@ -538,7 +559,7 @@ void restoreNotes(const ParsedDocument& parsed, Calculation& calc)
 // Claims through `btnPohledavkyClick`. Returns, by the claim's number in the
 // file, the row it became (0: left out), for the payments that point to it.
 QList<int> replayClaims(const ParsedDocument& parsed, Calculation& calc, const interest::RateTable& rates,
-                        QStringList& notRestored, Notices& notices)
+                        QStringList& notRestored, Notices& notices, RowTicker& tick)
 {
     const RowKind& kind = kRowKinds[kClaimKind];
     const QList<StoredAttributes> rows = parsed.elements.value(latin(kind.element));
@@ -549,6 +570,7 @@ QList<int> replayClaims(const ParsedDocument& parsed, Calculation& calc, const i
         const StoredAttributes& a = rows[i];
         const int number = i + 1;
         rowOfClaim.append(0);
+        tick();
         const QString place = rowPlace(kClaimKind, number) + QLatin1String(": ");
         const QString dueText = attribute(a, "date");
         const QString endText = attribute(a, "interest");
@@ -583,7 +605,7 @@ QList<int> replayClaims(const ParsedDocument& parsed, Calculation& calc, const i
 // Payments through `btnUhradyClick`, each pointing to the row its claim
 // became, so that a claim left out never hands its payments to another.
 void replayPayments(const ParsedDocument& parsed, Calculation& calc, const QList<int>& rowOfClaim,
-                    QStringList& notRestored, Notices& notices)
+                    QStringList& notRestored, Notices& notices, RowTicker& tick)
 {
     const RowKind& kind = kRowKinds[kPaymentKind];
     const QList<StoredAttributes> rows = parsed.elements.value(latin(kind.element));
@@ -592,6 +614,7 @@ void replayPayments(const ParsedDocument& parsed, Calculation& calc, const QList
     RecordingMessages shown;
     for (int i = 0; i < rows.size(); ++i) {
         const StoredAttributes& a = rows[i];
+        tick();
         const QString place = rowPlace(kPaymentKind, i + 1) + QLatin1String(": ");
         const QString dateText = attribute(a, "date");
         const auto date = cz::tryParseDate(dateText);
@@ -628,7 +651,7 @@ void replayPayments(const ParsedDocument& parsed, Calculation& calc, const QList
 
 // Every other row back into its cells as saved; a tariff row also gets its
 // "celkem", which is not stored.
-void restoreRows(const ParsedDocument& parsed, Calculation& calc, QStringList& notRestored)
+void restoreRows(const ParsedDocument& parsed, Calculation& calc, QStringList& notRestored, RowTicker& tick)
 {
     for (int k = 0; k < int(kRowKinds.size()); ++k) {
         if (k == kClaimKind || k == kPaymentKind)
@@ -638,6 +661,7 @@ void restoreRows(const ParsedDocument& parsed, Calculation& calc, QStringList& n
         const QList<StoredAttributes> rows = parsed.elements.value(latin(kind.element));
         for (int i = 0; i < rows.size(); ++i) {
             const StoredAttributes& a = rows[i];
+            tick();
             QString total;
             if (k == kTariffKind) {
                 const QString fee = attribute(a, "value");
@@ -733,7 +757,8 @@ QString RestoreResult::message() const
     return parts.join(QStringLiteral("\n\n"));
 }
 
-RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const interest::RateTable& rates)
+RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const interest::RateTable& rates,
+                      const RestoreProgress& progress)
 {
     RestoreResult result;
     calc.clearGrids();
@@ -756,9 +781,10 @@ RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const int
             calc.reportChoices[i] = cz::tryParseInteger(attribute(*a, kPrintItems[i])) == 1;
     }
     Notices notices;
-    const QList<int> rowOfClaim = replayClaims(parsed, calc, rates, result.notRestored, notices);
-    replayPayments(parsed, calc, rowOfClaim, result.notRestored, notices);
-    restoreRows(parsed, calc, result.notRestored);
+    RowTicker tick(parsed, progress);
+    const QList<int> rowOfClaim = replayClaims(parsed, calc, rates, result.notRestored, notices, tick);
+    replayPayments(parsed, calc, rowOfClaim, result.notRestored, notices, tick);
+    restoreRows(parsed, calc, result.notRestored, tick);
     restoreNotes(parsed, calc);
     result.notices << notices.lines();
     // A calculation that differs from its file says so.

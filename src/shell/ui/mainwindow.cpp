@@ -652,7 +652,9 @@ bool MainWindow::openDocument(const QString& path)
         m_messages->warning(read.error);
         return false;
     }
-    // From here on the calculation changes: it is no longer stopped.
+    // From here on the calculation changes: it is no longer stopped, and the
+    // dialog stays in front (it keeps the window from taking input) while
+    // the rows come back.
     progress.setCancelButton(nullptr);
     progress.setLabelText(QStringLiteral("Obnovují se řádky kalkulace…"));
     QCoreApplication::processEvents();
@@ -660,7 +662,15 @@ bool MainWindow::openDocument(const QString& path)
     setDocumentFile(path);
     auto* interestPage = pageOf<InterestPage>();
     const document::RestoreResult restored = document::restore(
-        read.document, m_calc, interestPage ? interestPage->rates() : interest::RateTable());
+        read.document, m_calc, interestPage ? interestPage->rates() : interest::RateTable(),
+        [&progress, shown = false](qint64 done, qint64 total) mutable {
+            // Once shown it stays shown (Esc would hide it and free the window).
+            if (shown && !progress.isVisible())
+                progress.show();
+            progress.setValue(int(total > 0 ? done * 1000 / total : 0));
+            shown = shown || progress.isVisible();
+            QCoreApplication::processEvents();
+        });
     const bool differs = m_calc.isModified();
     m_edKlient->setText(m_calc.client);
     m_edPopis->setPlainText(m_calc.subject);
