@@ -1,6 +1,11 @@
 // Speed of the calculation document: saving and opening a document of
 // 10 000 rows, spread over all nine grids or all of them claims (each claim
 // entered again through "Přidat" on opening, its interest computed anew).
+// And the memory an opening takes per row (BM_OpenDocumentMemory, counter
+// "bytes_per_row": the growth of the peak resident size while a document of
+// 100 000 rows opens, in a child process of its own so that nothing else
+// counts). The goal is under 2 KB a row: a document at the element cap then
+// opens in well under half a gigabyte.
 #include "document/document.h"
 #include "widgetbenchmain.h"
 #include "interest/interestlogic.h"
@@ -11,8 +16,14 @@
 #include "shell/messages.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace interest;
 
@@ -117,6 +128,73 @@ void BM_OpenDocument(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_OpenDocument)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::kMillisecond);
+
+// The peak resident size of this process so far, in bytes.
+qint64 peakResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+void BM_OpenDocumentMemory(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.xml"));
+    {
+        Calculation source;
+        fillCalculation(source, rows, true);
+        if (!document::save(path, source, programFolder()).ok())
+            state.SkipWithError("save failed");
+    }
+    qint64 perRow = 0;
+    int opened = 0;
+    for (auto _ : state) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) {
+            state.SkipWithError("pipe failed");
+            break;
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            // What the parent freed goes back to the system and the peak
+            // starts again from here.
+            malloc_trim(0);
+            QFile clear(QStringLiteral("/proc/self/clear_refs"));
+            if (clear.open(QIODevice::WriteOnly))
+                clear.write("5");
+            clear.close();
+            const qint64 before = peakResident();
+            Calculation calc;
+            RecordingMessages messages;
+            const document::OpenResult result = document::open(path, calc, rates(), messages);
+            const qint64 values[2] = {result.opened ? peakResident() - before : -1, rowCount(calc)};
+            (void)!write(pipeEnds[1], values, sizeof values);
+            _exit(0);
+        }
+        close(pipeEnds[1]);
+        qint64 values[2] = {-1, 0};
+        (void)!read(pipeEnds[0], values, sizeof values);
+        close(pipeEnds[0]);
+        waitpid(child, nullptr, 0);
+        if (values[0] < 0 || values[1] == 0) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        perRow = values[0] / values[1];
+        opened = int(values[1]);
+    }
+    state.counters["rows"] = opened;
+    state.counters["bytes_per_row"] = double(perRow);
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024 * 1024);
+}
+BENCHMARK(BM_OpenDocumentMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -95,6 +95,8 @@ int runConvert(CliContext& ctx)
         ctx.err << saved.error << Qt::endl;
         return cli::Refused;
     }
+    if (!saved.notices.isEmpty())
+        ctx.err << saved.noticeMessage() << Qt::endl;
     return cli::Ok;
 }
 

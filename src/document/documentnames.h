@@ -89,8 +89,9 @@ inline constexpr int kTariffKind = 2;
 // carries them is entered again with them ticked.
 inline constexpr const char* kClaimRecoveryCosts = "naklady";
 
-// The sections with a note, and which note. "NPC" carries the fee page's
-// note: the compensation for lost time is a sub-page of the fee page.
+// The sections with a note, and which note. "NPC" carries the travel note,
+// as the file format has it: a document with lost-time rows and no travel
+// rows keeps its travel note there.
 struct Section {
     const char* element;
     SectionNote note;
@@ -100,7 +101,7 @@ inline constexpr std::array<Section, 5> kSections{{
     {kFees, SectionNote::Fees},
     {kCourtFees, SectionNote::CourtFees},
     {kTravel, SectionNote::Travel},
-    {kLostTime, SectionNote::Fees},
+    {kLostTime, SectionNote::Travel},
 }};
 
 // Tariff rows: "celkem" is not stored but recomputed from these two columns

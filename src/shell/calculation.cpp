@@ -50,14 +50,25 @@ Calculation::Calculation(QObject* parent)
 {
     for (int i = 0; i < GridCount; ++i)
         m_grids[i] = std::make_unique<CalcGrid>(layoutOf(GridId(i)));
+    m_savedTexts = storedTexts();
 }
 
 void Calculation::setModified(bool modified)
 {
+    if (!modified)
+        m_savedTexts = storedTexts();
     if (m_modified == modified)
         return;
     m_modified = modified;
     emit modifiedChanged(modified);
+}
+
+QStringList Calculation::storedTexts() const
+{
+    QString ticks;
+    for (bool ticked : reportChoices)
+        ticks += ticked ? QLatin1Char('1') : QLatin1Char('0');
+    return {client, subject, noteInterest, noteFees, noteCourtFees, noteTravel, ticks};
 }
 
 bool Calculation::deleteRow(GridId id, int row)

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -35,8 +36,12 @@ public:
     CalcGrid& claims() { return grid(Claims); }
     CalcGrid& payments() { return grid(Payments); }
 
-    // The unsaved-changes flag ("Modified").
-    bool isModified() const { return m_modified; }
+    // The unsaved-changes flag ("Modified"). Besides what sets it, every edit
+    // of a text the document stores (client, subject, the notes, the report
+    // ticks) counts as a change until the next setModified(false): the
+    // widgets that edit them need not remember to set it.
+    bool isModified() const { return m_modified || storedTexts() != m_savedTexts; }
+    // false: what the calculation holds now is what is saved.
     void setModified(bool modified = true);
 
     // The Delete key on data row `row` of a grid: the row goes, the grid is
@@ -75,6 +80,10 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
+    // The stored texts and ticks, as one comparable value.
+    QStringList storedTexts() const;
+
     std::array<std::unique_ptr<CalcGrid>, GridCount> m_grids;
     bool m_modified = false;
+    QStringList m_savedTexts;
 };

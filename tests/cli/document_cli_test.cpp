@@ -88,7 +88,34 @@ TEST(DocumentCli, RowsLeftOutAreNamedOnStderr)
                                    "interest=\"1.1.2020\"/></UrokZProdleni></Kalkulace>");
     const CliRun r = runCli({"show", file});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.err.contains(QString::fromUtf8("UrokPohledavka č. 1"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("Prodlení – pohledávky, řádek 1: "))) << r.err.toStdString();
+}
+
+TEST(DocumentCli, ConvertOfABrokenCharacterWritesAFileThatOpensAgain)
+{
+    QTemporaryDir dir;
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Kalkulace><Osoba text=\"A")
+        + QChar(0xD800) + QStringLiteral("\"/><Anotace text=\"B\"/></Kalkulace>");
+    QByteArray bytes("\xFF\xFE");
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const QString in = writeFile(dir, "in.xml", bytes);
+    const QString out = dir.filePath("out.xml");
+    const CliRun converted = runCli({"convert", in, out});
+    ASSERT_EQ(converted.status, 0) << converted.err.toStdString();
+    EXPECT_TRUE(converted.err.contains(QString::fromUtf8("Klient: znaky"))) << converted.err.toStdString();
+    const CliRun shown = runCli({"show", out});
+    ASSERT_EQ(shown.status, 0) << shown.err.toStdString();
+    EXPECT_TRUE(shown.out.startsWith(QStringLiteral("klient\tA") + QChar(0xFFFD) + "\n")) << shown.out.toStdString();
+}
+
+TEST(DocumentCli, PipeIsRefusedNotWaitedFor)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.xml");
+    ASSERT_EQ(QProcess::execute("mkfifo", {fifo}), 0);
+    const CliRun r = runCli({"show", fifo});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("nejde o obyčejný soubor"))) << r.err.toStdString();
 }
 
 } // namespace

@@ -150,8 +150,12 @@ TEST_F(DocumentTest, NoteOfNpcNeverOverwritesAnotherPagesNote)
         {"<OdmenaAdvokata note=\"odměna\"/><CestovniNahrady note=\"cesty\"/><NPC note=\"jiná\"/>", "odměna", "cesty"},
         // an older document: the travel note repeated in "NPC"
         {"<CestovniNahrady note=\"cesty\"/><NPC note=\"cesty\"><Nahrada date=\"1.1.2020\"/></NPC>", "", "cesty"},
-        // only "NPC" carries a note: it is the fee page's
-        {"<NPC note=\"náhrada\"><Nahrada date=\"1.1.2020\"/></NPC>", "náhrada", ""},
+        // only "NPC" carries a note (no travel rows): it is the travel note
+        {"<NPC note=\"cesty\"><Nahrada date=\"1.1.2020\"/></NPC>", "", "cesty"},
+        {"<OdmenaAdvokata note=\"odměna\"/><NPC note=\"cesty\"><Nahrada date=\"1.1.2020\"/></NPC>", "odměna",
+         "cesty"},
+        // an earlier version of this program: the fee note repeated in "NPC"
+        {"<OdmenaAdvokata note=\"odměna\"/><CestovniNahrady note=\"\"/><NPC note=\"odměna\"/>", "odměna", ""},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(openBytes(inDocument(QByteArray(c.body))).opened);

@@ -6,9 +6,14 @@
 #include "shell/ui/sidepager.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 using namespace doctest;
 
@@ -164,6 +169,130 @@ TEST_F(DocumentWindow, YesOfTheSaveQuestionSavesForReal)
     EXPECT_TRUE(QFile::exists(path("yes.xml")));
     EXPECT_EQ(window->calculation().grid(Calculation::CourtActs).dataRowCount(), 0); // then "Nový" went on
     EXPECT_FALSE(window->calculation().isModified());
+}
+
+// Every edit the document stores counts as a change: the save question comes
+// before "Nový", "Otevřít" or "Konec" drops it.
+TEST_F(DocumentWindow, EveryStoredEditAsksBeforeItIsDropped)
+{
+    const struct {
+        const char* what;
+        std::function<void(MainWindow&)> edit;
+    } edits[] = {
+        {"client", [](MainWindow& w) { w.clientEdit()->setText("Jiný klient"); }},
+        {"subject", [](MainWindow& w) { w.subjectEdit()->setPlainText("Jiná věc"); }},
+        {"fee note",
+         [](MainWindow& w) {
+             w.pagerMain()->setCurrentIndex(2);
+             auto* memo = w.findChild<QPlainTextEdit*>("mOdmenaAdvokata");
+             memo->setPlainText(memo->toPlainText() + "x");
+         }},
+        {"report tick",
+         [](MainWindow& w) {
+             auto* list = w.findChild<QListWidget*>("clbReports");
+             QListWidgetItem* item = list->item(2);
+             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+         }},
+    };
+    const std::function<void(MainWindow&)> actions[] = {
+        [](MainWindow& w) { w.btnNewClick(); },
+        [](MainWindow& w) { w.btnOpenClick(); },
+        [](MainWindow& w) { w.btnExitClick(); },
+    };
+    for (const auto& e : edits) {
+        for (const auto& action : actions) {
+            fillClientAndRows();
+            answer = path("saved.xml");
+            window->setDocumentFile(QString());
+            window->btnSaveClick();
+            ASSERT_FALSE(window->calculation().isModified()) << e.what;
+            e.edit(*window);
+            EXPECT_TRUE(window->calculation().isModified()) << e.what;
+            messages.clear();
+            chosen.clear();
+            messages.queueAnswer(msg::IdCancel);
+            action(*window);
+            ASSERT_EQ(messages.entries().size(), 1) << e.what;
+            EXPECT_EQ(messages.entries()[0].text, QString::fromUtf8("Chcete uložit data?")) << e.what;
+            EXPECT_TRUE(chosen.isEmpty()) << e.what;
+            EXPECT_EQ(window->calculation().grid(Calculation::CourtActs).dataRowCount(), 1) << e.what;
+            window->calculation().clearGrids();
+            window->calculation().setModified(false);
+        }
+    }
+    // "Nový" leaves nothing unsaved behind it.
+    window->clientEdit()->setText("Klient");
+    messages.queueAnswer(msg::IdNo);
+    window->btnNewClick();
+    EXPECT_FALSE(window->calculation().isModified());
+}
+
+TEST_F(DocumentWindow, NameWithADotIsSavedAsXmlAndListedByOpen)
+{
+    fillClientAndRows();
+    answer = path("Novak s.r.o");
+    window->btnSaveClick();
+    EXPECT_TRUE(QFile::exists(path("Novak s.r.o.xml")));
+    EXPECT_FALSE(QFile::exists(path("Novak s.r.o")));
+    EXPECT_EQ(window->documentFile(), path("Novak s.r.o.xml"));
+    EXPECT_EQ(QDir(files.path()).entryList({"*.xml", "*.XML"}, QDir::Files), QStringList({"Novak s.r.o.xml"}));
+}
+
+TEST_F(DocumentWindow, OpeningShowsOneMessageForAllItsWarnings)
+{
+    QByteArray body = "<UrokZProdleni>";
+    for (int i = 0; i < 3; ++i)
+        body += "<UrokPohledavka amount=\"100\" date=\"1.2.2014\" interest=\"1.3.2014\" pct=\"0.0025\"/>";
+    for (int i = 0; i < 20; ++i)
+        body += "<UrokPohledavka amount=\"\" date=\"1.2.2014\" interest=\"1.3.2014\" pct=\"8\"/>";
+    body += "</UrokZProdleni>";
+    writeAll(path("fees.xml"), inDocument(body));
+    ASSERT_TRUE(window->openDocument(path("fees.xml")));
+    ASSERT_EQ(messages.entries().size(), 1) << messages.texts().join("\n---\n").toStdString();
+    EXPECT_TRUE(messages.lastText().contains(QString::fromUtf8("řádky 1, 2, 3"))) << messages.lastText().toStdString();
+    EXPECT_EQ(window->calculation().claims().dataRowCount(), 3);
+    EXPECT_TRUE(window->calculation().isModified());
+}
+
+TEST_F(DocumentWindow, SaveThatHadToReplaceCharactersSaysSo)
+{
+    fillClientAndRows();
+    window->clientEdit()->setText(QStringLiteral("Klient") + QChar(0xD800));
+    answer = path("a.xml");
+    window->btnSaveClick();
+    EXPECT_FALSE(window->calculation().isModified());
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Klient"))) << messages.lastText().toStdString();
+    ASSERT_TRUE(window->openDocument(path("a.xml")));
+    EXPECT_EQ(window->clientEdit()->text(), QStringLiteral("Klient") + QChar(0xFFFD));
+}
+
+TEST_F(DocumentWindow, StornoWhileALargeFileIsReadChangesNothing)
+{
+    fillClientAndRows();
+    answer = path("saved.xml");
+    window->btnSaveClick();
+    QByteArray body = "<SoudniPoplatky>";
+    for (int i = 0; i < 20000; ++i)
+        body += "<PoplatkyZaUkony date=\"1.1.2020\" text=\"úkon\" amount=\"1,00\" note=\"\"/>";
+    body += "</SoudniPoplatky>";
+    writeAll(path("large.xml"), inDocument(body));
+    // The window answers while it reads: "Storno" is pressed then.
+    bool pressed = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        if (QProgressDialog* progress = window->openProgress()) {
+            progress->cancel();
+            pressed = true;
+        }
+    });
+    EXPECT_FALSE(window->openDocument(path("large.xml")));
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
+    EXPECT_EQ(window->documentFile(), path("saved.xml"));
+    EXPECT_EQ(window->calculation().grid(Calculation::CourtActs).dataRowCount(), 1);
+    EXPECT_EQ(window->openProgress(), nullptr);
+    // Read to the end, it opens.
+    EXPECT_TRUE(window->openDocument(path("large.xml")));
+    EXPECT_EQ(window->calculation().grid(Calculation::CourtActs).dataRowCount(), 20000);
 }
 
 } // namespace

@@ -230,10 +230,10 @@ TEST_F(DocumentFaults, BadDateInTheThirdClaimCostsThatClaimOnly)
     EXPECT_EQ(opened.grid(Calculation::CourtActs).dataRowCount(), 1);
     EXPECT_EQ(opened.noteInterest, "n");
     ASSERT_EQ(result.notRestored.size(), 2) << result.message().toStdString();
-    EXPECT_TRUE(result.notRestored[0].contains(QStringLiteral("UrokPohledavka č. 3")));
+    EXPECT_TRUE(result.notRestored[0].startsWith(QString::fromUtf8("Prodlení – pohledávky, řádek 3: ")));
     EXPECT_TRUE(result.notRestored[0].contains(QStringLiteral("31.02.2020")));
-    EXPECT_TRUE(result.notRestored[1].contains(QStringLiteral("UrokUhrady č. 1")));
-    EXPECT_TRUE(result.message().startsWith(QString::fromUtf8("Tyto řádky se ze souboru nepodařilo obnovit:")));
+    EXPECT_TRUE(result.notRestored[1].startsWith(QString::fromUtf8("Prodlení – úhrady, řádek 1: ")));
+    EXPECT_TRUE(result.message().startsWith(QString::fromUtf8("Tyto řádky se ze souboru nepodařilo obnovit")));
     EXPECT_TRUE(opened.isModified());
 }
 
@@ -247,7 +247,7 @@ TEST_F(DocumentFaults, TariffRowWithAnUnreadableNumberIsNamed)
     const document::OpenResult result = openBody(body, opened);
     EXPECT_EQ(opened.grid(Calculation::TariffFees).dataRowCount(), 1);
     ASSERT_EQ(result.notRestored.size(), 1);
-    EXPECT_TRUE(result.notRestored[0].contains(QStringLiteral("'abc' is not a valid floating point value")));
+    EXPECT_EQ(result.notRestored[0], QString::fromUtf8("Odměna – tarifní, řádek 2: odměna „abc“ není číslo"));
 }
 
 TEST_F(DocumentFaults, HugeDocumentOpensWhole)

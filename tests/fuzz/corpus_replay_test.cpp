@@ -25,5 +25,6 @@ void replay(const char* folder, int (*target)(const uint8_t*, size_t))
 TEST(FuzzCorpus, CodeList) { replay("codelist", &fuzzCodeList); }
 TEST(FuzzCorpus, Number) { replay("number", &fuzzNumber); }
 TEST(FuzzCorpus, Date) { replay("date", &fuzzDate); }
+TEST(FuzzCorpus, Document) { replay("document", &fuzzDocument); }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST(HelpCatalog, EveryTopicOfTheWindowHasAPageBesideTheProgram)
     for (int t = 2; t <= 15; ++t)
         if (t != 11 && t != 12 && t != 13)
             topics << t;
-    topics << helpcatalog::kLinksTopic << helpcatalog::kSourcesTopic;
+    topics << helpcatalog::kLinksTopic << helpcatalog::kSourcesTopic << helpcatalog::kDocumentsTopic;
     for (int topic : topics) {
         const helpcatalog::Page& page = helpcatalog::page(topic);
         EXPECT_EQ(page.topic, topic);

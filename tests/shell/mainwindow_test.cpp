@@ -93,16 +93,21 @@ TEST_F(MainWindowTest, FirstActivationRunsOnceAndShowsTheVersion)
     EXPECT_EQ(window->pagerMain()->currentIndex(), 3);
 }
 
-TEST_F(MainWindowTest, ClientAndSubjectFollowTheTopBarWithoutMarkingChanges)
+// The client and the subject are saved in the document: typing them is a
+// change that "Nový" asks about before dropping it.
+TEST_F(MainWindowTest, ClientAndSubjectFollowTheTopBarAndCountAsChanges)
 {
     window->firstActivation();
     window->clientEdit()->setText("Novák");
     window->subjectEdit()->setPlainText("žaloba o zaplacení");
     EXPECT_EQ(window->topPanelText(1), "Novák");
     EXPECT_EQ(window->topPanelText(2), "žaloba o zaplacení");
+    EXPECT_TRUE(window->calculation().isModified());
+    messages.queueAnswer(msg::IdNo);
+    window->btnNewClick();
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.entries()[0].text, QString::fromUtf8("Chcete uložit data?"));
     EXPECT_FALSE(window->calculation().isModified());
-    window->btnNewClick(); // nothing to ask
-    EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(window->clientEdit()->text(), "");
     EXPECT_EQ(window->topPanelText(1), "");
     EXPECT_EQ(window->topPanelText(2), "");

@@ -32,12 +32,15 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -526,9 +529,10 @@ void MainWindow::resetAllPages()
 void MainWindow::newCalculation()
 {
     resetAllPages();
-    m_calc.setModified(false);
     m_edKlient->clear();
     m_edPopis->clear();
+    // After the texts are emptied: an empty calculation has nothing unsaved.
+    m_calc.setModified(false);
     m_topPanels[1]->clear();
     m_topPanels[2]->clear();
     m_bottomPanels[5]->clear();
@@ -569,6 +573,13 @@ QString MainWindow::chooseFile(bool forSaving)
     return dialog.selectedFiles().constFirst();
 }
 
+QString MainWindow::chooseSavePath()
+{
+    // The dialog adds its suffix only to a name without a dot: "Novák s.r.o"
+    // would be saved without ".xml" and "Otevřít" would not list it.
+    return document::withDocumentSuffix(chooseFile(true));
+}
+
 void MainWindow::btnSaveClick()
 {
     focusBottomBar();
@@ -580,7 +591,7 @@ void MainWindow::btnSaveClick()
     }
     QString path = m_documentFile;
     if (path.isEmpty()) {
-        path = chooseFile(true);
+        path = chooseSavePath();
         if (path.isEmpty())
             return;
     }
@@ -592,6 +603,8 @@ void MainWindow::btnSaveClick()
         return;
     }
     setDocumentFile(path);
+    if (!saved.notices.isEmpty())
+        m_messages->warning(saved.noticeMessage());
 }
 
 void MainWindow::btnSaveAsClick()
@@ -613,24 +626,65 @@ void MainWindow::btnOpenClick()
 bool MainWindow::openDocument(const QString& path)
 {
     // Read and checked whole before anything is reset: a file opened by
-    // mistake leaves the calculation and `DocumentFile` as they were.
-    const document::ReadResult read = document::read(path);
+    // mistake, or whose reading is stopped by "Storno", leaves the
+    // calculation and `DocumentFile` as they were. A large file shows its
+    // progress and the window keeps answering meanwhile.
+    if (m_openProgress)
+        return false; // one opening at a time, also while the window answers
+    QProgressDialog progress(QStringLiteral("Otevírá se %1").arg(QFileInfo(path).fileName()),
+                             QStringLiteral("Storno"), 0, 1000, this);
+    progress.setObjectName(QStringLiteral("documentProgress"));
+    progress.setWindowTitle(QStringLiteral("Otevřít"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    m_openProgress = &progress;
+    const QScopeGuard forget([this] { m_openProgress = nullptr; });
+    const document::ReadResult read = document::read(path, [&progress](qint64 done, qint64 total) {
+        progress.setValue(int(total > 0 ? done * 1000 / total : 0));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    if (read.cancelled)
+        return false;
     if (!read.ok) {
         m_messages->warning(read.error);
         return false;
     }
+    // From here on the calculation changes: it is no longer stopped, and the
+    // dialog stays in front (it keeps the window from taking input) while
+    // the rows come back.
+    progress.setCancelButton(nullptr);
+    progress.setLabelText(QStringLiteral("Obnovují se řádky kalkulace…"));
+    QCoreApplication::processEvents();
     resetAllPages();
     setDocumentFile(path);
     auto* interestPage = pageOf<InterestPage>();
     const document::RestoreResult restored = document::restore(
-        read.document, m_calc, interestPage ? interestPage->rates() : interest::RateTable(), *m_messages);
+        read.document, m_calc, interestPage ? interestPage->rates() : interest::RateTable(),
+        [&progress, shown = false](qint64 done, qint64 total) mutable {
+            // Once shown it stays shown (Esc would hide it and free the window).
+            if (shown && !progress.isVisible())
+                progress.show();
+            progress.setValue(int(total > 0 ? done * 1000 / total : 0));
+            shown = shown || progress.isVisible();
+            QCoreApplication::processEvents();
+        });
+    const bool differs = m_calc.isModified();
     m_edKlient->setText(m_calc.client);
     m_edPopis->setPlainText(m_calc.subject);
     for (CalculatorPage* p : builtPages())
         p->refreshFromCalculation();
     m_printChoices->syncFromCalculation();
-    if (!restored.notRestored.isEmpty())
-        m_messages->warning(restored.message());
+    // The controls now show what was opened, in their own form of it (a
+    // memo keeps no carriage returns): that is the opened calculation.
+    m_calc.setModified(differs);
+    progress.close();
+    // One message for the whole opening, however many rows it concerns.
+    const QString message = restored.message();
+    if (!message.isEmpty())
+        m_messages->warning(message);
     return true;
 }
 

@@ -31,6 +31,7 @@ class PrintChoicesPage;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressDialog;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -99,7 +100,11 @@ public:
 
     // Opens `path` as "Otevřít" does after the file was chosen. A file that is
     // not a calculation document changes nothing. False when nothing opened.
+    // A large file shows a progress dialog whose "Storno" stops the reading
+    // and changes nothing.
     bool openDocument(const QString& path);
+    // The progress dialog while a document is being read (tests), else nullptr.
+    QProgressDialog* openProgress() const { return m_openProgress; }
 
     // The file dialogs of "Otevřít" and "Uložit": given whether a file is to
     // be saved and the folder to start in, return the chosen path or an empty
@@ -146,6 +151,7 @@ private:
     void showHelp();
     void endProgram();
     QString chooseFile(bool forSaving);
+    QString chooseSavePath();
     void focusBottomBar();
 
     QString m_programFolder;
@@ -165,6 +171,7 @@ private:
     std::unique_ptr<infosystem::UrlOpener> m_urlOpener;
     HelpViewer* m_helpViewer = nullptr;
     bool m_handingOver = false;
+    QProgressDialog* m_openProgress = nullptr;
 
     SidePager* m_pagerMain = nullptr;
     QList<LazyPart*> m_pageHosts;   // main pager index = list index + 1
