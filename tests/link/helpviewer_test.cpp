@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -70,7 +71,8 @@ TEST(HelpViewer, OpensATopicAndGoesBackAndForward)
     EXPECT_EQ(viewer.currentTopic(), help::kMainPagerTopic);
     QApplication::processEvents();
     viewer.resize(1000, 700);
-    EXPECT_TRUE(viewer.grab().save("/tmp/tolarius-help-contents.png"));
+    QTemporaryDir pictures;
+    EXPECT_TRUE(viewer.grab().save(pictures.filePath("help-contents.png")));
 }
 
 TEST(HelpViewer, SearchFindsThePagesThatHoldEveryWord)
@@ -91,8 +93,9 @@ TEST(HelpViewer, SearchFindsThePagesThatHoldEveryWord)
     viewer.show();
     viewer.resize(1000, 700);
     QApplication::processEvents();
-    EXPECT_TRUE(viewer.grab().save("/tmp/tolarius-help-search.png"));
+    QTemporaryDir pictures;
+    EXPECT_TRUE(viewer.grab().save(pictures.filePath("help-search.png")));
     viewer.showTopic(helpcatalog::kSourcesTopic);
     QApplication::processEvents();
-    EXPECT_TRUE(viewer.grab().save("/tmp/tolarius-help-sources.png"));
+    EXPECT_TRUE(viewer.grab().save(pictures.filePath("help-sources.png")));
 }

@@ -28,11 +28,4 @@ TEST(LegalStatePage, ListsEveryTableAndRowReadOnly)
     EXPECT_EQ(row2013->text(3), QStringLiteral("21 %"));
 }
 
-TEST(LegalStatePage, DISABLED_RenderToTmp)
-{
-    LegalStatePage page;
-    page.resize(1000, 700);
-    EXPECT_TRUE(page.grab().save(QStringLiteral("/tmp/tolarius-legalstate.png")));
-}
-
 } // namespace
