@@ -21,6 +21,7 @@ const QList<Page>& pages()
         {12, "Nastavení", "tisk.html", "Tisk"},
         {kLinksTopic, "", "predpisy.html", "Související předpisy"},
         {kSourcesTopic, "", "zdroje.html", "Zdroje sazeb a cen"},
+        {kExportsTopic, "", "exporty.html", "Exporty"},
     };
     return list;
 }

@@ -18,6 +18,7 @@ struct Page {
 // The pages that are not the topic of a page of the window.
 inline constexpr int kLinksTopic = 16;
 inline constexpr int kSourcesTopic = 17;
+inline constexpr int kExportsTopic = 21;
 
 const QList<Page>& pages();
 

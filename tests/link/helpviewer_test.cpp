@@ -29,10 +29,10 @@ TEST(HelpCatalog, EveryTopicOfTheWindowHasAPageBesideTheProgram)
     for (int t = 2; t <= 15; ++t)
         if (t != 11 && t != 12 && t != 13)
             topics << t;
-    topics << helpcatalog::kLinksTopic << helpcatalog::kSourcesTopic;
-    for (int topic : topics) {
-        const helpcatalog::Page& page = helpcatalog::page(topic);
-        EXPECT_EQ(page.topic, topic);
+    topics << helpcatalog::kLinksTopic << helpcatalog::kSourcesTopic << helpcatalog::kExportsTopic;
+    for (int topic : topics)
+        EXPECT_EQ(helpcatalog::page(topic).topic, topic);
+    for (const helpcatalog::Page& page : helpcatalog::pages()) {
         QFile file(helpFolder() + QLatin1String(page.file));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.file;
         const QString html = QString::fromUtf8(file.readAll());
@@ -41,8 +41,21 @@ TEST(HelpCatalog, EveryTopicOfTheWindowHasAPageBesideTheProgram)
             << page.file;
         EXPECT_TRUE(html.contains(QStringLiteral("lang=\"cs\""))) << page.file;
     }
-    EXPECT_EQ(helpcatalog::pages().size(), topics.size());
     EXPECT_EQ(helpcatalog::page(999).topic, help::kMainPagerTopic);
+}
+
+TEST(HelpPages, TheExportsPageNamesEveryExportAndTheHomePageTheFieldsAsOnScreen)
+{
+    HelpViewer viewer(helpFolder());
+    viewer.showTopic(helpcatalog::kExportsTopic);
+    const QString exports = viewer.browser()->toPlainText();
+    for (const char* what : {"Uložit jako PDF", "Exportovat", "*.csv", "*.odt", "Uložit do kalendáře", "*.ics"})
+        EXPECT_TRUE(exports.contains(QString::fromUtf8(what))) << what;
+    viewer.showTopic(help::kMainPagerTopic);
+    const QString home = viewer.browser()->toPlainText();
+    EXPECT_TRUE(home.contains(QString::fromUtf8("Věc")));
+    EXPECT_FALSE(home.contains(QString::fromUtf8("Popis")));
+    EXPECT_TRUE(home.contains(QString::fromUtf8("exporty")));
 }
 
 TEST(HelpViewer, OpensATopicAndGoesBackAndForward)
@@ -82,6 +95,12 @@ TEST(HelpViewer, SearchFindsThePagesThatHoldEveryWord)
     EXPECT_FALSE(viewer.search("repo ČNB").contains(6));
     EXPECT_TRUE(viewer.search("").isEmpty());
     EXPECT_TRUE(viewer.search("xyzzy-neexistuje").isEmpty());
+    // Diacritics and letter case do not matter, either way round.
+    const QList<int> plain = viewer.search("urok z prodleni");
+    EXPECT_TRUE(plain.contains(2));
+    EXPECT_EQ(plain, viewer.search(QString::fromUtf8("úrok z prodlení")));
+    EXPECT_EQ(viewer.search("STAVENI LHUTY"), viewer.search(QString::fromUtf8("stavění lhůty")));
+    EXPECT_TRUE(viewer.search("staveni lhuty").contains(9));
 
     viewer.findChild<QLineEdit*>("edHelpSearch")->setText(QStringLiteral("sazba"));
     viewer.runSearch();
