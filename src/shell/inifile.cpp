@@ -133,6 +133,12 @@ IniDocument IniDocument::read(const QString& path)
         return doc;
     }
     file.close();
+    return fromBytes(bytes);
+}
+
+IniDocument IniDocument::fromBytes(const QByteArray& bytes)
+{
+    IniDocument doc;
     doc.m_state = State::Read;
     doc.m_bom = bytes.startsWith(kBom);
     const QByteArrayView body = QByteArrayView(bytes).sliced(doc.m_bom ? kBom.size() : 0);
@@ -264,6 +270,11 @@ bool IniDocument::save(const QString& path, QString* reason) const
             *reason = m_error;
         return false;
     }
+    return ReplaceFileContent(path, toBytes(), reason);
+}
+
+QByteArray IniDocument::toBytes() const
+{
     const QByteArray eol = m_eol.toLatin1();
     QByteArray bytes;
     if (m_bom)
@@ -279,7 +290,7 @@ bool IniDocument::save(const QString& path, QString* reason) const
             bytes += eol;
         }
     }
-    return ReplaceFileContent(path, bytes, reason);
+    return bytes;
 }
 
 QString DecodeSettingsLine(QByteArrayView line)

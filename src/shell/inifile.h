@@ -39,6 +39,8 @@ public:
     // An empty document of a missing file.
     IniDocument() = default;
     static IniDocument read(const QString& path);
+    // The document of a file's content (state Read).
+    static IniDocument fromBytes(const QByteArray& bytes);
 
     State state() const { return m_state; }
     // The system's reason when the file could not be read.
@@ -58,6 +60,8 @@ public:
     // Replaces the file with this document, unless it was unreadable. Returns
     // false with the reason when nothing was written.
     bool save(const QString& path, QString* reason = nullptr) const;
+    // The content save() writes: the bytes read, where nothing was changed.
+    QByteArray toBytes() const;
 
 private:
     std::optional<QString> storedValue(const QString& section, const QString& key) const;
