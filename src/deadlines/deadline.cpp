@@ -62,7 +62,9 @@ std::optional<Deadline> computeDeadline(const QDate& event, Unit unit, qint64 co
     }
     // The deadline stops on the suspension's first day within it and runs
     // on the day after the suspension's last: a suspension that began before
-    // the event holds the start back to that day.
+    // the event holds the start back to that day. "Within" is measured
+    // against the last day by the count, before any move off a non-working
+    // day.
     if (suspension && suspension->from <= d.rawEnd && suspension->to >= d.firstDay) {
         d.counted = Suspension{std::max(suspension->from, d.firstDay), suspension->to};
         d.suspensionDays = d.counted->days();
