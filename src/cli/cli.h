@@ -8,6 +8,7 @@
 // Commands register themselves from their own file:
 //   static const CliRegistrar reg{{"rate", "rate DATE", &runRate}};
 
+#include "cli/cliargs.h"
 #include "shell/addchecks.h"
 #include "shell/messages.h"
 
@@ -54,12 +55,6 @@ class PrintingMessages : public RecordingMessages {
 public:
     explicit PrintingMessages(QTextStream& err);
 };
-
-// Splits "--name value" options from positional arguments. Known options are
-// listed without dashes; an unknown option or one without a value returns
-// false.
-bool parseOptions(const QStringList& args, const QStringList& known, QStringList& positional,
-                  QMap<QString, QString>& options);
 
 // A position of `tree` as typed; an empty text chooses nothing (-1). `offset`
 // is the number of the first item (the lost-time items count from 1).

@@ -3,9 +3,12 @@
 // view and the coloured days of the year view. The page logic writes them, the
 // widgets paint them, the tests read them.
 
+#include "deadlines/deadline.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace deadlines {
 
@@ -67,6 +70,9 @@ struct CalendarState {
     QList<Bar> bars;
     QList<DayMarks> marks;
     QDate shownMonth; // a day of the month the month view shows
+    // The deadlines 1 and 2 whose bars the month view shows; the year view's
+    // deadline marks are drawn from these alone.
+    std::optional<Deadline> drawn[2];
 
     // The bars and marks that cover `date`, in drawing order.
     QList<Bar> barsOn(const QDate& date) const;

@@ -36,7 +36,7 @@ std::optional<Deadline> computeDeadline(const QDate& event, Unit unit, qint64 co
 {
     if (!inCalendar(event) || count > kMaxCount || count < -kMaxCount)
         return std::nullopt;
-    if (suspension && (!inCalendar(suspension->from) || !inCalendar(suspension->to)))
+    if (suspension && (!inCalendar(suspension->from) || !inCalendar(suspension->to) || suspension->to < suspension->from))
         return std::nullopt;
     Deadline d;
     d.event = event;
@@ -60,7 +60,15 @@ std::optional<Deadline> computeDeadline(const QDate& event, Unit unit, qint64 co
         d.rawEnd = event.addMonths(int(unit == Unit::Years ? 12 * count : count));
         break;
     }
-    d.suspensionDays = suspension ? suspension->days() : 0;
+    // The deadline stops on the suspension's first day within it and runs
+    // on the day after the suspension's last: a suspension that began before
+    // the event holds the start back to that day. "Within" is measured
+    // against the last day by the count, before any move off a non-working
+    // day.
+    if (suspension && suspension->from <= d.rawEnd && suspension->to >= d.firstDay) {
+        d.counted = Suspension{std::max(suspension->from, d.firstDay), suspension->to};
+        d.suspensionDays = d.counted->days();
+    }
     QDate end = d.rawEnd.addDays(d.suspensionDays);
     if (!inCalendar(end))
         return std::nullopt;
@@ -83,10 +91,13 @@ QString explanation(const Deadline& d)
 {
     QStringList lines;
     lines << QStringLiteral("konec podle počtu jednotek: %1").arg(endText(d.rawEnd));
-    if (d.suspensionDays != 0)
-        lines << QStringLiteral("stavění lhůty: %1, konec %2")
-                     .arg(dayCountText(d.suspensionDays),
-                          endText(d.rawEnd.addDays(d.suspensionDays)));
+    if (d.counted)
+        lines << QStringLiteral("stavění lhůty %1 – %2: %3, konec %4")
+                     .arg(cz::formatDate(d.counted->from), cz::formatDate(d.counted->to),
+                          dayCountText(d.suspensionDays), endText(d.rawEnd.addDays(d.suspensionDays)));
+    else if (d.suspension)
+        lines << QStringLiteral("stavění lhůty %1 – %2 leží mimo běh lhůty a nepočítá se")
+                     .arg(cz::formatDate(d.suspension->from), cz::formatDate(d.suspension->to));
     for (const SkippedDay& s : d.skipped)
         lines << QStringLiteral("%1 není pracovní den (%2)").arg(cz::formatDate(s.date), s.reason);
     lines << QStringLiteral("konec lhůty: %1").arg(endText(d.end));

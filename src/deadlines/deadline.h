@@ -22,12 +22,17 @@ enum class Unit { Days, Weeks, Months, Years };
 const QStringList& unitNames();
 std::optional<Unit> unitFromName(const QString& name);
 
+// A period during which the deadline does not run ("stavění lhůty"). Only
+// its part inside the running deadline counts: the days from the deadline's
+// first day on, when it begins no later than the deadline's last day by the
+// count. A suspension that begins after that day, or ends before the first
+// day, does not touch the deadline.
 struct Suspension {
     QDate from;
     QDate to;
-    // Both days counted; a suspension that ends before it starts gives a
-    // length below one, which shortens the deadline as the program always did.
+    // Both days counted.
     qint64 days() const { return from.daysTo(to) + 1; }
+    bool operator==(const Suspension&) const = default;
 };
 
 struct SkippedDay {
@@ -39,11 +44,12 @@ struct Deadline {
     QDate event;
     Unit unit = Unit::Days;
     qint64 count = 0;
-    std::optional<Suspension> suspension;
+    std::optional<Suspension> suspension; // as typed
 
     QDate firstDay;             // the day after the event
     QDate rawEnd;               // the end by the count alone
-    qint64 suspensionDays = 0;  // added to the raw end
+    std::optional<Suspension> counted; // the part of the suspension that counts
+    qint64 suspensionDays = 0;  // its length, added to the raw end
     QList<SkippedDay> skipped;  // non-working days passed over, in order
     QDate end;                  // the last day of the deadline
 };
@@ -53,7 +59,8 @@ struct Deadline {
 inline constexpr qint64 kMaxCount = 3'660'000;
 
 // The deadline, or nullopt when the end would leave the calendar (years
-// 1 … 9999 or a count beyond kMaxCount).
+// 1 … 9999 or a count beyond kMaxCount) or the suspension ends before it
+// begins.
 std::optional<Deadline> computeDeadline(const QDate& event, Unit unit, qint64 count,
                                         const std::optional<Suspension>& suspension = std::nullopt);
 

@@ -12,8 +12,6 @@ namespace {
 
 const QDate kDayZero(1899, 12, 30); // the first day no event can be
 
-const QString kCaptionHead = QStringLiteral("<FONT  size=\"14\" face=\"Verdana\">");
-
 QString barText(const QString& name, const QString& fallback)
 {
     return QStringLiteral("    ") + (name.isEmpty() ? fallback : name);
@@ -28,14 +26,12 @@ QString describeUnit(Unit unit)
 
 QString resultCaption(bool computed)
 {
-    return kCaptionHead + (computed ? QStringLiteral("Konec lhůty:") : QStringLiteral("Konec lhůty: "))
-           + QStringLiteral("</FONT>");
+    return computed ? QStringLiteral("Konec lhůty:") : QStringLiteral("Konec lhůty: ");
 }
 
 QString periodCaption(bool computed)
 {
-    return kCaptionHead + (computed ? QStringLiteral("Délka lhůty:") : QStringLiteral("Délka lhůty: "))
-           + QStringLiteral("</FONT>");
+    return computed ? QStringLiteral("Délka lhůty:") : QStringLiteral("Délka lhůty: ");
 }
 
 DeadlineOutcome readDeadline(const DeadlineForm& form)
@@ -68,6 +64,11 @@ DeadlineOutcome readDeadline(const DeadlineForm& form)
             out.refusal = QStringLiteral("Počátek i konec stavění lhůty musí být platná data.");
             return out;
         }
+        if (*to < *from) {
+            out.refusal = QStringLiteral("Konec stavění lhůty (%1) je před jeho počátkem (%2).")
+                              .arg(cz::formatDate(*to), cz::formatDate(*from));
+            return out;
+        }
         suspension = Suspension{*from, *to};
     }
     // A count that is not a whole number, or a negative one, is no deadline:
@@ -95,24 +96,24 @@ QList<Bar> deadlineBars(int which, const Deadline& d, const DeadlineForm& form)
         which == 1 ? QStringLiteral("Stavění lhůty 1") : QStringLiteral("Stavění lhůty 2");
     const quint32 running = which == 1 ? colour::Blue : colour::Purple;
     const QString text = barText(form.name, fallback);
-    if (d.suspensionDays == 0)
+    if (!d.counted)
         return {{d.firstDay, d.end, text, running, which, true, which == 1}};
-    const Suspension& s = *d.suspension;
-    return {
-        {d.firstDay, s.from.addDays(-1), text, running, which, true, false},
-        {s.from, s.to, barText(form.suspensionName, suspensionFallback), colour::Red, which, true, false},
-        {s.to.addDays(1), d.end, text, running, which, true, false},
-    };
+    const Suspension& s = *d.counted;
+    QList<Bar> bars;
+    // A suspension that began before the event leaves nothing before it.
+    if (d.firstDay < s.from)
+        bars.append({d.firstDay, s.from.addDays(-1), text, running, which, true, false});
+    bars.append({s.from, s.to, barText(form.suspensionName, suspensionFallback), colour::Red, which, true, false});
+    bars.append({s.to.addDays(1), d.end, text, running, which, true, false});
+    return bars;
 }
 
 QList<DayMarks> deadlineMarks(int which, const Deadline& d)
 {
     const quint32 running = which == 1 ? colour::Green : colour::Purple;
-    if (d.suspensionDays == 0)
+    if (!d.counted)
         return {{d.firstDay, d.end, running, which, QString(), true}};
-    if (which != 1)
-        return {};
-    const Suspension& s = *d.suspension;
+    const Suspension& s = *d.counted;
     QList<DayMarks> marks;
     const DayMarks ranges[] = {
         {d.firstDay, s.from.addDays(-1), running, which, QString(), true},
@@ -130,16 +131,34 @@ DeadlineOutcome computeDeadline(int which, const DeadlineForm& form, CalendarSta
     DeadlineOutcome out = readDeadline(form);
     if (out.status != DeadlineStatus::Computed)
         return out;
+    // Deadline 1 starts the month view afresh, deadline 2 replaces its own
+    // bars. The year view shows what the month view shows, and the holidays.
     if (which == 1) {
         calendar.bars.clear();
-        calendar.marks.clear();
+        calendar.drawn[1].reset();
     } else {
         calendar.bars.removeIf([which](const Bar& b) { return b.tag == which; });
     }
     calendar.shownMonth = out.deadline->firstDay;
     calendar.bars += deadlineBars(which, *out.deadline, form);
-    calendar.marks += deadlineMarks(which, *out.deadline);
+    calendar.drawn[which - 1] = out.deadline;
+    redrawDeadlineMarks(calendar);
     return out;
+}
+
+void forgetDeadline(int which, CalendarState& calendar)
+{
+    calendar.bars.removeIf([which](const Bar& b) { return b.tag == which; });
+    calendar.drawn[which - 1].reset();
+    redrawDeadlineMarks(calendar);
+}
+
+void redrawDeadlineMarks(CalendarState& calendar)
+{
+    calendar.marks.removeIf([](const DayMarks& m) { return m.tag == 1 || m.tag == 2; });
+    for (int which = 1; which <= 2; ++which)
+        if (const std::optional<Deadline>& d = calendar.drawn[which - 1])
+            calendar.marks += deadlineMarks(which, *d);
 }
 
 bool countChangeComputes(const QString& count)
@@ -168,7 +187,9 @@ void resetDeadlineForm(DeadlineForm& form, const QDate& today)
 void clearDeadlines(CalendarState& calendar, DeadlineForm& first, DeadlineForm& second)
 {
     calendar.bars.clear();
-    calendar.marks.clear();
+    calendar.drawn[0].reset();
+    calendar.drawn[1].reset();
+    redrawDeadlineMarks(calendar);
     for (DeadlineForm* f : {&first, &second})
         *f = DeadlineForm();
 }
@@ -264,11 +285,11 @@ QString deadlineIcs(int which, const Deadline& d, const DeadlineForm& form, cons
     about << QStringLiteral("Datum události: %1").arg(cz::formatDate(d.event))
           << QStringLiteral("Typ lhůty: %1").arg(describeUnit(d.unit))
           << QStringLiteral("Počet jednotek: %1").arg(d.count);
-    if (d.suspensionDays != 0) {
+    if (d.counted) {
         const QString name = form.suspensionName.trimmed();
         about << QStringLiteral("Stavění lhůty%1: %2 – %3 (%4)")
                      .arg(name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name),
-                          cz::formatDate(d.suspension->from), cz::formatDate(d.suspension->to),
+                          cz::formatDate(d.counted->from), cz::formatDate(d.counted->to),
                           dayCountText(d.suspensionDays));
     }
     about << QStringLiteral("Konec lhůty: %1").arg(endText(d.end));

@@ -25,7 +25,8 @@ struct DeadlineForm {
     QString suspensionName; // `edStaveni1`
 };
 
-// The result caption's two texts.
+// The result caption's two texts (plain text: the page shows them as its
+// other captions, not in a font of their own).
 QString resultCaption(bool computed);
 // The caption of the period's length.
 QString periodCaption(bool computed);
@@ -48,14 +49,25 @@ struct DeadlineOutcome {
 DeadlineOutcome readDeadline(const DeadlineForm& form);
 
 // `ComputeDeadline1` / `ComputeDeadline2`: computes deadline `which` (1 or
-// 2) and draws it into the calendar. Deadline 1 starts the calendar afresh;
-// deadline 2 replaces its own bars and adds its days to the year view.
+// 2) and draws it into the calendar. Deadline 1 starts the month view afresh
+// (deadline 2's bars go too); deadline 2 replaces its own bars. The year view
+// then shows the days of the deadlines the month view shows, and the
+// holidays: nothing of an earlier computation stays. A refusal changes
+// nothing.
 DeadlineOutcome computeDeadline(int which, const DeadlineForm& form, CalendarState& calendar);
+
+// Takes deadline `which` off the calendar (its inputs were refused, so what
+// it drew is no longer its result).
+void forgetDeadline(int which, CalendarState& calendar);
+
+// The year view's deadline days afresh from the deadlines drawn; the holiday
+// marks stay.
+void redrawDeadlineMarks(CalendarState& calendar);
 
 // The bars of a computed deadline as the month view draws them, in order.
 QList<Bar> deadlineBars(int which, const Deadline& d, const DeadlineForm& form);
-// The year view's days of a computed deadline (deadline 2 with a suspension
-// marks none).
+// The year view's days of a computed deadline: the running days in the
+// deadline's colour, the counted suspension red.
 QList<DayMarks> deadlineMarks(int which, const Deadline& d);
 
 // Triggers: a change of the count computes when the count is a whole number;
@@ -69,8 +81,8 @@ bool keyComputes(int which, const DeadlineForm& form);
 // The reset of all pages: the count empty, the event today, "Lhůta podle dnů".
 void resetDeadlineForm(DeadlineForm& form, const QDate& today);
 
-// "Vymazat kalendář" of "Lhůtník": no bars, no marks (the holiday marks come
-// back with the next change of the displayed months), empty inputs.
+// "Vymazat kalendář" of "Lhůtník": no bars, no deadline marks (the holidays
+// stay marked), empty inputs.
 void clearDeadlines(CalendarState& calendar, DeadlineForm& first, DeadlineForm& second);
 
 // ---- length of a period ------------------------------------------------------

@@ -1,12 +1,16 @@
 #include "deadlines/holidays.h"
 
 #include "shell/czech.h"
+#include "shell/lawmarks.h"
 
 namespace deadlines {
 
 namespace {
 
 const QDate kGoodFridayLaw(2016, 1, 1); // Good Friday has been a holiday since 2016
+// 17 November has also been "Mezinárodní den studentstva" since the law
+// 48/2019 Sb., art. I, in force on the day of its promulgation.
+const QDate kStudentsDayLaw(2019, 2, 15);
 
 // Days named alike by the calendar and by the list.
 const HolidayDay kLabourDay{5, 1, "Svátek práce"};
@@ -16,17 +20,46 @@ const HolidayDay kJanHus{7, 6, "Den upálení mistra Jana Husa"};
 const HolidayDay kStatehood{9, 28, "Den české státnosti"};
 const HolidayDay kCzechoslovakia{10, 28, "Den vzniku samostatného československého státu"};
 const HolidayDay kFreedomDay{11, 17, "Den boje za svobodu a demokracii"};
+const HolidayDay kFreedomAndStudentsDay{11, 17, "Den boje za svobodu a demokracii a Mezinárodní den studentstva"};
 const HolidayDay kChristmasEve{12, 24, "Štědrý den"};
 const HolidayDay kGoodFriday{0, -2, "Velký pátek"};
-const QList<HolidayDay> kSinceMay = {kLabourDay, kVictoryDay, kCyrilMethodius, kJanHus,
-                                     kStatehood, kCzechoslovakia, kFreedomDay, kChristmasEve};
+QList<HolidayDay> sinceMay(const HolidayDay& freedomDay)
+{
+    return {kLabourDay, kVictoryDay, kCyrilMethodius, kJanHus, kStatehood, kCzechoslovakia, freedomDay, kChristmasEve};
+}
+const QList<HolidayDay> kSinceMay = sinceMay(kFreedomDay);
+const QList<HolidayDay> kSinceMay2019 = sinceMay(kFreedomAndStudentsDay);
 
 // The fixed days and Easter Monday, named as the calendar names them.
-const QList<HolidayDay> kDaysOfRest = QList<HolidayDay>{{1, 1, "Den obnovy samostatného českého státu\rNový rok"}}
-                                      + kSinceMay
-                                      + QList<HolidayDay>{{12, 25, "1. svátek vánoční"},
-                                                          {12, 26, "2. svátek vánoční"},
-                                                          {0, 1, "Velikonoční pondělí"}};
+QList<HolidayDay> calendarDays(const QList<HolidayDay>& sinceMay)
+{
+    return QList<HolidayDay>{{1, 1, "Den obnovy samostatného českého státu\rNový rok"}} + sinceMay
+           + QList<HolidayDay>{{12, 25, "1. svátek vánoční"}, {12, 26, "2. svátek vánoční"}, {0, 1, "Velikonoční pondělí"}};
+}
+const QList<HolidayDay> kDaysOfRest = calendarDays(kSinceMay);
+
+// The days of `rule` in `year`, each as the rule has it on that very day (a
+// day renamed in spring carries the new name in November), in the order of
+// the rule's row valid at the year's end.
+QList<std::pair<QDate, const HolidayDay*>> daysIn(const DatedRule<QList<HolidayDay>>& rule, int year)
+{
+    QList<std::pair<QDate, const HolidayDay*>> found;
+    const auto* atEnd = rule.rowAt(QDate(year, 12, 31));
+    if (!atEnd)
+        return found;
+    for (const HolidayDay& h : atEnd->value) {
+        const QDate date = h.in(year);
+        const auto* onDay = rule.rowAt(date);
+        if (!onDay)
+            continue;
+        for (const HolidayDay& same : onDay->value)
+            if (same.month == h.month && same.day == h.day) {
+                found.append({date, &same});
+                break;
+            }
+    }
+    return found;
+}
 
 } // namespace
 
@@ -63,6 +96,8 @@ const DatedRule<QList<HolidayDay>>& daysOfRest()
     static const DatedRule<QList<HolidayDay>> rule = {
         {QDate(), kDaysOfRest},
         {kGoodFridayLaw, kDaysOfRest + QList<HolidayDay>{kGoodFriday}},
+        {kStudentsDayLaw, calendarDays(kSinceMay2019) + QList<HolidayDay>{kGoodFriday},
+         "zákon č. 48/2019 Sb., čl. I (§ 1 zákona č. 245/2000 Sb.): název 17. listopadu", lawmarks::kVerified},
     };
     return rule;
 }
@@ -72,7 +107,7 @@ namespace {
 // The name of the law's holiday on `date` (UTF-8), nullptr for none.
 const char* holidayOn(const QDate& date)
 {
-    const std::optional<QList<HolidayDay>> days = daysOfRest().at(QDate(date.year(), 1, 1));
+    const std::optional<QList<HolidayDay>> days = daysOfRest().at(date);
     if (!days)
         return nullptr;
     for (const HolidayDay& h : *days) {
@@ -119,10 +154,9 @@ const HolidayTable& HolidayTable::instance()
 HolidayTable::HolidayTable()
 {
     for (int year = kFirstYear; year <= kLastYear; ++year) {
-        for (const HolidayDay& h : daysOfRest().valueAt(QDate(year, 1, 1), {})) {
-            const QDate date = h.in(year);
+        for (const auto& [date, h] : daysIn(daysOfRest(), year)) {
             m_byDate.insert(date, int(m_entries.size()));
-            m_entries.append({date, QString::fromUtf8(h.name)});
+            m_entries.append({date, QString::fromUtf8(h->name)});
         }
     }
 }
@@ -174,6 +208,8 @@ const DatedRule<QList<HolidayDay>>& listEras()
          listDays({{kNewYear, kEaster, kLabourDay, {5, 8, "Den osvobození od fašismu"}}, kList1991End, kChristmas})},
         {QDate(2001, 1, 1), listDays({{kNewYear, kEaster}, kSinceMay, kChristmas})},
         {kGoodFridayLaw, listDays({{kNewYear, kGoodFriday, kEaster}, kSinceMay, kChristmas})},
+        {kStudentsDayLaw, listDays({{kNewYear, kGoodFriday, kEaster}, kSinceMay2019, kChristmas}),
+         "zákon č. 48/2019 Sb., čl. I (§ 1 zákona č. 245/2000 Sb.): název 17. listopadu", lawmarks::kVerified},
     };
     return rule;
 }
@@ -186,13 +222,18 @@ QString dayMonthText(const QDate& date)
 
 } // namespace
 
+int listStartYear(const QDate& today)
+{
+    return std::clamp(today.year(), kListFirstYear, kListLastYear);
+}
+
 QList<HolidayListRow> holidayList(int year)
 {
     QList<HolidayListRow> rows;
     if (year < kListFirstYear || year > kListLastYear)
         return rows;
-    for (const HolidayDay& h : listEras().valueAt(QDate(year, 1, 1), {}))
-        rows.append({dayMonthText(h.in(year)), QString::fromUtf8(h.name)});
+    for (const auto& [date, h] : daysIn(listEras(), year))
+        rows.append({dayMonthText(date), QString::fromUtf8(h->name)});
     return rows;
 }
 

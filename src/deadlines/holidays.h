@@ -76,6 +76,8 @@ struct HolidayListRow {
 QList<HolidayListRow> holidayList(int year);
 inline constexpr int kListFirstYear = 1951;
 inline constexpr int kListLastYear = 2100;
-inline constexpr int kListStartYear = 2008; // the year the list shows after a reset
+// The year the list shows after a reset: the current one (within the list's
+// years).
+int listStartYear(const QDate& today);
 
 } // namespace deadlines

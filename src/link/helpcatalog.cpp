@@ -22,6 +22,7 @@ const QList<Page>& pages()
         {kLinksTopic, "", "predpisy.html", "Související předpisy"},
         {kSourcesTopic, "", "zdroje.html", "Zdroje sazeb a cen"},
         {kDocumentsTopic, "", "dokumenty.html", "Uložení a otevření výpočtu"},
+        {kExportsTopic, "", "exporty.html", "Exporty"},
     };
     return list;
 }

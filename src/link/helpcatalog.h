@@ -19,6 +19,7 @@ struct Page {
 inline constexpr int kLinksTopic = 16;
 inline constexpr int kSourcesTopic = 17;
 inline constexpr int kDocumentsTopic = 18;
+inline constexpr int kExportsTopic = 21;
 
 const QList<Page>& pages();
 

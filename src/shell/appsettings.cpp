@@ -131,19 +131,29 @@ void AppSettings::readSettingsFile()
     m_infoSystemFolder = ini.readString(kSection, kInfoSystemKey);
     m_infoSystemUser = ini.readString(kSection, kUserKey);
     m_infoSystemPassword.clear();
+    m_passwordLeftInFile = false;
     if (m_passwordStore && ini.keyExists(kSection, kPasswordKey))
         movePasswordOutOfFile(ini);
 }
 
 void AppSettings::movePasswordOutOfFile(IniDocument& ini)
 {
-    // A password left in the file by an older installation moves to the
-    // store, even one that keeps it only in memory, before anything else can
-    // happen; an empty key leaves the stored password as it is.
+    // A password left in the file by an older installation leaves it only
+    // for a keychain that has taken it: without one, removing the key would
+    // lose the password at the next start. It then stays in the file, is
+    // used from there, and the user hears of it once, here.
     const QString inFile = ini.readString(kSection, kPasswordKey);
     if (!inFile.isEmpty()) {
         m_infoSystemPassword = inFile;
-        m_passwordStore->write(inFile);
+        const bool kept = m_passwordStore->write(inFile) && m_passwordStore->isPersistent();
+        if (!kept) {
+            m_passwordLeftInFile = true;
+            tell(PasswordStaysInFileText(m_settingsFile));
+            return;
+        }
+    } else if (!m_passwordStore->isPersistent()) {
+        // An empty key costs nothing where it is.
+        return;
     }
     ini.removeKey(kSection, kPasswordKey);
     QString reason;
@@ -232,8 +242,31 @@ void AppSettings::setInfoSystemPassword(const QString& password)
     if (password == m_infoSystemPassword)
         return;
     m_infoSystemPassword = password;
+    storePassword(password);
+}
+
+void AppSettings::storePassword(const QString& password)
+{
     if (m_passwordStore)
         m_passwordStore->write(password);
+    // The file still holds the old password (no keychain took it): the next
+    // start must not bring that one back.
+    if (m_passwordLeftInFile) {
+        if (password.isEmpty() ? writeRemoval(kPasswordKey) : writeKeys({{kPasswordKey, password}}))
+            m_passwordLeftInFile = !password.isEmpty();
+    }
+}
+
+bool AppSettings::writeRemoval(const QString& key)
+{
+    IniDocument ini = IniDocument::read(m_settingsFile);
+    if (!ini.removeKey(kSection, key))
+        return true;
+    QString reason;
+    if (ini.save(m_settingsFile, &reason))
+        return true;
+    tell(SettingNotSavedText(m_settingsFile, reason));
+    return false;
 }
 
 bool AppSettings::saveInfoSystemSettings(const QString& folder, const QString& user, const QString& password)
@@ -241,8 +274,7 @@ bool AppSettings::saveInfoSystemSettings(const QString& folder, const QString& u
     m_infoSystemFolder = folder;
     m_infoSystemUser = user;
     m_infoSystemPassword = password;
-    if (m_passwordStore)
-        m_passwordStore->write(password);
+    storePassword(password);
     return writeKeys({{kInfoSystemKey, folder}, {kUserKey, user}});
 }
 
@@ -259,7 +291,7 @@ void AppSettings::detectInfoSystemFolder()
 
 void AppSettings::readInfoSystemSettings()
 {
-    if (m_passwordStore)
+    if (m_passwordStore && !m_passwordLeftInFile)
         m_infoSystemPassword = m_passwordStore->read().value_or(QString());
 }
 

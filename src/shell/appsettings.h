@@ -9,7 +9,9 @@
 // The information system password never goes to the file. It is kept by a
 // PasswordStore (the desktop keychain, or memory only when no keychain
 // answers); a "Password" key left in the file by an older installation is
-// moved into the store and out of the file as the folders are found.
+// moved into the keychain and out of the file as the folders are found. Where
+// no keychain takes it, the key stays (and follows the password's changes),
+// so that no start loses it, and the user is told once at that start.
 
 #include <QList>
 #include <QObject>
@@ -75,6 +77,9 @@ public:
     void setMessages(Messages* messages) { m_messages = messages; }
     // Whether the password outlives the program (a keychain keeps it).
     bool passwordPersistent() const;
+    // Whether an older installation's password is still in the settings file
+    // because no keychain took it.
+    bool passwordLeftInFile() const { return m_passwordLeftInFile; }
 
 signals:
     void vatPayerChanged(bool on);
@@ -89,6 +94,8 @@ private:
     // when that fails.
     bool writeKeys(const QList<std::pair<QString, QString>>& keys);
     bool writeBool(const QString& key, bool& held, bool on);
+    bool writeRemoval(const QString& key);
+    void storePassword(const QString& password);
     void tell(const QString& text) const;
 
     QString m_programFolder;
@@ -101,6 +108,7 @@ private:
     QString m_infoSystemFolder;
     QString m_infoSystemUser;
     QString m_infoSystemPassword;
+    bool m_passwordLeftInFile = false;
     PasswordStore* m_passwordStore = nullptr;
     Messages* m_messages = nullptr;
 };

@@ -10,6 +10,13 @@ namespace help {
 // The main pager's topic, also the home page's.
 inline constexpr int kMainPagerTopic = 1;
 
+// The topic of every sub-page "Související předpisy".
+inline constexpr int kRegulationsTopic = 16;
+
+// A sub-page that has a topic of its own whatever page holds it carries it
+// in this property.
+inline constexpr const char* kTopicProperty = "helpTopic";
+
 // `topic` where it is one, else the main pager's.
 inline int topicOrPager(int topic)
 {

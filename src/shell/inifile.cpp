@@ -72,6 +72,32 @@ Range findSection(const QStringList& lines, const QString& section)
     return r;
 }
 
+// A line of the file's bytes and the size of the line break after it (0 for
+// a last line without one). Breaks are "\r\n", "\n" or "\r".
+struct RawLine {
+    QByteArrayView text;
+    qsizetype breakSize = 0;
+};
+
+QList<RawLine> rawLines(QByteArrayView bytes)
+{
+    QList<RawLine> lines;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        const qsizetype size = c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n' ? 2 : 1;
+        lines.append({bytes.sliced(start, i - start), size});
+        i += size - 1;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append({bytes.sliced(start), 0});
+    return lines;
+}
+
 // The value as it must be stored to read back exactly.
 QString storedForm(QString value)
 {
@@ -107,11 +133,21 @@ IniDocument IniDocument::read(const QString& path)
         return doc;
     }
     file.close();
+    return fromBytes(bytes);
+}
+
+IniDocument IniDocument::fromBytes(const QByteArray& bytes)
+{
+    IniDocument doc;
     doc.m_state = State::Read;
-    const QString decoded = DecodeSettingsText(std::move(bytes), &doc.m_bom);
-    if (decoded.contains(QStringLiteral("\r\n")))
+    doc.m_bom = bytes.startsWith(kBom);
+    const QByteArrayView body = QByteArrayView(bytes).sliced(doc.m_bom ? kBom.size() : 0);
+    if (body.contains("\r\n"))
         doc.m_eol = QStringLiteral("\r\n");
-    doc.m_lines = codelist::splitLines(decoded);
+    for (const RawLine& line : rawLines(body)) {
+        doc.m_lines.append(DecodeSettingsLine(line.text));
+        doc.m_raw.append(QByteArray(line.text.data(), line.text.size() + line.breakSize));
+    }
     return doc;
 }
 
@@ -177,9 +213,9 @@ void IniDocument::setString(const QString& section, const QString& key, const QS
     const Range r = findSection(m_lines, section);
     if (r.header < 0) {
         if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
-            m_lines.append(QString());
-        m_lines.append(u'[' + section + u']');
-        m_lines.append(line);
+            appendLine(QString());
+        appendLine(u'[' + section + u']');
+        appendLine(line);
         return;
     }
     QString k, v;
@@ -188,7 +224,11 @@ void IniDocument::setString(const QString& section, const QString& key, const QS
         const QString& l = m_lines.at(i);
         if (keyLine(l, k, v) && sameName(k, key)) {
             // The key keeps the spelling it has in the file.
-            m_lines[i] = k + u'=' + storedForm(value);
+            const QString changed = k + u'=' + storedForm(value);
+            if (changed != m_lines.at(i)) {
+                m_lines[i] = changed;
+                m_raw[i].reset();
+            }
             return;
         }
         if (!l.trimmed().isEmpty())
@@ -197,6 +237,13 @@ void IniDocument::setString(const QString& section, const QString& key, const QS
     // A new key goes right below the section's last line, before the blank
     // lines that separate it from the next section.
     m_lines.insert(lastFilled + 1, line);
+    m_raw.insert(lastFilled + 1, std::nullopt);
+}
+
+void IniDocument::appendLine(const QString& line)
+{
+    m_lines.append(line);
+    m_raw.append(std::nullopt);
 }
 
 bool IniDocument::removeKey(const QString& section, const QString& key)
@@ -209,6 +256,7 @@ bool IniDocument::removeKey(const QString& section, const QString& key)
     for (qsizetype i = r.end - 1; i > r.header; --i) {
         if (keyLine(m_lines.at(i), k, v) && sameName(k, key)) {
             m_lines.removeAt(i);
+            m_raw.removeAt(i);
             removed = true;
         }
     }
@@ -222,19 +270,34 @@ bool IniDocument::save(const QString& path, QString* reason) const
             *reason = m_error;
         return false;
     }
-    qsizetype size = kBom.size();
-    for (const QString& line : m_lines)
-        size += line.size() + m_eol.size();
+    return ReplaceFileContent(path, toBytes(), reason);
+}
+
+QByteArray IniDocument::toBytes() const
+{
+    const QByteArray eol = m_eol.toLatin1();
     QByteArray bytes;
-    bytes.reserve(size); // at least: letters beyond ASCII take more bytes
     if (m_bom)
         bytes += kBom;
-    const QByteArray eol = m_eol.toLatin1();
-    for (const QString& line : m_lines) {
-        bytes += line.toUtf8();
-        bytes += eol;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        // A last line without a break gets one when a line now follows it.
+        if (i > 0 && !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+            bytes += eol;
+        if (const std::optional<QByteArray>& raw = m_raw.at(i)) {
+            bytes += *raw;
+        } else {
+            bytes += m_lines.at(i).toUtf8();
+            bytes += eol;
+        }
     }
-    return ReplaceFileContent(path, bytes, reason);
+    return bytes;
+}
+
+QString DecodeSettingsLine(QByteArrayView line)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(line);
+    return utf8.hasError() ? codelist::decode1250(line.toByteArray()) : text;
 }
 
 QString DecodeSettingsText(QByteArray bytes, bool* bom)
@@ -244,9 +307,12 @@ QString DecodeSettingsText(QByteArray bytes, bool* bom)
         bytes.remove(0, kBom.size());
     if (bom)
         *bom = marked;
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? codelist::decode1250(bytes) : text;
+    QString text;
+    for (const RawLine& line : rawLines(bytes)) {
+        text += DecodeSettingsLine(line.text);
+        text += QLatin1StringView(line.text.data() + line.text.size(), line.breakSize);
+    }
+    return text;
 }
 
 QString StripIniQuotes(const QString& value)

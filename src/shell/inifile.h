@@ -9,10 +9,12 @@
 // disk at once. A file that exists but cannot be read is never written: what
 // it holds would be lost.
 //
-// The file is UTF-8 (a byte-order mark is tolerated and kept); a file that is
+// The file is UTF-8 (a byte-order mark is tolerated and kept); a line that is
 // not valid UTF-8 is read as Windows-1250, the code page of files written by
-// older installations. Writing rewrites the file with only the one line
-// changed.
+// older installations, so that one such line (a folder typed on an old
+// system) does not turn the rest of the file into garbage. Writing keeps the
+// bytes of every line it did not change, exactly as they were, and writes
+// the lines it changed in UTF-8.
 //
 // Values: blanks around a value are not part of it, and a value of at least
 // two characters that starts and ends with the same quote character (" or ')
@@ -21,6 +23,8 @@
 // exactly, so that any one-line text survives a write and a read.
 
 #include <QString>
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <optional>
 
@@ -35,6 +39,8 @@ public:
     // An empty document of a missing file.
     IniDocument() = default;
     static IniDocument read(const QString& path);
+    // The document of a file's content (state Read).
+    static IniDocument fromBytes(const QByteArray& bytes);
 
     State state() const { return m_state; }
     // The system's reason when the file could not be read.
@@ -54,13 +60,19 @@ public:
     // Replaces the file with this document, unless it was unreadable. Returns
     // false with the reason when nothing was written.
     bool save(const QString& path, QString* reason = nullptr) const;
+    // The content save() writes: the bytes read, where nothing was changed.
+    QByteArray toBytes() const;
 
 private:
     std::optional<QString> storedValue(const QString& section, const QString& key) const;
+    void appendLine(const QString& line);
 
     State m_state = State::Missing;
     QString m_error;
     QStringList m_lines;
+    // The bytes each line had in the file, with its line break; none for a
+    // line that was changed or added.
+    QList<std::optional<QByteArray>> m_raw;
     bool m_bom = false;
     QString m_eol = QStringLiteral("\n");
 };
@@ -95,10 +107,13 @@ bool RemoveIniKey(const QString& file, const QString& section, const QString& ke
 // when the file or the section is missing.
 std::optional<QStringList> ReadIniSectionLines(const QString& file, const QString& section);
 
-// The text of a settings-style file (the INI files, the pointer file): UTF-8,
-// or Windows-1250 when the bytes are not valid UTF-8; a leading byte-order
-// mark is dropped, and `bom` tells whether there was one.
+// The text of a settings-style file (the INI files, the pointer file), line
+// by line: UTF-8 where a line is valid UTF-8, Windows-1250 where it is not;
+// line breaks are kept as they are. A leading byte-order mark is dropped, and
+// `bom` tells whether there was one.
 QString DecodeSettingsText(QByteArray bytes, bool* bom = nullptr);
+// One line of such a file, without its line break.
+QString DecodeSettingsLine(QByteArrayView line);
 
 // The reading rule for quotes: a value of at least two characters that starts
 // and ends with the same quote character, " or ', loses those two quotes.

@@ -65,6 +65,14 @@ QString SettingsUnreadableText(const QString& file, const QString& reason)
         .arg(shown(file), reason);
 }
 
+QString PasswordStaysInFileText(const QString& file)
+{
+    return QStringLiteral("Soubor \u201E%1\u201C obsahuje heslo k Juravixu jako čitelný text.\n"
+                          "Systémová klíčenka není k dispozici, a tak heslo zůstává v souboru, "
+                          "aby se neztratilo; jakmile bude klíčenka k dispozici, program je do ní přesune.")
+        .arg(shown(file));
+}
+
 QString PasswordLeftInFileText(const QString& file, const QString& reason)
 {
     return QStringLiteral("Soubor \u201E%1\u201C stále obsahuje heslo k Juravixu jako čitelný text.\n"

@@ -19,3 +19,5 @@ QString SettingNotSavedText(const QString& file, const QString& reason);
 QString SettingsKeptAsBackupText(const QString& file, const QString& reason, const QString& backup);
 QString SettingsUnreadableText(const QString& file, const QString& reason);
 QString PasswordLeftInFileText(const QString& file, const QString& reason);
+// No keychain took the password of an older installation: it stays in the file.
+QString PasswordStaysInFileText(const QString& file);

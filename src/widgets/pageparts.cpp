@@ -1,5 +1,6 @@
 #include "widgets/pageparts.h"
 
+#include "shell/helptopics.h"
 #include "widgets/amountvalidator.h"
 #include "widgets/calcgridview.h"
 #include "widgets/calculatorpage.h"
@@ -20,6 +21,7 @@ namespace pageparts {
 QWidget* regulationsPage(CalculatorPage* page, const QList<LawLink>& links)
 {
     auto* sub = new QWidget;
+    sub->setProperty(help::kTopicProperty, help::kRegulationsTopic);
     auto* layout = new QVBoxLayout(sub);
     layout->setSpacing(8);
     for (const LawLink& link : links) {

@@ -20,6 +20,12 @@ TEST(DeadlineCli, ResultAndBarsInDrawingOrder)
         {{"days", "10", "1.3.2013", "--suspension", "5.3.2013", "7.3.2013"},
          "čtvrtek, 14.03.2013\n02.03.2013\t04.03.2013\tlhůta\n05.03.2013\t07.03.2013\tstavění\n"
          "08.03.2013\t14.03.2013\tlhůta\n"},
+        // A suspension after the deadline's end does not move it.
+        {{"days", "10", "01.03.2013", "--suspension", "01.05.2013", "10.05.2013"},
+         "pondělí, 11.03.2013\n02.03.2013\t11.03.2013\tlhůta\n"},
+        // One that began before the event counts from the deadline's first day.
+        {{"days", "10", "1.3.2013", "--suspension", "25.2.2013", "3.3.2013"},
+         "středa, 13.03.2013\n02.03.2013\t03.03.2013\tstavění\n04.03.2013\t13.03.2013\tlhůta\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -88,4 +94,8 @@ TEST(DeadlineCli, RefusedInputEndsWithACzechMessage)
         EXPECT_FALSE(r.err.trimmed().isEmpty());
     }
     EXPECT_EQ(runCli({"deadline", "hours", "3", "1.1.2014"}).status, 1);
+
+    const CliRun reversed = runCli({"deadline", "days", "10", "1.3.2013", "--suspension", "7.3.2013", "5.3.2013"});
+    EXPECT_EQ(reversed.status, 2);
+    EXPECT_EQ(reversed.err, QStringLiteral("Konec stavění lhůty (05.03.2013) je před jeho počátkem (07.03.2013).\n"));
 }

@@ -80,8 +80,9 @@ TEST(Deadline, GoodFridayMovesTheEndFrom2016)
     EXPECT_EQ(after->skipped.at(3).reason, QStringLiteral("Velikonoční pondělí"));
 }
 
-TEST(Deadline, SuspensionProlongsByItsLength)
+TEST(Deadline, OnlyTheSuspensionWithinTheRunningDeadlineCounts)
 {
+    // 10 days from 1 March 2013: the days 2 to 11 March.
     struct SCase {
         Suspension s;
         qint64 days;
@@ -89,19 +90,29 @@ TEST(Deadline, SuspensionProlongsByItsLength)
     };
     const SCase cases[] = {
         {{QDate(2013, 3, 5), QDate(2013, 3, 7)}, 3, QDate(2013, 3, 14)},
-        // wholly outside the deadline: it still prolongs it
-        {{QDate(2013, 6, 5), QDate(2013, 6, 7)}, 3, QDate(2013, 3, 14)},
         // the same day: one day
         {{QDate(2013, 3, 5), QDate(2013, 3, 5)}, 1, QDate(2013, 3, 12)},
-        // ending before it starts: the length shortens the deadline
-        {{QDate(2013, 3, 7), QDate(2013, 3, 5)}, -1, QDate(2013, 3, 11)},
+        // after the deadline has ended: nothing
+        {{QDate(2013, 5, 1), QDate(2013, 5, 10)}, 0, QDate(2013, 3, 11)},
+        {{QDate(2013, 3, 12), QDate(2013, 3, 13)}, 0, QDate(2013, 3, 11)},
+        // beginning on the last day: the whole suspension
+        {{QDate(2013, 3, 11), QDate(2013, 3, 12)}, 2, QDate(2013, 3, 13)},
+        // over before the deadline began: nothing
+        {{QDate(2013, 2, 1), QDate(2013, 3, 1)}, 0, QDate(2013, 3, 11)},
+        // begun before the event: from the deadline's first day on
+        {{QDate(2013, 2, 25), QDate(2013, 3, 3)}, 2, QDate(2013, 3, 13)},
     };
     for (const SCase& c : cases) {
+        SCOPED_TRACE(c.s.from.toString().toStdString() + " - " + c.s.to.toString().toStdString());
         const std::optional<Deadline> d = computeDeadline(QDate(2013, 3, 1), Unit::Days, 10, c.s);
         ASSERT_TRUE(d);
         EXPECT_EQ(d->suspensionDays, c.days);
+        EXPECT_EQ(d->counted.has_value(), c.days > 0);
         EXPECT_EQ(d->end, c.end);
+        EXPECT_EQ(d->suspension, c.s);
     }
+    // Ending before it begins: no deadline (the page refuses it in words).
+    EXPECT_FALSE(computeDeadline(QDate(2013, 3, 1), Unit::Days, 10, Suspension{QDate(2013, 3, 7), QDate(2013, 3, 5)}));
     // Months: the suspension is added to the month's end.
     const std::optional<Deadline> m =
         computeDeadline(QDate(2014, 4, 30), Unit::Months, 1, Suspension{QDate(2014, 5, 5), QDate(2014, 5, 6)});

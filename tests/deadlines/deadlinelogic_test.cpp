@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QRegularExpression>
 
 using namespace deadlines;
@@ -65,11 +66,15 @@ TEST(DeadlineLogic, SecondDeadlineReplacesOnlyItsOwnBars)
     EXPECT_EQ(cal.bars.at(1), bar(QDate(2014, 1, 21), QDate(2014, 1, 21), "    Lhůta 2", colour::Purple, 2));
     EXPECT_EQ(cal.bars.at(2).text, QStringLiteral("    Přerušení"));
     EXPECT_EQ(cal.bars.at(3).to, QDate(2014, 2, 5));
-    // Deadline 2 with a suspension marks nothing in the year view.
-    EXPECT_EQ(cal.marks.size(), 1);
+    // Deadline 2 with a suspension is in the year view as well: its running
+    // days purple, the suspension red.
+    EXPECT_EQ(cal.marks.size(), 4);
+    EXPECT_EQ(cal.markOn(QDate(2014, 1, 21))->colour, colour::Purple);
+    EXPECT_EQ(cal.markOn(QDate(2014, 1, 22))->colour, colour::Red);
+    EXPECT_EQ(cal.markOn(QDate(2014, 2, 5))->colour, colour::Purple);
 
-    // Without a suspension it marks its days purple, and they stay until
-    // deadline 1 is computed again, which also removes deadline 2's bars.
+    // Without a suspension it marks its days purple, until deadline 1 is
+    // computed again, which also removes deadline 2's bars.
     ASSERT_EQ(computeDeadline(2, form(0, "3", "3.2.2014"), cal).status, DeadlineStatus::Computed);
     EXPECT_EQ(cal.marks.size(), 2);
     EXPECT_EQ(cal.markOn(QDate(2014, 2, 4))->colour, colour::Purple);
@@ -109,6 +114,69 @@ TEST(DeadlineLogic, IncompleteOrRefusedInputChangesNothing)
               QStringLiteral("pondělí, 11.03.2013"));
 }
 
+TEST(DeadlineLogic, TheYearViewShowsTheCurrentDeadlinesAndTheHolidaysOnly)
+{
+    CalendarState cal;
+    markYearViewHolidays(cal, yearViewFirstDay(QDate(2014, 1, 1)), yearViewLastDay(QDate(2014, 1, 1)));
+    const QList<DayMarks> holidays = cal.marks;
+    ASSERT_EQ(holidays.size(), 12);
+    // The deadline marks are those of the deadlines drawn, day for day.
+    auto expect = [&](const QList<std::pair<int, DeadlineForm>>& drawn) {
+        QList<DayMarks> expected = holidays;
+        for (const auto& [which, f] : drawn)
+            expected += deadlineMarks(which, *readDeadline(f).deadline);
+        EXPECT_EQ(cal.marks, expected);
+    };
+
+    const DeadlineForm first = form(0, "15", "15.1.2014");
+    ASSERT_EQ(computeDeadline(1, first, cal).status, DeadlineStatus::Computed);
+    expect({{1, first}}); // a computation leaves the holidays marked
+
+    // Deadline 2 set to 30 days, then to 10: nothing is left of the 30.
+    ASSERT_EQ(computeDeadline(2, form(0, "30", "1.2.2014"), cal).status, DeadlineStatus::Computed);
+    const DeadlineForm ten = form(0, "10", "1.2.2014");
+    ASSERT_EQ(computeDeadline(2, ten, cal).status, DeadlineStatus::Computed);
+    expect({{1, first}, {2, ten}});
+    EXPECT_EQ(cal.markOn(QDate(2014, 2, 20)), nullptr);
+
+    // Computed from the event date of the reset (today's) as the count is
+    // typed, then from the event typed afterwards: the first leaves nothing.
+    ASSERT_EQ(computeDeadline(2, form(0, "10", "20.3.2014"), cal).status, DeadlineStatus::Computed);
+    ASSERT_EQ(computeDeadline(2, ten, cal).status, DeadlineStatus::Computed);
+    expect({{1, first}, {2, ten}});
+
+    // With a suspension, deadline 2 is in the year view too.
+    const DeadlineForm suspended = form(0, "10", "1.2.2014", "4.2.2014", "6.2.2014");
+    ASSERT_EQ(computeDeadline(2, suspended, cal).status, DeadlineStatus::Computed);
+    expect({{1, first}, {2, suspended}});
+    EXPECT_EQ(cal.markOn(QDate(2014, 2, 5))->colour, colour::Red);
+
+    // A deadline whose inputs are refused is taken off the calendar.
+    forgetDeadline(2, cal);
+    expect({{1, first}});
+    EXPECT_TRUE(std::none_of(cal.bars.cbegin(), cal.bars.cend(), [](const Bar& b) { return b.tag == 2; }));
+}
+
+TEST(DeadlineLogic, RefusalsAreTold)
+{
+    struct Case {
+        DeadlineForm f;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {form(0, "1,5", "1.3.2013"), "Počet jednotek musí být celé nezáporné číslo, ne '1,5'."},
+        {form(0, "3O", "1.3.2013"), "Počet jednotek musí být celé nezáporné číslo, ne '3O'."},
+        {form(0, "10", "1.3.2013", "7.3.2013", "5.3.2013"),
+         "Konec stavění lhůty (05.03.2013) je před jeho počátkem (07.03.2013)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const DeadlineOutcome out = readDeadline(c.f);
+        EXPECT_EQ(out.status, DeadlineStatus::Unchanged);
+        EXPECT_EQ(out.refusal, QString::fromUtf8(c.refusal));
+    }
+}
+
 TEST(DeadlineLogic, TriggersOfTheControls)
 {
     EXPECT_TRUE(countChangeComputes(QStringLiteral("12")));
@@ -145,7 +213,10 @@ TEST(DeadlineLogic, ClearingAndHolidayMarks)
     DeadlineForm a = form(0, "1", "1.1.2014"), b = form(2, "1", "1.1.2014");
     clearDeadlines(cal, a, b);
     EXPECT_TRUE(cal.bars.isEmpty());
-    EXPECT_TRUE(cal.marks.isEmpty());
+    // The holidays stay marked.
+    ASSERT_EQ(cal.marks.size(), 2);
+    EXPECT_TRUE(std::all_of(cal.marks.cbegin(), cal.marks.cend(),
+                            [](const DayMarks& m) { return m.tag == kHolidayMarkTag; }));
     EXPECT_EQ(a.type, -1);
     EXPECT_TRUE(b.count.isEmpty() && b.event.isEmpty());
 

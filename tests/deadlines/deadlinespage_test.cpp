@@ -6,7 +6,9 @@
 #include "pagefixture.h"
 #include "widgets/datepicker.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +58,9 @@ TEST_F(DeadlinesPageTest, FirstActivationAndReset)
     EXPECT_EQ(get<QComboBox>("cbTypLhuty2")->currentText(), QStringLiteral("Lhůta podle dnů"));
     EXPECT_EQ(get<DatePicker>("dtLhutnikStartDate1")->date(), QDate::currentDate());
     EXPECT_TRUE(get<QLineEdit>("edLhutnik1")->text().isEmpty());
-    EXPECT_EQ(get<QSpinBox>("spinSeznam")->value(), 2008);
+    // The holiday list opens at the current year.
+    EXPECT_EQ(get<QSpinBox>("spinSeznam")->value(), QDate::currentDate().year());
+    get<QSpinBox>("spinSeznam")->setValue(2008);
     EXPECT_EQ(get<QTableWidget>("grdSeznamSvatku")->item(1, 0)->text(), QStringLiteral("24.03."));
     // The year view holds the holiday marks of its months.
     EXPECT_FALSE(page.deadlineCalendar().marks.isEmpty());
@@ -68,7 +72,7 @@ TEST_F(DeadlinesPageTest, TypingComputesAndDrawsBothDeadlines)
     fill(1, 0, "10", "1.3.2013", "5.3.2013", "7.3.2013");
     EXPECT_EQ(result(1), QStringLiteral("čtvrtek, 14.03.2013"));
     EXPECT_EQ(get<QLabel>("lbKonecLhuty1")->text(), resultCaption(true));
-    EXPECT_TRUE(get<QLineEdit>("edKonecLhuty1")->toolTip().contains(QStringLiteral("stavění lhůty: 3 dny")));
+    EXPECT_TRUE(get<QLineEdit>("edKonecLhuty1")->toolTip().contains(QStringLiteral("stavění lhůty 05.03.2013 – 07.03.2013: 3 dny")));
     EXPECT_EQ(get<MonthView>("PlannerMonthView1")->month(), QDate(2013, 3, 1));
     fill(2, 2, "1", "30.4.2014");
     EXPECT_EQ(result(2), QStringLiteral("pátek, 30.05.2014"));
@@ -167,21 +171,86 @@ TEST_F(DeadlinesPageTest, SavesTheDeadlineToACalendarFile)
     ASSERT_EQ(messages.entries().size(), 1);
 }
 
-// Pictures of the calendars for a look by eye:
-//   test_deadlines --gtest_also_run_disabled_tests --gtest_filter=*Screenshots*
-TEST_F(DeadlinesPageTest, DISABLED_Screenshots)
+TEST_F(DeadlinesPageTest, TheYearViewPaintsBothDeadlinesAndTheHolidays)
 {
+    // Deadline 2 with a suspension is painted too, beside deadline 1 and a
+    // holiday that no computation wipes.
     fill(1, 0, "10", "1.3.2013", "5.3.2013", "7.3.2013");
     get<QLineEdit>("edLhutaNazev2")->setText(QStringLiteral("Odvolání"));
-    fill(2, 0, "20", "3.3.2013");
+    fill(2, 0, "20", "15.3.2013", "20.3.2013", "22.3.2013");
     page.show();
-    page.grab().save(QStringLiteral("/tmp/deadlines_month.png"));
     page.choosePohled(0, 1);
-    page.grab().save(QStringLiteral("/tmp/deadlines_year.png"));
-    page.subPager()->setCurrentIndex(1);
+    auto* year = get<YearView>("PlannerCalendarGroup1");
+    QApplication::processEvents();
+    const QImage picture = year->grab().toImage();
+    // How many pixels of the day's cell have the colour.
+    auto pixels = [&](const QDate& day, quint32 colour) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                if (year->dateAt(QPoint(x, y)) == day && (picture.pixel(x, y) & 0xFFFFFF) == colour)
+                    ++n;
+        return n;
+    };
+    EXPECT_GT(pixels(QDate(2013, 3, 6), colour::Red), 0);       // deadline 1's suspension
+    EXPECT_GT(pixels(QDate(2013, 3, 12), colour::Green), 0);    // deadline 1 running
+    EXPECT_GT(pixels(QDate(2013, 3, 21), colour::Red), 0);      // deadline 2's suspension
+    EXPECT_GT(pixels(QDate(2013, 3, 26), colour::Purple), 0);   // deadline 2 running
+    EXPECT_GT(pixels(QDate(2013, 5, 8), colour::HolidayMark), 0);
+    EXPECT_EQ(pixels(QDate(2013, 4, 24), colour::Purple), 0);   // after deadline 2's end
+}
+
+TEST_F(DeadlinesPageTest, ARefusedCountEmptiesTheResultAndTellsWhy)
+{
+    fill(1, 0, "10", "1.3.2013");
+    fill(2, 0, "5", "1.3.2013");
+    ASSERT_EQ(result(1), QStringLiteral("pondělí, 11.03.2013"));
+    auto* save = get<QPushButton>("btnUlozitLhutu1");
+    auto* why = get<QLabel>("lbOdmitnutiLhuty1");
+    ASSERT_TRUE(save->isEnabled());
+    EXPECT_TRUE(why->isHidden());
+    for (const char* count : {"1,5", "3O"}) {
+        SCOPED_TRACE(count);
+        // Typed, and again with Enter.
+        for (bool enter : {false, true}) {
+            get<QLineEdit>("edLhutnik1")->setText(QString::fromUtf8(count));
+            if (enter)
+                QTest::keyClick(get<QLineEdit>("edLhutnik1"), Qt::Key_Return);
+            EXPECT_TRUE(result(1).isEmpty());
+            EXPECT_FALSE(save->isEnabled());
+            EXPECT_FALSE(why->isHidden());
+            EXPECT_EQ(why->text(), QStringLiteral("Počet jednotek musí být celé nezáporné číslo, ne '%1'.")
+                                       .arg(QString::fromUtf8(count)));
+            // Nothing of deadline 1 stays drawn; deadline 2 does.
+            for (const Bar& b : page.deadlineCalendar().bars)
+                EXPECT_EQ(b.tag, 2);
+            ASSERT_NE(page.deadlineCalendar().markOn(QDate(2013, 3, 4)), nullptr);
+            EXPECT_EQ(page.deadlineCalendar().markOn(QDate(2013, 3, 4))->colour, colour::Purple);
+            EXPECT_EQ(page.deadlineCalendar().markOn(QDate(2013, 3, 8)), nullptr);
+        }
+    }
+    // A reversed suspension is told in the same place.
+    fill(1, 0, "10", "1.3.2013", "7.3.2013", "5.3.2013");
+    EXPECT_TRUE(result(1).isEmpty());
+    EXPECT_EQ(why->text(), QStringLiteral("Konec stavění lhůty (05.03.2013) je před jeho počátkem (07.03.2013)."));
+    // A good count brings the result back and the message goes.
+    fill(1, 0, "10", "1.3.2013");
+    EXPECT_EQ(result(1), QStringLiteral("pondělí, 11.03.2013"));
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(why->isHidden());
+}
+
+TEST_F(DeadlinesPageTest, TheCaptionsAreOfThePagesHeadingSize)
+{
+    fill(1, 0, "10", "1.3.2013");
     get<DatePicker>("dtpStart")->setText(QStringLiteral("1.1.2014"));
-    get<DatePicker>("dtpEnd")->setText(QStringLiteral("3.2.2014"));
-    page.grab().save(QStringLiteral("/tmp/deadlines_period.png"));
-    page.subPager()->setCurrentIndex(2);
-    page.grab().save(QStringLiteral("/tmp/deadlines_list.png"));
+    get<DatePicker>("dtpEnd")->setText(QStringLiteral("3.1.2014"));
+    QLabel normal(QStringLiteral("Konec lhůty:"));
+    for (const char* name : {"lbKonecLhuty1", "lbKonecLhuty2", "HTMLabel8"}) {
+        SCOPED_TRACE(name);
+        auto* caption = get<QLabel>(name);
+        EXPECT_EQ(caption->font().pointSizeF(), page.font().pointSizeF());
+        EXPECT_TRUE(caption->font().bold());
+        EXPECT_LT(caption->sizeHint().height(), normal.sizeHint().height() * 3 / 2);
+    }
 }

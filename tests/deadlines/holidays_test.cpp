@@ -3,6 +3,8 @@
 #include "deadlines/holidays.h"
 #include "testsupport.h"
 
+#include <algorithm>
+
 using namespace deadlines;
 
 namespace {
@@ -109,6 +111,33 @@ TEST(HolidayTable, YearsAndEntries)
     EXPECT_EQ(april.at(0).date, QDate(2016, 3, 25));
     EXPECT_EQ(april.at(1).date, QDate(2016, 3, 28));
     EXPECT_EQ(april.at(3).date, QDate(2016, 5, 8));
+}
+
+TEST(HolidayNames, SeventeenthNovemberIsAlsoInternationalStudentsDaySince2019)
+{
+    // Renamed by the law 48/2019 Sb., in force from 15 February 2019.
+    const QString before = QStringLiteral("Den boje za svobodu a demokracii");
+    const QString since = QStringLiteral("Den boje za svobodu a demokracii a Mezinárodní den studentstva");
+    struct Case {
+        int year;
+        QString name;
+    };
+    for (const Case& c : {Case{2018, before}, Case{2019, since}, Case{2026, since}}) {
+        SCOPED_TRACE(c.year);
+        const QDate day(c.year, 11, 17);
+        EXPECT_EQ(HolidayTable::instance().nameAt(day), c.name);
+        const QList<HolidayListRow> list = holidayList(c.year);
+        const auto row = std::find_if(list.cbegin(), list.cend(), [](const HolidayListRow& r) { return r.date == "17.11."; });
+        ASSERT_NE(row, list.cend());
+        EXPECT_EQ(row->name, c.name);
+        EXPECT_EQ(list.size(), 13); // renamed, not added
+        if (day.dayOfWeek() < Qt::Saturday) {
+            EXPECT_EQ(nonWorkingReason(day), c.name);
+        }
+        EXPECT_FALSE(isWorkingDay(day));
+    }
+    EXPECT_EQ(listStartYear(QDate(2026, 12, 13)), 2026);
+    EXPECT_EQ(listStartYear(QDate(2150, 1, 1)), kListLastYear);
 }
 
 TEST(HolidayList, ErasOfTheList)

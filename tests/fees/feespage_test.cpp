@@ -1,8 +1,6 @@
 // The page "Odměna a náhrady advokáta" offscreen: the controls follow the
 // choices, the buttons add rows, the VAT columns follow the setting, the reset,
-// the memo and the links. Pictures for a look by eye:
-//   test_fees --gtest_also_run_disabled_tests --gtest_filter='*Render*'
-// writes /tmp/tolarius-fees-*.png.
+// the memo and the links.
 #include "fees/ui/feespage.h"
 
 #include "shell/appsettings.h"
@@ -207,61 +205,6 @@ TEST(FeesPage, VatColumnsFollowTheSettingAndTheLinksHandOverTheirReference)
     EXPECT_EQ(spy.at(0).at(0).toInt(), 5648);
     EXPECT_EQ(spy.at(1).at(0).toInt(), 936);
     EXPECT_EQ(spy.at(1).at(1).toInt(), 0);
-}
-
-void save(QWidget& w, const QString& name)
-{
-    QApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QStringLiteral("/tmp/tolarius-fees-%1.png").arg(name))) << name.toStdString();
-}
-
-TEST(FeesPage, DISABLED_RenderToTmp)
-{
-    PageFixture f;
-    f.get<DatePicker>("dtpOADate")->setText("01.09.2006");
-    f.get<TreeComboBox>("cbTreeOA")->choose(12);
-    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat")->click();
-    f.get<TreeComboBox>("cbTreeOA")->choose(3);
-    f.get<DatePicker>("dtpOADate")->setText("01.01.2010");
-    f.type("edOANote", "porada");
-    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat")->click();
-    f.get<QPlainTextEdit>("mOdmenaAdvokata")->setPlainText("Poznámka k odměně.");
-    save(f.page, "tariff");
-    f.get<TreeComboBox>("cbTreeOA")->showDropDown();
-    save(*f.get<TreeComboBox>("cbTreeOA")->dropDown(), "tariff-tree");
-    f.get<TreeComboBox>("cbTreeOA")->hideDropDown();
-    f.kind(1)->click();
-    save(f.page, "tariff-property");
-    f.kind(3)->click();
-    f.type("edOAValue", "20000");
-    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat")->click();
-    save(f.page, "tariff-small-claims");
-
-    f.page.subPager()->setCurrentIndex(1);
-    f.get<TreeComboBox>("cbTreeOA2")->choose(31);
-    f.get<DatePicker>("dtpOADate2")->setText("01.01.2010");
-    f.type("edOAValue2", "100000");
-    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat2")->click();
-    f.get<TreeComboBox>("cbTreeOA2")->choose(35);
-    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat2")->click();
-    save(f.page, "flat");
-    f.get<TreeComboBox>("cbTreeOA2")->showDropDown();
-    save(*f.get<TreeComboBox>("cbTreeOA2")->dropDown(), "flat-tree");
-    f.get<TreeComboBox>("cbTreeOA2")->hideDropDown();
-
-    f.page.subPager()->setCurrentIndex(2);
-    f.get<TreeComboBox>("cbTreeNahrada")->choose(1);
-    f.get<DatePicker>("dtpNPC")->setText("01.01.2010");
-    f.type("edNPCValue", "2000");
-    f.get<QPushButton>("btnNPCAdd")->click();
-    f.get<TreeComboBox>("cbTreeNahrada")->choose(0);
-    save(f.page, "losttime");
-    f.get<TreeComboBox>("cbTreeNahrada")->showDropDown();
-    save(*f.get<TreeComboBox>("cbTreeNahrada")->dropDown(), "losttime-tree");
-    f.get<TreeComboBox>("cbTreeNahrada")->hideDropDown();
-
-    f.page.subPager()->setCurrentIndex(3);
-    save(f.page, "links");
 }
 
 } // namespace

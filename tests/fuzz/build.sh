@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer programs (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer) into build-fuzz/ and, given a count, runs each
-# over that many inputs starting from its corpus:
+# over that many inputs starting from its corpus (the code-list, number and
+# date readers, the settings reader and the command-line option reader):
 #   tests/fuzz/build.sh            # build only
 #   tests/fuzz/build.sh 1000000    # build, then 1 000 000 inputs per target
 # Not part of the ordinary build; ./test replays the corpus through the same
@@ -17,7 +18,7 @@ build() { # name, target source, program sources...
   local name=$1; shift
   clang++ "${flags[@]}" "$@" -o "$out/fuzz_$name" "${libs[@]}"
 }
-build codelist tests/fuzz/codelist_target.cpp src/shell/codelist.cpp src/shell/replacefile.cpp
+build codelist tests/fuzz/codelist_target.cpp src/shell/codelist.cpp src/shell/replacefile.cpp src/shell/fileerrors.cpp
 build number tests/fuzz/number_target.cpp src/shell/czech.cpp
 build date tests/fuzz/date_target.cpp src/shell/czech.cpp
 # The document reader with what opening and saving use: the calculation and
@@ -31,10 +32,12 @@ done
 [ -f "$out/generated/version.h" ] || echo '#define TOLARIUS_VERSION ""' > "$out/generated/version.h"
 build document tests/fuzz/document_target.cpp src/document/*.cpp src/interest/*.cpp \
   src/shell/calculation.cpp src/shell/calcgrid.cpp src/shell/czech.cpp src/shell/money.cpp \
-  src/shell/messages.cpp src/shell/addchecks.cpp src/shell/replacefile.cpp src/shell/codelist.cpp \
+  src/shell/messages.cpp src/shell/lawmarks.cpp src/shell/addchecks.cpp src/shell/replacefile.cpp src/shell/fileerrors.cpp src/shell/codelist.cpp \
   "$out"/generated/moc_calculation.cpp "$out"/generated/moc_calcgrid.cpp
+build settings tests/fuzz/settings_target.cpp src/shell/inifile.cpp src/shell/codelist.cpp src/shell/replacefile.cpp src/shell/fileerrors.cpp
+build cliargs tests/fuzz/cliargs_target.cpp src/cli/cliargs.cpp
 if [ $# -ge 1 ]; then
-  for name in codelist number date document; do
+  for name in codelist number date document settings cliargs; do
     work="$out/corpus-$name"
     mkdir -p "$work"
     "$out/fuzz_$name" -runs="$1" -max_len=4096 -artifact_prefix="$out/" "$work" "tests/fuzz/corpus/$name"

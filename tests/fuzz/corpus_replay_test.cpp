@@ -26,5 +26,7 @@ TEST(FuzzCorpus, CodeList) { replay("codelist", &fuzzCodeList); }
 TEST(FuzzCorpus, Number) { replay("number", &fuzzNumber); }
 TEST(FuzzCorpus, Date) { replay("date", &fuzzDate); }
 TEST(FuzzCorpus, Document) { replay("document", &fuzzDocument); }
+TEST(FuzzCorpus, Settings) { replay("settings", &fuzzSettings); }
+TEST(FuzzCorpus, CliArgs) { replay("cliargs", &fuzzCliArgs); }
 
 } // namespace

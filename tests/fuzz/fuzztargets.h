@@ -10,6 +10,8 @@ int fuzzCodeList(const uint8_t* data, size_t size);
 int fuzzNumber(const uint8_t* data, size_t size);
 int fuzzDate(const uint8_t* data, size_t size);
 int fuzzDocument(const uint8_t* data, size_t size);
+int fuzzSettings(const uint8_t* data, size_t size);
+int fuzzCliArgs(const uint8_t* data, size_t size);
 
 #ifdef TOLARIUS_LIBFUZZER
 #define TOLARIUS_FUZZ_ENTRY(target)                                                                                \

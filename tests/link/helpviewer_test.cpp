@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -28,10 +29,11 @@ TEST(HelpCatalog, EveryTopicOfTheWindowHasAPageBesideTheProgram)
     for (int t = 2; t <= 15; ++t)
         if (t != 11 && t != 12 && t != 13)
             topics << t;
-    topics << helpcatalog::kLinksTopic << helpcatalog::kSourcesTopic << helpcatalog::kDocumentsTopic;
-    for (int topic : topics) {
-        const helpcatalog::Page& page = helpcatalog::page(topic);
-        EXPECT_EQ(page.topic, topic);
+    topics << helpcatalog::kLinksTopic << helpcatalog::kSourcesTopic << helpcatalog::kExportsTopic
+           << helpcatalog::kDocumentsTopic;
+    for (int topic : topics)
+        EXPECT_EQ(helpcatalog::page(topic).topic, topic);
+    for (const helpcatalog::Page& page : helpcatalog::pages()) {
         QFile file(helpFolder() + QLatin1String(page.file));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.file;
         const QString html = QString::fromUtf8(file.readAll());
@@ -40,8 +42,21 @@ TEST(HelpCatalog, EveryTopicOfTheWindowHasAPageBesideTheProgram)
             << page.file;
         EXPECT_TRUE(html.contains(QStringLiteral("lang=\"cs\""))) << page.file;
     }
-    EXPECT_EQ(helpcatalog::pages().size(), topics.size());
     EXPECT_EQ(helpcatalog::page(999).topic, help::kMainPagerTopic);
+}
+
+TEST(HelpPages, TheExportsPageNamesEveryExportAndTheHomePageTheFieldsAsOnScreen)
+{
+    HelpViewer viewer(helpFolder());
+    viewer.showTopic(helpcatalog::kExportsTopic);
+    const QString exports = viewer.browser()->toPlainText();
+    for (const char* what : {"Uložit jako PDF", "Exportovat", "*.csv", "*.odt", "Uložit do kalendáře", "*.ics"})
+        EXPECT_TRUE(exports.contains(QString::fromUtf8(what))) << what;
+    viewer.showTopic(help::kMainPagerTopic);
+    const QString home = viewer.browser()->toPlainText();
+    EXPECT_TRUE(home.contains(QString::fromUtf8("Věc")));
+    EXPECT_FALSE(home.contains(QString::fromUtf8("Popis")));
+    EXPECT_TRUE(home.contains(QString::fromUtf8("exporty")));
 }
 
 TEST(HelpViewer, OpensATopicAndGoesBackAndForward)
@@ -70,7 +85,8 @@ TEST(HelpViewer, OpensATopicAndGoesBackAndForward)
     EXPECT_EQ(viewer.currentTopic(), help::kMainPagerTopic);
     QApplication::processEvents();
     viewer.resize(1000, 700);
-    EXPECT_TRUE(viewer.grab().save("/tmp/tolarius-help-contents.png"));
+    QTemporaryDir pictures;
+    EXPECT_TRUE(viewer.grab().save(pictures.filePath("help-contents.png")));
 }
 
 TEST(HelpViewer, SearchFindsThePagesThatHoldEveryWord)
@@ -80,6 +96,12 @@ TEST(HelpViewer, SearchFindsThePagesThatHoldEveryWord)
     EXPECT_FALSE(viewer.search("repo ČNB").contains(6));
     EXPECT_TRUE(viewer.search("").isEmpty());
     EXPECT_TRUE(viewer.search("xyzzy-neexistuje").isEmpty());
+    // Diacritics and letter case do not matter, either way round.
+    const QList<int> plain = viewer.search("urok z prodleni");
+    EXPECT_TRUE(plain.contains(2));
+    EXPECT_EQ(plain, viewer.search(QString::fromUtf8("úrok z prodlení")));
+    EXPECT_EQ(viewer.search("STAVENI LHUTY"), viewer.search(QString::fromUtf8("stavění lhůty")));
+    EXPECT_TRUE(viewer.search("staveni lhuty").contains(9));
 
     viewer.findChild<QLineEdit*>("edHelpSearch")->setText(QStringLiteral("sazba"));
     viewer.runSearch();
@@ -91,8 +113,9 @@ TEST(HelpViewer, SearchFindsThePagesThatHoldEveryWord)
     viewer.show();
     viewer.resize(1000, 700);
     QApplication::processEvents();
-    EXPECT_TRUE(viewer.grab().save("/tmp/tolarius-help-search.png"));
+    QTemporaryDir pictures;
+    EXPECT_TRUE(viewer.grab().save(pictures.filePath("help-search.png")));
     viewer.showTopic(helpcatalog::kSourcesTopic);
     QApplication::processEvents();
-    EXPECT_TRUE(viewer.grab().save("/tmp/tolarius-help-sources.png"));
+    EXPECT_TRUE(viewer.grab().save(pictures.filePath("help-sources.png")));
 }

@@ -57,6 +57,8 @@ TEST(LegalStatePage, LongValuesAreShownWhole)
         }
     }
     EXPECT_GT(longRows, 0); // the narrow page has values that need more than one line
+}
+
 TEST(LegalStatePage, ListsTheRateTablesMarkedRowsFromTheTableRead)
 {
     // The shipped table: its newest row is the one no announcement confirms.
@@ -74,13 +76,6 @@ TEST(LegalStatePage, ListsTheRateTablesMarkedRowsFromTheTableRead)
     page.hide();
     page.show();
     EXPECT_EQ(tree->topLevelItemCount(), legalstate::allLawTables().size() + 1);
-}
-
-TEST(LegalStatePage, DISABLED_RenderToTmp)
-{
-    LegalStatePage page;
-    page.resize(1000, 700);
-    EXPECT_TRUE(page.grab().save(QStringLiteral("/tmp/tolarius-legalstate.png")));
 }
 
 } // namespace

@@ -68,6 +68,7 @@ TEST_F(LinksWindowTest, EveryLinkLabelOpensItsLawWithoutTheInformationSystem)
     EXPECT_EQ(browser->opened.size(), 1);
 
     // Pictures to look at: the late-payment page's links and the settings.
+    QTemporaryDir pictures;
     window->resize(1180, 760);
     for (int p = 1; p < window->pagerMain()->count(); ++p) {
         QTabWidget* pager = window->subPager(p);
@@ -76,11 +77,11 @@ TEST_F(LinksWindowTest, EveryLinkLabelOpensItsLawWithoutTheInformationSystem)
         window->pagerMain()->setCurrentIndex(p);
         pager->setCurrentIndex(pager->count() - 1);
         QApplication::processEvents();
-        EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/tolarius-links-%1.png").arg(p)));
+        EXPECT_TRUE(window->grab().save(pictures.filePath(QStringLiteral("links-%1.png").arg(p))));
     }
     window->pagerMain()->setCurrentIndex(window->pagerMain()->count() - 1);
     QApplication::processEvents();
-    EXPECT_TRUE(window->grab().save("/tmp/tolarius-links-settings.png"));
+    EXPECT_TRUE(window->grab().save(pictures.filePath("links-settings.png")));
 }
 
 TEST_F(LinksWindowTest, WithTheInformationSystemTheLabelsHandTheirReferenceOver)

@@ -1,5 +1,6 @@
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/sidepager.h"
+#include "shell/helptopics.h"
 #include "shell/messages.h"
 #include "shell/versioninfo.h"
 #include "shippedfiles.h"
@@ -200,12 +201,13 @@ TEST_F(MainWindowTest, HelpTopicFollowsThePageOfTheFocusedControl)
     EXPECT_EQ(window->helpTopicFor(window->clientEdit()), 1);
     QTabWidget* fees = window->subPager(2);
     EXPECT_EQ(window->helpTopicFor(fees->widget(1)), 5);
-    EXPECT_EQ(window->helpTopicFor(fees->widget(3)), 1);
+    EXPECT_EQ(window->helpTopicFor(fees->widget(3)), help::kRegulationsTopic);
     EXPECT_EQ(window->helpTopicFor(window->subPager(6)->widget(0)), 11);
     EXPECT_EQ(window->helpTopicFor(nullptr), 1);
 
-    // Every sub-page's topic; 1 where a sub-page has none of its own.
-    const QList<QList<int>> topics{{}, {2, 3, 1}, {4, 5, 14, 1}, {6, 15, 1}, {7, 8, 1}, {9, 10, 1, 1}, {11, 12}};
+    // Every sub-page's topic: "Související předpisy" opens its own page, 1
+    // where a sub-page has none of its own.
+    const QList<QList<int>> topics{{}, {2, 3, 16}, {4, 5, 14, 16}, {6, 15, 16}, {7, 8, 16}, {9, 10, 1, 16}, {11, 12}};
     for (int p = 1; p < topics.size(); ++p)
         for (int i = 0; i < topics[p].size(); ++i)
             EXPECT_EQ(window->helpTopicFor(window->subPager(p)->widget(i)), topics[p][i]) << p << "/" << i;

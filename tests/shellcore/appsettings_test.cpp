@@ -243,22 +243,59 @@ TEST_F(SettingsFolders, ThePasswordNeverReachesTheFile)
     EXPECT_FALSE(IniKeyExists(without.settingsFile(), "SetUp", "Password"));
 }
 
-TEST_F(SettingsFolders, APasswordInTheFileMovesToTheStore)
+TEST_F(SettingsFolders, APasswordInTheFileMovesToAKeychainOnly)
 {
-    for (bool persistent : {true, false}) {
-        SCOPED_TRACE(persistent ? "keychain" : "memory only");
-        writeFile(program + "Product.ini", "[SetUp]\nJuravix=/opt/juravix/\nUser=novak\nPassword=\"s3cret\"\nDPH=0\n");
-        MemoryPasswordStore store(persistent);
+    const QByteArray withPassword = "[SetUp]\nJuravix=/opt/juravix/\nUser=novak\nPassword=\"s3cret\"\nDPH=0\n";
+    {
+        SCOPED_TRACE("keychain");
+        writeFile(program + "Product.ini", withPassword);
+        MemoryPasswordStore store(true);
+        RecordingMessages messages;
         AppSettings s;
         s.setPasswordStore(&store);
+        s.setMessages(&messages);
         s.locate(program);
         s.readInfoSystemSettings();
-        EXPECT_EQ(s.passwordPersistent(), persistent);
+        EXPECT_TRUE(s.passwordPersistent());
+        EXPECT_FALSE(s.passwordLeftInFile());
         EXPECT_EQ(s.infoSystemFolder(), "/opt/juravix/");
         EXPECT_EQ(s.infoSystemUser(), "novak");
         EXPECT_EQ(s.infoSystemPassword(), "s3cret");
         EXPECT_EQ(store.read(), QString("s3cret"));
         EXPECT_EQ(readBytes(program + "Product.ini"), "[SetUp]\nJuravix=/opt/juravix/\nUser=novak\nDPH=0\n");
+        EXPECT_TRUE(messages.entries().isEmpty());
+    }
+    {
+        // No keychain answers: the key stays, so the next start still has
+        // the password, and the user is told once.
+        SCOPED_TRACE("memory only");
+        writeFile(program + "Product.ini", withPassword);
+        for (int start = 0; start < 2; ++start) {
+            MemoryPasswordStore store(false);
+            RecordingMessages messages;
+            AppSettings s;
+            s.setPasswordStore(&store);
+            s.setMessages(&messages);
+            s.locate(program);
+            s.readInfoSystemSettings();
+            EXPECT_TRUE(s.passwordLeftInFile());
+            EXPECT_EQ(s.infoSystemPassword(), "s3cret") << "start " << start;
+            EXPECT_EQ(readBytes(program + "Product.ini"), withPassword);
+            ASSERT_EQ(messages.entries().size(), 1);
+            EXPECT_EQ(messages.lastText(), PasswordStaysInFileText(program + "Product.ini"));
+        }
+
+        // A new password replaces the one in the file, so that no later
+        // start brings the old one back; an emptied one leaves the file.
+        MemoryPasswordStore store(false);
+        AppSettings s;
+        s.setPasswordStore(&store);
+        s.locate(program);
+        s.setInfoSystemPassword("nove heslo");
+        EXPECT_EQ(ReadIniString(program + "Product.ini", "SetUp", "Password"), "nove heslo");
+        s.setInfoSystemPassword("");
+        EXPECT_FALSE(IniKeyExists(program + "Product.ini", "SetUp", "Password"));
+        EXPECT_FALSE(s.passwordLeftInFile());
     }
 
     // An empty leftover key is removed without wiping the stored password.

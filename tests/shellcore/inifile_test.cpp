@@ -144,6 +144,36 @@ TEST(IniFile, OlderFilesInWindows1250AreRead)
     EXPECT_EQ(ReadIniString(ini, "Messages", "STR_ABORT"), QString::fromUtf8("Přerušit"));
 }
 
+TEST(IniFile, OneLineInWindows1250SpoilsNeitherTheOthersNorTheNextWrite)
+{
+    // A folder typed on an old system, in Windows-1250, among UTF-8 lines.
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Product.ini");
+    const QByteArray before = "; nastaven\xC3\xAD\r\n[SetUp]\r\nUser=Nov\xC3\xA1k\r\n"
+                              "Juravix=C:\\Pr\xE1" "ce\\\r\nDPH=1\r\n";
+    writeBytes(ini, before);
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), testsupport::u("Novák"));
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "Juravix"), testsupport::u("C:\\Práce\\"));
+
+    // The change rewrites its own line only: every other byte stays.
+    ASSERT_TRUE(WriteIniBool(ini, "SetUp", "DPH", false));
+    QByteArray expected = before;
+    expected.replace("DPH=1", "DPH=0");
+    EXPECT_EQ(readBytes(ini), expected);
+    ASSERT_TRUE(WriteIniString(ini, "SetUp", "Amortizace", "1"));
+    EXPECT_EQ(readBytes(ini), expected + "Amortizace=1\r\n");
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), testsupport::u("Novák"));
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "Juravix"), testsupport::u("C:\\Práce\\"));
+
+    // A value written again unchanged leaves the line's bytes alone too, and
+    // a last line without a line break keeps having none.
+    writeBytes(ini, "[SetUp]\nJuravix=C:\\Pr\xE1" "ce\nUser=x");
+    ASSERT_TRUE(WriteIniString(ini, "SetUp", "Juravix", testsupport::u("C:\\Práce")));
+    EXPECT_EQ(readBytes(ini), "[SetUp]\nJuravix=C:\\Pr\xE1" "ce\nUser=x");
+    ASSERT_TRUE(WriteIniString(ini, "SetUp", "DPH", "0"));
+    EXPECT_EQ(readBytes(ini), "[SetUp]\nJuravix=C:\\Pr\xE1" "ce\nUser=x\nDPH=0\n");
+}
+
 TEST(IniFile, SectionLinesKeepTheirQuotes)
 {
     QTemporaryDir dir;

@@ -164,7 +164,8 @@ TEST_F(SettingsPageTest, TheNoteTellsWhetherThePasswordIsKept)
               QString::fromUtf8("Heslo se neuloží: systémová klíčenka není k dispozici, platí jen do ukončení programu."));
     page.resize(560, 380);
     page.show();
-    page.grab().save("/tmp/tolarius-settingspage.png");
+    QTemporaryDir pictures;
+    EXPECT_TRUE(page.grab().save(pictures.filePath("settingspage.png")));
 
     MemoryPasswordStore keychain(true);
     settings.setPasswordStore(&keychain);

@@ -168,10 +168,9 @@ QWidget* DeadlinesPage::buildDeadlineTab(int which)
     t.event->setObjectName(name("dtLhutnikStartDate", which));
     add(u("Datum události určující počátek lhůty: "), t.event);
 
-    t.caption = new QLabel(page);
+    t.caption = boldLabel(resultCaption(false), page);
     t.caption->setObjectName(name("lbKonecLhuty", which));
-    t.caption->setTextFormat(Qt::RichText);
-    t.caption->setText(resultCaption(false));
+    t.caption->setTextFormat(Qt::PlainText);
     layout->addWidget(t.caption);
     t.result = lineEdit(which == 1 ? "edKonecLhuty1" : "edKonecLhuty2", 0, page);
     t.result->setReadOnly(true);
@@ -180,6 +179,13 @@ QWidget* DeadlinesPage::buildDeadlineTab(int which)
     big.setPointSizeF(big.pointSizeF() * 1.3);
     t.result->setFont(big);
     layout->addWidget(t.result);
+    t.refusal = new QLabel(page);
+    t.refusal->setObjectName(name("lbOdmitnutiLhuty", which));
+    t.refusal->setTextFormat(Qt::PlainText);
+    t.refusal->setWordWrap(true);
+    t.refusal->setStyleSheet(QStringLiteral("color: #b00000;"));
+    t.refusal->hide();
+    layout->addWidget(t.refusal);
 
     t.name = lineEdit(which == 1 ? "edLhutaNazev1" : "edLhutaNazev2", 0, page);
     add(u("Pojmenování lhůty: "), t.name);
@@ -201,8 +207,10 @@ QWidget* DeadlinesPage::buildDeadlineTab(int which)
     layout->addStretch(1);
 
     // Triggers of the computation.
+    // A count that is no whole number is refused at once, so that the end of
+    // the count before it does not stay on screen.
     connect(t.count, &QLineEdit::textChanged, this, [this, which](const QString& text) {
-        if (countChangeComputes(text))
+        if (countChangeComputes(text) || !text.trimmed().isEmpty())
             computeDeadline(which);
     });
     connect(t.type, &QComboBox::currentIndexChanged, this, [this, which] { dateChanged(which); });
@@ -223,9 +231,9 @@ QWidget* DeadlinesPage::buildPeriodPage()
     auto* layout = new QHBoxLayout(page);
 
     auto* left = new QVBoxLayout;
-    m_htmLabel8 = new QLabel(periodCaption(false), page);
+    m_htmLabel8 = boldLabel(periodCaption(false), page);
     m_htmLabel8->setObjectName(QStringLiteral("HTMLabel8"));
-    m_htmLabel8->setTextFormat(Qt::RichText);
+    m_htmLabel8->setTextFormat(Qt::PlainText);
     m_dtpStart = new DatePicker(page);
     m_dtpStart->setObjectName(QStringLiteral("dtpStart"));
     m_dtpEnd = new DatePicker(page);
@@ -273,7 +281,7 @@ QWidget* DeadlinesPage::buildHolidayListPage()
     m_spinSeznam = new QSpinBox(page);
     m_spinSeznam->setObjectName(QStringLiteral("spinSeznam"));
     m_spinSeznam->setRange(kListFirstYear, kListLastYear);
-    m_spinSeznam->setValue(kListStartYear);
+    m_spinSeznam->setValue(listStartYear(QDate::currentDate()));
     // Changed with the arrows (buttons or keys) only, never typed.
     m_spinSeznam->findChild<QLineEdit*>()->setReadOnly(true);
     row->addWidget(m_spinSeznam);
@@ -339,8 +347,8 @@ void DeadlinesPage::resetInputs()
         t.event->setText(form.event);
         t.type->setCurrentIndex(form.type);
     }
-    m_spinSeznam->setValue(kListStartYear);
-    spinSeznamChange(kListStartYear);
+    m_spinSeznam->setValue(listStartYear(today));
+    spinSeznamChange(m_spinSeznam->value());
 }
 
 // ---- the deadlines --------------------------------------------------------------
@@ -365,8 +373,18 @@ void DeadlinesPage::computeDeadline(int which)
     DeadlineTab& t = tab(which);
     const DeadlineForm form = deadlineForm(which);
     const DeadlineOutcome out = deadlines::computeDeadline(which, form, m_calendar);
+    t.refusal->setText(out.status == DeadlineStatus::Unchanged ? out.refusal : QString());
+    t.refusal->setVisible(out.status == DeadlineStatus::Unchanged);
     switch (out.status) {
     case DeadlineStatus::Unchanged:
+        // Refused: no end is shown, none can be exported, none is drawn.
+        t.result->clear();
+        t.result->setToolTip(QString());
+        t.caption->setText(resultCaption(false));
+        t.computed.reset();
+        t.save->setEnabled(false);
+        forgetDeadline(which, m_calendar);
+        refreshCalendars();
         return;
     case DeadlineStatus::EmptyCount:
         t.caption->setText(resultCaption(false));
@@ -429,6 +447,8 @@ void DeadlinesPage::btnVymazatLhutyClick()
         t.result->setToolTip(QString());
         t.computed.reset();
         t.save->setEnabled(false);
+        t.refusal->clear();
+        t.refusal->hide();
     }
     refreshCalendars();
 }

@@ -75,6 +75,7 @@ private:
         DatePicker* suspensionTo = nullptr;
         QLineEdit* suspensionName = nullptr;
         QPushButton* save = nullptr;
+        QLabel* refusal = nullptr; // why the inputs give no deadline
         std::optional<deadlines::Deadline> computed; // what the result edit shows
         deadlines::DeadlineForm computedForm;
     };

@@ -227,17 +227,34 @@ QString HelpViewer::pageText(int topic) const
     return document.toPlainText();
 }
 
+namespace {
+
+// The text as a search compares it: lower case, without diacritics, so that
+// "urok z prodleni" finds "úrok z prodlení" (people often type without them).
+QString searchForm(const QString& text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c.toLower();
+    return folded;
+}
+
+} // namespace
+
 QList<int> HelpViewer::search(const QString& words) const
 {
-    const QStringList wanted = words.split(u' ', Qt::SkipEmptyParts);
+    const QStringList wanted = searchForm(words).split(u' ', Qt::SkipEmptyParts);
     QList<int> found;
     if (wanted.isEmpty())
         return found;
     for (const helpcatalog::Page& page : helpcatalog::pages()) {
-        const QString text = pageText(page.topic);
+        const QString text = searchForm(pageText(page.topic));
         bool all = true;
         for (const QString& w : wanted)
-            all = all && text.contains(w, Qt::CaseInsensitive);
+            all = all && text.contains(w);
         if (all)
             found << page.topic;
     }

@@ -27,8 +27,8 @@ public:
     // The topic of the page shown; 0 when another page is shown.
     int currentTopic() const;
 
-    // The topics whose page holds every word of `words`, ignoring case, in the
-    // contents' order.
+    // The topics whose page holds every word of `words`, ignoring case and
+    // diacritics, in the contents' order.
     QList<int> search(const QString& words) const;
     void runSearch();
 

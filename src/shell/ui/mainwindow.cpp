@@ -775,6 +775,9 @@ int MainWindow::helpTopicFor(const QWidget* widget) const
                 }
             }
         }
+        if (QTabWidget* pager = subPager(p); pager && sub >= 0)
+            if (const int own = pager->widget(sub)->property(help::kTopicProperty).toInt(); own > 0)
+                return own;
         if (CalculatorPage* calculator = page(p))
             return help::topicOrPager(calculator->helpTopic(sub));
         if (subPager(p) == m_pagerSettings)

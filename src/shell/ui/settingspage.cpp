@@ -235,5 +235,10 @@ void SettingsPage::updatePasswordNote()
     // Nothing is said about a keychain that has not answered yet: asking it
     // here would hold up the window (the window asks once it is up).
     const PasswordStore* store = m_settings.passwordStore();
+    m_passwordNote->setText(m_settings.passwordLeftInFile()
+                                ? QStringLiteral("Systémová klíčenka není k dispozici: heslo zůstává v souboru "
+                                                 "s nastavením jako čitelný text.")
+                                : QStringLiteral("Heslo se neuloží: systémová klíčenka není k dispozici, platí jen "
+                                                 "do ukončení programu."));
     m_passwordNote->setVisible(store && !store->isReady() ? false : !m_settings.passwordPersistent());
 }
