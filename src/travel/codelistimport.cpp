@@ -45,8 +45,8 @@ QString rowText(const QStringList& headers, const QStringList& row, int lastValu
     return parts.join(QStringLiteral(", "));
 }
 
-// The file keeps the columns a row fills: a table of an older form stays in
-// that form.
+// The file keeps the columns its rows fill: a table of an older form stays
+// in that form.
 QStringList withoutTrailingEmptyCells(QStringList row)
 {
     while (row.size() > 2 && row.last().isEmpty())
@@ -88,9 +88,11 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
                           + kNothingChanged};
         codelist::Rows rows;
         try {
-            rows = codelist::load(path);
+            // The program's own form: its delimiter, never guessed; the lines
+            // are checked below one by one.
+            rows = codelist::loadOwn(path);
         } catch (const codelist::Error& e) {
-            throw Refusal{u8("Soubor „%1“ nelze načíst: %2").arg(source, e.message()) + kNothingChanged};
+            throw Refusal{e.message() + kNothingChanged};
         }
         // Which table it is follows from the fields of a line: the basic rates
         // have a date and a rate (2), then the decree and the mark (4); the
@@ -183,6 +185,13 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
         }
         for (const QStringList& row : unreadable)
             plan.rows.append(withoutTrailingEmptyCells(row));
+        // Every line as wide as the widest, so that the table stays one form.
+        qsizetype width = 0;
+        for (const QStringList& row : plan.rows)
+            width = std::max(width, row.size());
+        for (QStringList& row : plan.rows)
+            while (row.size() < width)
+                row << QString();
         plan.preview << (plan.list == TravelList::BasicRates ? u8("Číselník: amortizace (%1)") : u8("Číselník: ceník PHM (%1)"))
                             .arg(QLatin1String(fileName));
         if (!added.isEmpty())

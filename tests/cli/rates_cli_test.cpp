@@ -96,7 +96,7 @@ TEST_F(RatesCli, PrintsTheDifferencesTakesThemAndThenFindsTheRatesCurrent)
     EXPECT_EQ(taken.status, 0) << taken.err.toStdString();
     EXPECT_TRUE(taken.out.contains(u("Sazby ČNB byly převzaty: 1 nových"))) << taken.out.toStdString();
     EXPECT_EQ(bytesOf(table() + QStringLiteral(".bak")), m_before);
-    EXPECT_TRUE(bytesOf(table()).startsWith("05.11.2026,\"3,25\",\"2,25\",CNB ")) << bytesOf(table()).toStdString();
+    EXPECT_TRUE(bytesOf(table()).startsWith("\xEF\xBB\xBF" "05.11.2026,\"3,25\",\"2,25\",CNB ")) << bytesOf(table()).toStdString();
 
     const CliRun again = run({QStringLiteral("rates-update")});
     EXPECT_EQ(again.status, 0);

@@ -148,26 +148,6 @@ TEST_F(InterestPageTest, AChildMaintenanceClaimWithTheWorkedExampleAndTheCostsBo
     EXPECT_FALSE(costs->isChecked());
 }
 
-TEST_F(InterestPageTest, DISABLED_RenderToTmp)
-{
-    ASSERT_TRUE(page.loadRateTable());
-    auto* type = child<QComboBox>("cbVypocet1");
-    type->setCurrentIndex(5);
-    emit type->activated(5);
-    child<QLineEdit>("edCastka")->setText(u("5000"));
-    child<DatePicker>("dtDatumSplatnosti")->setText(u("15.01.2026"));
-    child<DatePicker>("dtUrokKeDni")->setText(u("15.08.2026"));
-    child<QPushButton>("btnPohledavky")->click();
-    type->setCurrentIndex(1);
-    emit type->activated(1);
-    child<QCheckBox>("chbNaklady")->setChecked(true);
-    child<QLineEdit>("edCastka")->setText(u("10000"));
-    child<QPushButton>("btnPohledavky")->click();
-    child<QPushButton>("btnCompute")->click();
-    page.show();
-    EXPECT_TRUE(page.grab().save(QStringLiteral("/tmp/tolarius-interest.png")));
-}
-
 TEST_F(InterestPageTest, TheClaimListFollowsAddedDeletedAndOpenedClaims)
 {
     auto* target = child<QComboBox>("cbPohl");

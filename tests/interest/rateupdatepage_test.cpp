@@ -176,12 +176,4 @@ TEST_F(RatePage, FilesChosenByTheUserAreTakenTheSameWay)
     EXPECT_TRUE(h.messages.lastText().startsWith(u("Vyberte oba soubory ČNB"))) << h.messages.lastText().toStdString();
 }
 
-TEST_F(RatePage, DISABLED_RenderToTmp)
-{
-    h.page.resize(900, 600);
-    h.page.subPager()->setCurrentIndex(1);
-    h.page.show();
-    EXPECT_TRUE(h.page.grab().save(QStringLiteral("/tmp/tolarius-sazby.png")));
-}
-
 } // namespace

@@ -74,8 +74,8 @@ TEST_F(CodeListImport, ShowsNewAndChangedRowsThenTakesThemKeepingTheRest)
 TEST_F(CodeListImport, TakesTheShippedFormWithDecreeAndMark)
 {
     const CodeListPlan plan = planCodeListImport(
-        file("\xEF\xBB\xBF01.10.2026,,,,\"41,80\",\"39,00\",\"44,50\",\"7,20\",175/2026 Sb.,VERIFIED\r\n"
-             "01.01.2026,,,,\"35,80\",\"38,90\",\"34,70\"\r\n"),
+        file("\xEF\xBB\xBF" "01.10.2026,,,,\"41,80\",\"39,00\",\"44,50\",\"7,20\",175/2026 Sb.,VERIFIED\r\n"
+             "01.01.2026,,,,\"35,80\",\"38,90\",\"34,70\",,,\r\n"),
         m_folder);
     ASSERT_FALSE(plan.refused()) << plan.refusal.toStdString();
     EXPECT_EQ(plan.list, TravelList::FuelPrices);
