@@ -514,12 +514,21 @@ QByteArray readBytes(const QString& path)
         throw Error(QStringLiteral("Cannot open file \"%1\". %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
-    // The file may have grown since it was looked at: never read past the limit.
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    // A read that fails half-way (an I/O error) must not pass for a short file.
-    if (file.error() != QFileDevice::NoError) {
-        throw Error(QString::fromUtf8("Soubor \u201E%1\u201C nelze načíst: %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+    // Read in pieces: a buffer the size of the cap would be reserved for a
+    // file of a few kilobytes, and under a memory limit that alone fails. The
+    // file may have grown since it was looked at: never read past the limit.
+    constexpr qint64 kPiece = 256 * 1024;
+    QByteArray bytes;
+    while (bytes.size() <= kMaxFileSize) {
+        const QByteArray piece = file.read(std::min(kPiece, kMaxFileSize + 1 - bytes.size()));
+        // A read that fails half-way (an I/O error) must not pass for a short file.
+        if (file.error() != QFileDevice::NoError) {
+            throw Error(QString::fromUtf8("Soubor \u201E%1\u201C nelze načíst: %2")
+                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+        }
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
     }
     file.close();
     if (bytes.size() > kMaxFileSize)

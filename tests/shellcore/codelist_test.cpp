@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 using codelist::Rows;
 
 namespace {
@@ -332,4 +335,33 @@ TEST(CodeListOwnFiles, ReadWithTheCommaInEitherEncoding)
     }
     EXPECT_EQ(codelist::decodeText("\xEF\xBB\xBF"), QString());
     EXPECT_EQ(codelist::encodeOwn(u("Ø")), QByteArray("\xEF\xBB\xBF\xC3\x98"));
+}
+
+// A small list reads under a memory limit far below the size cap: nothing
+// the size of the cap is reserved before the file's bytes are known.
+TEST(CodeListFile, ASmallFileReadsUnderATightMemoryLimit)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer reserves address space of its own";
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("small.csv"));
+    codelist::save(path, {{"01.01.2026", "5,90"}, {"01.01.2025", "5,80"}});
+    QFile status(QStringLiteral("/proc/self/statm"));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const qint64 pages = status.readAll().split(' ').value(0).toLongLong();
+    ASSERT_GT(pages, 0);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + 8ll * 1024 * 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    qsizetype rows = -1;
+    try {
+        rows = codelist::loadOwn(path).size();
+    } catch (const std::bad_alloc&) {
+    }
+    setrlimit(RLIMIT_AS, &old);
+    EXPECT_EQ(rows, 2);
+#endif
 }
