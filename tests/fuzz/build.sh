@@ -32,7 +32,7 @@ done
 [ -f "$out/generated/version.h" ] || echo '#define TOLARIUS_VERSION ""' > "$out/generated/version.h"
 build document tests/fuzz/document_target.cpp src/document/*.cpp src/interest/*.cpp \
   src/shell/calculation.cpp src/shell/calcgrid.cpp src/shell/czech.cpp src/shell/money.cpp \
-  src/shell/messages.cpp src/shell/lawmarks.cpp src/shell/addchecks.cpp src/shell/replacefile.cpp src/shell/fileerrors.cpp src/shell/codelist.cpp \
+  src/shell/messages.cpp src/shell/lawmarks.cpp src/shell/addchecks.cpp src/shell/inifile.cpp src/shell/replacefile.cpp src/shell/fileerrors.cpp src/shell/codelist.cpp \
   "$out"/generated/moc_calculation.cpp "$out"/generated/moc_calcgrid.cpp
 build settings tests/fuzz/settings_target.cpp src/shell/inifile.cpp src/shell/codelist.cpp src/shell/replacefile.cpp src/shell/fileerrors.cpp
 build cliargs tests/fuzz/cliargs_target.cpp src/cli/cliargs.cpp
