@@ -143,7 +143,7 @@ Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTa
     return Field::None;
 }
 
-void dtDatumJizdyChange(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
+void applyTripDate(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
                         const CodeTable& fuelPrices)
 {
     const std::optional<QDate> date = cz::tryParseDate(form.date);

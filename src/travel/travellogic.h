@@ -71,10 +71,10 @@ struct AddOutcome : pageadd::Outcome {
 Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
                    const CodeTable& fuelPrices, Messages& messages);
 
-// `dtDatumJizdyChange`: a trip date that reads refreshes the basic rate and,
-// while a vehicle is chosen, its fuel price (unless the user typed a price of
+// The trip date (`dtDatumJizdy`) changed: a date that reads refreshes the
+// basic rate and, while a vehicle is chosen, its fuel price (unless the user typed a price of
 // his own over the one looked up).
-void dtDatumJizdyChange(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
+void applyTripDate(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
                         const CodeTable& fuelPrices);
 
 // `dtDatumJizdneChange`: a fare date that reads sets the VAT percentage.

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <sys/resource.h>
+#include "memorylimit.h"
 #include <sys/stat.h>
 
 using namespace doctest;
@@ -290,21 +290,9 @@ TEST_F(NothingLost, SmallDocumentOpensUnderATightMemoryLimit)
 #else
     writeAll(path("small.xml"), inDocument("<Osoba text=\"A\"/><Anotace text=\"B\"/>"));
     // Room for what a 2 KB file needs, not for a buffer the size of the cap.
-    QFile status(QStringLiteral("/proc/self/statm"));
-    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
-    const qint64 pages = status.readAll().split(' ').value(0).toLongLong();
-    ASSERT_GT(pages, 0);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
-    rlimit tight = old;
-    tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + 40ll * 1024 * 1024);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
     bool opened = false;
-    try {
-        opened = document::read(path("small.xml")).ok;
-    } catch (const std::bad_alloc&) {
-    }
-    setrlimit(RLIMIT_AS, &old);
+    EXPECT_TRUE(testsupport::runsUnderMemoryLimit(40ll * 1024 * 1024,
+                                                  [&] { opened = document::read(path("small.xml")).ok; }));
     EXPECT_TRUE(opened);
 #endif
 }

@@ -9,8 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include "memorylimit.h"
 
 using codelist::Rows;
 
@@ -347,21 +346,8 @@ TEST(CodeListFile, ASmallFileReadsUnderATightMemoryLimit)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("small.csv"));
     codelist::save(path, {{"01.01.2026", "5,90"}, {"01.01.2025", "5,80"}});
-    QFile status(QStringLiteral("/proc/self/statm"));
-    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
-    const qint64 pages = status.readAll().split(' ').value(0).toLongLong();
-    ASSERT_GT(pages, 0);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
-    rlimit tight = old;
-    tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + 8ll * 1024 * 1024);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
     qsizetype rows = -1;
-    try {
-        rows = codelist::loadOwn(path).size();
-    } catch (const std::bad_alloc&) {
-    }
-    setrlimit(RLIMIT_AS, &old);
+    EXPECT_TRUE(testsupport::runsUnderMemoryLimit(8ll * 1024 * 1024, [&] { rows = codelist::loadOwn(path).size(); }));
     EXPECT_EQ(rows, 2);
 #endif
 }

@@ -323,11 +323,11 @@ TEST(TravelVehicleChoice, FillsRateFuelPriceAndConsumption)
     // a date before every period keeps the rate
     f.date = QStringLiteral("2.2.2010");
     f.fuelPrice = QStringLiteral("30");
-    dtDatumJizdyChange(f, l.vehicles, l.basic, l.fuel);
+    applyTripDate(f, l.vehicles, l.basic, l.fuel);
     EXPECT_EQ(f.amortisation, QStringLiteral("3,90"));
     EXPECT_EQ(f.fuelPrice, QStringLiteral("30"));
     f.date = QStringLiteral("30.6.2008");
-    dtDatumJizdyChange(f, l.vehicles, l.basic, l.fuel);
+    applyTripDate(f, l.vehicles, l.basic, l.fuel);
     EXPECT_EQ(f.amortisation, QStringLiteral("3,90"));
 }
 
@@ -385,14 +385,14 @@ TEST(TravelVehicleChoice, ANewTripDateRefreshesTheFuelPriceToo)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.date);
         f.date = QString::fromUtf8(s.date);
-        dtDatumJizdyChange(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices);
+        applyTripDate(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices);
         EXPECT_EQ(f.amortisation, QString::fromUtf8(s.rate));
         EXPECT_EQ(f.fuelPrice, QString::fromUtf8(s.price));
     }
     // A price the user typed himself (his receipt) stays his.
     f.fuelPrice = QStringLiteral("36,90");
     f.date = QStringLiteral("15.06.2020");
-    dtDatumJizdyChange(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices);
+    applyTripDate(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices);
     EXPECT_EQ(f.amortisation, QStringLiteral("4,20"));
     EXPECT_EQ(f.fuelPrice, QStringLiteral("36,90"));
     EXPECT_TRUE(l.messages.isEmpty()) << l.messages.lastText().toStdString();

@@ -174,7 +174,7 @@ QWidget* TravelPage::buildTravelPage()
     connect(m_cbAuto, &QComboBox::activated, this, &TravelPage::cbAutoChange);
     connect(m_dtDatumJizdy, &DatePicker::textChanged, this, [this] {
         travel::TripForm form = tripForm();
-        travel::dtDatumJizdyChange(form, m_vehicles, m_tables.basicRates, m_tables.fuelPrices);
+        travel::applyTripDate(form, m_vehicles, m_tables.basicRates, m_tables.fuelPrices);
         m_edAmortizace->setText(form.amortisation);
         m_edPalivo->setText(form.fuelPrice);
         m_tripLookups = form.lookups;
