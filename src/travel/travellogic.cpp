@@ -144,7 +144,7 @@ Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTa
 }
 
 void applyTripDate(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
-                        const CodeTable& fuelPrices)
+                   const CodeTable& fuelPrices)
 {
     const std::optional<QDate> date = cz::tryParseDate(form.date);
     if (!date)

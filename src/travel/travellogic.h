@@ -72,10 +72,10 @@ Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTa
                    const CodeTable& fuelPrices, Messages& messages);
 
 // The trip date (`dtDatumJizdy`) changed: a date that reads refreshes the
-// basic rate and, while a vehicle is chosen, its fuel price (unless the user typed a price of
-// his own over the one looked up).
+// basic rate and, while a vehicle is chosen, its fuel price (unless the user
+// typed a price of his own over the one looked up).
 void applyTripDate(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
-                        const CodeTable& fuelPrices);
+                   const CodeTable& fuelPrices);
 
 // `dtDatumJizdneChange`: a fare date that reads sets the VAT percentage.
 void dtDatumJizdneChange(FareForm& form, bool reducedRate);
