@@ -5,7 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/startup_bench
 // Against the bare window, as whole processes: bench/startup_ratio.py
-#include "shell/ui/mainwindow.h"
+#include "app/mainwindow.h"
 #include "shell/messages.h"
 
 #include <QApplication>

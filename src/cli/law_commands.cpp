@@ -4,7 +4,7 @@
 #include "interest/ratefiles.h"
 #include "interest/ratetable.h"
 #include "shell/appsettings.h"
-#include "shell/ui/lawtables.h"
+#include "law/lawtables.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace {
 
 QString golden()
 {
-    return QDir::cleanPath(QStringLiteral(TOLARIUS_TEST_DATA "/../document/golden/calculation.xml"));
+    return QDir::cleanPath(QStringLiteral(TOLARIUS_TESTS_DIR "/document/golden/calculation.xml"));
 }
 
 QByteArray readAll(const QString& path)

@@ -15,7 +15,7 @@ namespace doctest {
 
 inline QString goldenPath()
 {
-    return QDir::cleanPath(QStringLiteral(TOLARIUS_TEST_DATA "/../document/golden/calculation.xml"));
+    return QDir::cleanPath(QStringLiteral(TOLARIUS_TESTS_DIR "/document/golden/calculation.xml"));
 }
 
 inline QString programFolder()

@@ -2,8 +2,8 @@
 // dialogs answered by the test.
 #include "document/document.h"
 #include "documentfixture.h"
-#include "shell/ui/mainwindow.h"
-#include "shell/ui/sidepager.h"
+#include "app/mainwindow.h"
+#include "widgets/sidepager.h"
 
 #include <QLineEdit>
 #include <QListWidget>

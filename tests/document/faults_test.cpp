@@ -4,7 +4,7 @@
 // outside the document or runs away.
 #include "document/document.h"
 #include "documentfixture.h"
-#include "shellcore/filerights.h"
+#include "shell/filerights.h"
 
 #include <QTemporaryDir>
 

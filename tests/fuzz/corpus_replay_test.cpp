@@ -10,7 +10,7 @@ namespace {
 
 void replay(const char* folder, int (*target)(const uint8_t*, size_t))
 {
-    const QDir dir(QDir::cleanPath(QStringLiteral(TOLARIUS_TEST_DATA "/../fuzz/corpus/") + QLatin1String(folder)));
+    const QDir dir(QDir::cleanPath(QStringLiteral(TOLARIUS_TESTS_DIR "/fuzz/corpus/") + QLatin1String(folder)));
     const QStringList names = dir.entryList(QDir::Files);
     ASSERT_FALSE(names.isEmpty()) << dir.path().toStdString();
     for (const QString& name : names) {

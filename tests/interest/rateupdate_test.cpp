@@ -6,7 +6,7 @@
 #include "interest/rateupdate.h"
 #include "interest/ratetable.h"
 #include "ratesserver.h"
-#include "shellcore/filerights.h"
+#include "shell/filerights.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "reports/reportexport.h"
 #include "reports/reportpainter.h"
 #include "reports/reports.h"
-#include "shellcore/failingwrites.h"
-#include "shellcore/smalldisk.h"
+#include "shell/failingwrites.h"
+#include "shell/smalldisk.h"
 
 #include <QDir>
 #include <QFile>

@@ -18,7 +18,7 @@ const QDate kPrintDate(2026, 12, 13);
 
 QString goldenPath(const QString& name)
 {
-    return QDir::cleanPath(QStringLiteral(TOLARIUS_TEST_DATA "/../reports/golden/") + name + QStringLiteral(".txt"));
+    return QDir::cleanPath(QStringLiteral(TOLARIUS_TESTS_DIR "/reports/golden/") + name + QStringLiteral(".txt"));
 }
 
 // Compares with the checked-in list; TOLARIUS_UPDATE_GOLDEN=1 rewrites it.

@@ -4,7 +4,7 @@
 #include "reports/ui/printchoicespage.h"
 #include "reports/ui/reportpreview.h"
 #include "shell/messages.h"
-#include "shellcore/failingwrites.h"
+#include "shell/failingwrites.h"
 
 #include <QAction>
 #include <QFile>

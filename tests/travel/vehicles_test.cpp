@@ -1,7 +1,7 @@
 // The vehicle register and its file.
 #include "shell/codelist.h"
 #include "shell/messages.h"
-#include "shellcore/filerights.h"
+#include "shell/filerights.h"
 #include "testsupport.h"
 #include "travel/codetables.h"
 #include "travel/vehicles.h"

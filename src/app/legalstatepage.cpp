@@ -1,8 +1,8 @@
-#include "shell/ui/legalstatepage.h"
+#include "app/legalstatepage.h"
 
 #include "interest/ratefiles.h"
 #include "interest/ratetable.h"
-#include "shell/ui/lawtables.h"
+#include "law/lawtables.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

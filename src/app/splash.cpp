@@ -1,4 +1,4 @@
-#include "shell/ui/splash.h"
+#include "app/splash.h"
 
 #include <QGuiApplication>
 #include <QLabel>

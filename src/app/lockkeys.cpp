@@ -1,4 +1,4 @@
-#include "shell/ui/lockkeys.h"
+#include "app/lockkeys.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // list of the sections on the settings sub-page "Tisk".
 #include "reports/ui/reportpreview.h"
 #include "shell/messages.h"
-#include "shell/ui/mainwindow.h"
-#include "shell/ui/sidepager.h"
+#include "app/mainwindow.h"
+#include "widgets/sidepager.h"
 #include "testsupport.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // named, the system's English only as the technical detail, the old file kept.
 #include "shell/fileerrors.h"
 #include "shell/replacefile.h"
-#include "shellcore/failingwrites.h"
-#include "shellcore/filerights.h"
-#include "shellcore/smalldisk.h"
+#include "shell/failingwrites.h"
+#include "shell/filerights.h"
+#include "shell/smalldisk.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "shell/ui/keychainpasswordstore.h"
-#include "shell/ui/mainwindow.h"
-#include "shell/ui/splash.h"
+#include "app/keychainpasswordstore.h"
+#include "app/mainwindow.h"
+#include "app/splash.h"
 #include "shell/versioninfo.h"
 #include "widgets/programname.h"
 

@@ -1,6 +1,6 @@
 // The page "Právní stav": every dated table with its rows, read-only.
-#include "shell/ui/lawtables.h"
-#include "shell/ui/legalstatepage.h"
+#include "law/lawtables.h"
+#include "app/legalstatepage.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>

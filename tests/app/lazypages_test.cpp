@@ -4,8 +4,8 @@
 // holds, and leaving the calculation as it was.
 #include "document/documentfixture.h"
 #include "shell/messages.h"
-#include "shell/ui/mainwindow.h"
-#include "shell/ui/sidepager.h"
+#include "app/mainwindow.h"
+#include "widgets/sidepager.h"
 #include "shippedfiles.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "shell/ui/keychainpasswordstore.h"
+#include "app/keychainpasswordstore.h"
 
 #include <QEventLoop>
 #include <QTimer>

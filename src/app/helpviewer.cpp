@@ -1,4 +1,4 @@
-#include "link/ui/helpviewer.h"
+#include "app/helpviewer.h"
 
 #include "link/helpcatalog.h"
 

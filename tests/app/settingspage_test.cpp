@@ -4,8 +4,8 @@
 #include "shell/appsettings.h"
 #include "shell/inifile.h"
 #include "shell/passwordstore.h"
-#include "shell/ui/keychainpasswordstore.h"
-#include "shell/ui/settingspage.h"
+#include "app/keychainpasswordstore.h"
+#include "app/settingspage.h"
 #include "testsupport.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "shell/ui/settingspage.h"
+#include "app/settingspage.h"
 
 #include "shell/appsettings.h"
 #include "shell/passwordstore.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/homepage.h"
+#include "app/homepage.h"
 
 #include "shell/versioninfo.h"
 

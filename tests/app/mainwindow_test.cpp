@@ -1,5 +1,5 @@
-#include "shell/ui/mainwindow.h"
-#include "shell/ui/sidepager.h"
+#include "app/mainwindow.h"
+#include "widgets/sidepager.h"
 #include "shell/helptopics.h"
 #include "shell/messages.h"
 #include "shell/versioninfo.h"

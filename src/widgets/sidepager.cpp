@@ -1,4 +1,4 @@
-#include "shell/ui/sidepager.h"
+#include "widgets/sidepager.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

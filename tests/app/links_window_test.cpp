@@ -3,10 +3,10 @@
 // they should.
 #include "link/fakewindowsystem.h"
 #include "link/helpcatalog.h"
-#include "link/ui/helpviewer.h"
+#include "app/helpviewer.h"
 #include "shell/messages.h"
-#include "shell/ui/mainwindow.h"
-#include "shell/ui/sidepager.h"
+#include "app/mainwindow.h"
+#include "widgets/sidepager.h"
 #include "shippedfiles.h"
 #include "testsupport.h"
 #include "widgets/linklabel.h"

@@ -1,6 +1,6 @@
 // The help viewer over the help pages that ship beside the program.
 #include "link/helpcatalog.h"
-#include "link/ui/helpviewer.h"
+#include "app/helpviewer.h"
 #include "shell/helptopics.h"
 #include "testsupport.h"
 
