@@ -1,17 +1,15 @@
 #include "app/mainwindow.h"
 
-#include "courtfees/ui/courtfeespage.h"
-#include "deadlines/ui/deadlinespage.h"
 #include "document/document.h"
-#include "fees/ui/feespage.h"
 #include "interest/ui/interestpage.h"
+#include "pages/pagelist.h"
+#include "pages/pagetable.h"
 #include "link/helpcatalog.h"
 #include "app/helpviewer.h"
 #include "link/ui/platformwindowsystem.h"
 #include "reports/reports.h"
 #include "reports/ui/printchoicespage.h"
 #include "reports/ui/reportpreview.h"
-#include "travel/ui/travelpage.h"
 #include "shell/czech.h"
 #include "shell/helptopics.h"
 #include "shell/messagetexts.h"
@@ -59,68 +57,78 @@ const int kMinimumHeight = 600;
 const char* const kCalculators[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk",
                                     "xcalc"};
 
-// The calculator pages, in the order of the page tree (between the home page
-// and the settings). A new page is one more row.
-//
-// A page is built when it is first shown or asked for, not with the window:
-// building them all held up the start, and most are never opened in a
-// session. `atStart` pages are built with the window because their first
-// activation belongs to the start itself: the rate table that cannot be read
-// stops the rest of the first activation.
+} // namespace
+
+// The calculator pages are built when first shown or asked for, not with the
+// window: building them all held up the start, and most are never opened in
+// a session. A page described as built with the window is built at once
+// because its first activation belongs to the start itself.
+#define TOLARIUS_DECLARE_WIDGETS(p) \
+    namespace p {                   \
+    PageWidgets pageWidgets();      \
+    }
+TOLARIUS_PAGES(TOLARIUS_DECLARE_WIDGETS)
+#undef TOLARIUS_DECLARE_WIDGETS
+
+namespace {
+
+// The page table with each page's widgets beside its descriptor.
 struct PageRow {
-    const char* caption;
-    CalculatorPage* (*create)(PageContext&);
-    const QMetaObject* type;
-    bool atStart;
+    const PageDescriptor* page;
+    PageWidgets widgets;
 };
 
-template <typename Page>
-CalculatorPage* make(PageContext& context)
+const QList<PageRow>& pageRows()
 {
-    return new Page(context);
+    static const QList<PageRow> rows = [] {
+#define TOLARIUS_WIDGETS(p) p::pageWidgets(),
+        const PageWidgets widgets[] = {TOLARIUS_PAGES(TOLARIUS_WIDGETS)};
+#undef TOLARIUS_WIDGETS
+        // Both lists are expanded from the one list of pages, in its order.
+        Q_ASSERT(std::size(widgets) == size_t(pages::table().size()));
+        QList<PageRow> list;
+        for (qsizetype i = 0; i < pages::table().size(); ++i)
+            list.append({pages::table()[i], widgets[i]});
+        return list;
+    }();
+    return rows;
 }
-
-template <typename Page>
-PageRow row(const char* caption, bool atStart = false)
-{
-    return {caption, &make<Page>, &Page::staticMetaObject, atStart};
-}
-
-const PageRow kPages[] = {
-    row<InterestPage>("Prodlení", true),
-    row<FeesPage>("Odměna a náhrady advokáta"),
-    row<CourtFeesPage>("Soudní poplatky"),
-    row<TravelPage>("Cestovní náhrady"),
-    row<DeadlinesPage>("Lhůtník"),
-};
 
 // The texts that the pages keep in the calculation. A page's reset empties
 // its own; the calculation is the truth for a page built late, so its reset
 // must not take a note opened or kept meanwhile.
 class PageTexts {
 public:
-    explicit PageTexts(Calculation& calc)
+    explicit PageTexts(const Calculation& calc)
         : m_modified(calc.isModified())
     {
-        for (size_t i = 0; i < m_texts.size(); ++i)
-            m_texts[i] = *calc.pageTexts()[i];
+        for (QString Calculation::*text : all())
+            m_texts << calc.*text;
     }
     void restore(Calculation& calc) const
     {
-        for (size_t i = 0; i < m_texts.size(); ++i)
-            *calc.pageTexts()[i] = m_texts[i];
+        for (qsizetype i = 0; i < m_texts.size(); ++i)
+            calc.*all()[i] = m_texts[i];
         calc.setModified(m_modified);
     }
     // What the reset of all pages leaves: the texts of pages not built yet
     // go too, as their own reset would have emptied them.
     static void clear(Calculation& calc)
     {
-        for (QString* text : calc.pageTexts())
-            text->clear();
+        for (QString Calculation::*text : all())
+            (calc.*text).clear();
     }
 
 private:
-    std::array<QString, Calculation::kPageTextCount> m_texts;
+    static QList<QString Calculation::*> all()
+    {
+        QList<QString Calculation::*> texts;
+        for (const PageDescriptor* page : pages::table())
+            texts += page->texts;
+        return texts;
+    }
+
+    QStringList m_texts;
     bool m_modified;
 };
 
@@ -214,13 +222,13 @@ void MainWindow::buildFrame()
 
     m_pagerMain = new SidePager(central);
     m_pagerMain->addPage(buildHomePage(), QStringLiteral("Úvodní stránka"));
-    for (const PageRow& row : kPages) {
+    for (const PageRow& row : pageRows()) {
         const int index = m_pageHosts.size();
         auto* host = new LazyPart([this, index](QWidget* part) { buildPage(index, part); },
                                   [this, index] { catchUpPage(index); });
         m_pageHosts << host;
         m_pages << nullptr;
-        m_pagerMain->addPage(host, QString::fromUtf8(row.caption));
+        m_pagerMain->addPage(host, QString::fromUtf8(row.page->caption));
     }
     m_pagerMain->addPage(buildSettingsPage(), QStringLiteral("Nastavení"));
 
@@ -267,7 +275,7 @@ void MainWindow::buildFrame()
 
     connect(m_pagerMain, &SidePager::currentChanged, this, &MainWindow::onMainPageChanged);
     for (int p = 0; p < m_pageHosts.size(); ++p)
-        if (kPages[p].atStart)
+        if (pageRows()[p].page->builtWithWindow)
             m_pageHosts[p]->ensureBuilt();
 }
 
@@ -275,7 +283,7 @@ void MainWindow::buildPage(int index, QWidget* host)
 {
     auto* layout = new QVBoxLayout(host);
     layout->setContentsMargins(0, 0, 0, 0);
-    CalculatorPage* p = kPages[index].create(*m_context);
+    CalculatorPage* p = pageRows()[index].widgets.create(*m_context);
     layout->addWidget(p);
     m_pages[index] = p;
     const int mainIndex = index + 1;
@@ -326,7 +334,7 @@ const QList<CalculatorPage*>& MainWindow::pages() const
 CalculatorPage* MainWindow::pageOfType(const QMetaObject& type) const
 {
     for (int p = 0; p < m_pageHosts.size(); ++p) {
-        if (kPages[p].type->inherits(&type)) {
+        if (pageRows()[p].widgets.type->inherits(&type)) {
             m_pageHosts[p]->ensureBuilt();
             return m_pages[p];
         }

@@ -6,6 +6,7 @@
 
 #include "document/documentnames.h"
 #include "interest/interestlogic.h"
+#include "pages/pagetable.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
@@ -766,11 +767,9 @@ RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const int
     RestoreResult result;
     calc.clearGrids();
     calc.subject.clear();
-    calc.noteInterest.clear();
-    calc.noteFees.clear();
-    calc.noteCourtFees.clear();
-    calc.noteTravel.clear();
-    calc.statement.clear();
+    for (const PageDescriptor* page : pages::table())
+        for (QString Calculation::*text : page->texts)
+            (calc.*text).clear();
 
     for (const QString& place : parsed.replaced)
         result.notices << u8("%1: znaky, které dokument nemůže obsahovat, jsou nahrazeny znakem „%2“")

@@ -1,8 +1,6 @@
 #include "law/lawtables.h"
 
-#include "courtfees/feerules.h"
-#include "fees/feedates.h"
-#include "interest/statutoryrules.h"
+#include "pages/pagetable.h"
 #include "shell/czech.h"
 #include "shell/lawmarks.h"
 
@@ -10,7 +8,11 @@ namespace legalstate {
 
 QList<LawTable> allLawTables()
 {
-    return interest::lawTables() + fees::lawTables() + courtfees::lawTables();
+    QList<LawTable> tables;
+    for (const PageDescriptor* page : pages::table())
+        if (page->lawTables)
+            tables += page->lawTables();
+    return tables;
 }
 
 QString fromText(const QDate& from)

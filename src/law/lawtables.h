@@ -1,5 +1,5 @@
 #pragma once
-// Every dated table of the calculators, in the order the pages stand: what the
+// Every dated table of the calculators, in the order of the page table: what the
 // page "Právní stav" and `tolarius-cli law` list. A core library of its own so
 // that the command line, which has no widgets, reads the same list as the window.
 

@@ -1,29 +1,27 @@
 #include "link/helpcatalog.h"
 
+#include "pages/pagetable.h"
+
 namespace helpcatalog {
 
 const QList<Page>& pages()
 {
-    static const QList<Page> list = {
-        {1, "", "uvod.html", "Úvodní stránka"},
-        {2, "Prodlení", "prodleni.html", "Soukromé právo - vnitrostátní"},
-        {3, "Prodlení", "sazby-cnb.html", "Sazby ČNB"},
-        {4, "Odměna a náhrady advokáta", "tarifni-vypocet.html", "Tarifní výpočet"},
-        {5, "Odměna a náhrady advokáta", "pausalni-vypocet.html", "Paušální výpočet"},
-        {14, "Odměna a náhrady advokáta", "promeskany-cas.html", "Náhrada za promeškaný čas"},
-        {6, "Soudní poplatky", "poplatky-rizeni.html", "Poplatky za řízení"},
-        {15, "Soudní poplatky", "poplatky-ukony.html", "Poplatky za úkony"},
-        {7, "Cestovní náhrady", "cestovni-nahrady.html", "Cestovní náhrady"},
-        {8, "Cestovní náhrady", "ciselniky.html", "Číselníky"},
-        {9, "Lhůtník", "lhutnik.html", "Lhůtník"},
-        {10, "Lhůtník", "delka-lhuty.html", "Délka lhůty"},
-        {11, "Nastavení", "nastaveni.html", "Nastavení"},
-        {12, "Nastavení", "tisk.html", "Tisk"},
-        {kLinksTopic, "", "predpisy.html", "Související předpisy"},
-        {kSourcesTopic, "", "zdroje.html", "Zdroje sazeb a cen"},
-        {kDocumentsTopic, "", "dokumenty.html", "Uložení a otevření výpočtu"},
-        {kExportsTopic, "", "exporty.html", "Exporty"},
-    };
+    static const QList<Page> list = [] {
+        QList<Page> all{{help::kMainPagerTopic, "", "uvod.html", "Úvodní stránka"}};
+        // Each calculator page's help, grouped under the page's caption.
+        for (const PageDescriptor* page : ::pages::table())
+            for (const PageHelp& h : page->help)
+                all.append({h.topic, page->caption, h.file, h.title});
+        all += QList<Page>{
+            {11, "Nastavení", "nastaveni.html", "Nastavení"},
+            {12, "Nastavení", "tisk.html", "Tisk"},
+            {kLinksTopic, "", "predpisy.html", "Související předpisy"},
+            {kSourcesTopic, "", "zdroje.html", "Zdroje sazeb a cen"},
+            {kDocumentsTopic, "", "dokumenty.html", "Uložení a otevření výpočtu"},
+            {kExportsTopic, "", "exporty.html", "Exporty"},
+        };
+        return all;
+    }();
     return list;
 }
 

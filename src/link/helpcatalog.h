@@ -1,7 +1,10 @@
 #pragma once
 // The help pages shipped in the folder "help" beside the program: one HTML
 // page a help topic, in the order and groups of the help viewer's contents.
+// The calculator pages' own help comes from the page table.
 // The topic numbers are the ones the window asks for on F1.
+
+#include "shell/helptopics.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +19,7 @@ struct Page {
 };
 
 // The pages that are not the topic of a page of the window.
-inline constexpr int kLinksTopic = 16;
+inline constexpr int kLinksTopic = help::kRegulationsTopic;
 inline constexpr int kSourcesTopic = 17;
 inline constexpr int kDocumentsTopic = 18;
 inline constexpr int kExportsTopic = 21;

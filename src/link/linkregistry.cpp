@@ -1,22 +1,18 @@
 #include "link/linkregistry.h"
 
-#include "courtfees/lawlinks.h"
-#include "deadlines/lawlinks.h"
-#include "fees/lawlinks.h"
-#include "interest/lawlinks.h"
-#include "travel/lawlinks.h"
+#include "pages/pagetable.h"
 
 namespace linkregistry {
 
 const QList<PageLinks>& pages()
 {
-    static const QList<PageLinks> list = {
-        {"Prodlení", &interest::lawLinks},
-        {"Odměna a náhrady advokáta", &fees::lawLinks},
-        {"Soudní poplatky", &courtfees::lawLinks},
-        {"Cestovní náhrady", &travel::lawLinks},
-        {"Lhůtník", &deadlines::lawLinks},
-    };
+    static const QList<PageLinks> list = [] {
+        QList<PageLinks> rows;
+        for (const PageDescriptor* page : ::pages::table())
+            if (page->lawLinks)
+                rows.append({page->caption, page->lawLinks});
+        return rows;
+    }();
     return list;
 }
 

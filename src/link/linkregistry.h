@@ -1,6 +1,6 @@
 #pragma once
 // Every page's "Související předpisy" table, by the page's caption in the
-// page tree, in the tree's order. A page with links is one row here.
+// page tree, in the tree's order, as the page table describes them.
 
 #include "shell/lawlink.h"
 

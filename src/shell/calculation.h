@@ -62,14 +62,6 @@ public:
     // interest report prints it.
     QString statement;
 
-    // The texts above that belong to the pages (their notes and the
-    // statement), each page's reset emptying its own.
-    static constexpr size_t kPageTextCount = 5;
-    std::array<QString*, kPageTextCount> pageTexts()
-    {
-        return {&noteInterest, &noteFees, &noteCourtFees, &noteTravel, &statement};
-    }
-
     // The items of the report check list `clbReports`, in its order.
     enum ReportItem { ReportTariff, ReportFlat, ReportLostTime, ReportProceedings, ReportActs, ReportTravel,
                       ReportFares, ReportItemCount };

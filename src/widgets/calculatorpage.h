@@ -4,7 +4,7 @@
 // drives every page through this interface only: the first activation, the
 // reset of all pages, the refresh after a document was opened, the focus
 // rules, the help topics and the links. Adding a page is new files plus one
-// row in the window's page table.
+// row in the page table (`src/pages/pagelist.h`).
 //
 // The window builds a page when it is first shown or asked for. A page built
 // after the first activation gets, right after its constructor, what the
@@ -83,3 +83,16 @@ protected:
     PageContext& m_context;
     bool m_activeInMainPager = false;
 };
+
+// How the window builds a page: each page's widget library gives its own as
+// `PageWidgets <page>::pageWidgets()` (see `src/pages/pagelist.h`).
+struct PageWidgets {
+    CalculatorPage* (*create)(PageContext&);
+    const QMetaObject* type;
+};
+
+template <typename Page>
+PageWidgets pageWidgetsOf()
+{
+    return {[](PageContext& context) -> CalculatorPage* { return new Page(context); }, &Page::staticMetaObject};
+}

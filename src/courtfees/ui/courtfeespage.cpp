@@ -1,5 +1,6 @@
 #include "courtfees/ui/courtfeespage.h"
 
+#include "courtfees/courtfeespagedescriptor.h"
 #include "courtfees/lawlinks.h"
 
 #include "widgets/pageparts.h"
@@ -205,8 +206,7 @@ void CourtFeesPage::prepareFirstActivation()
 
 int CourtFeesPage::helpTopic(int index) const
 {
-    static const int topics[] = {6, 15};
-    return index >= 0 && index < 2 ? topics[index] : 0;
+    return subPageTopic(courtfees::pageDescriptor(), index);
 }
 
 void CourtFeesPage::refreshFromCalculation()
@@ -308,4 +308,9 @@ void CourtFeesPage::btnUkonyPridatClick()
         courtfees::btnUkonyPridatClick(actsForm(), m_context.calc, m_context.messages);
     if (out.added)
         m_grdSoudniPoplatkyUkony->fitRowHeights();
+}
+
+PageWidgets courtfees::pageWidgets()
+{
+    return pageWidgetsOf<CourtFeesPage>();
 }

@@ -79,3 +79,8 @@ private:
     CalcGridView* m_grdSoudniPoplatkyUkony = nullptr;
 
 };
+
+namespace courtfees {
+// The page as the window builds it (see src/pages/pagelist.h).
+PageWidgets pageWidgets();
+}

@@ -1,5 +1,6 @@
 #include "deadlines/ui/deadlinespage.h"
 
+#include "deadlines/deadlinespagedescriptor.h"
 #include "deadlines/holidays.h"
 #include "deadlines/lawlinks.h"
 #include "deadlines/ui/monthview.h"
@@ -316,7 +317,7 @@ QWidget* DeadlinesPage::focusTarget(int index, bool) const
 
 int DeadlinesPage::helpTopic(int index) const
 {
-    return index == 0 ? 9 : index == 1 ? 10 : 0;
+    return subPageTopic(deadlines::pageDescriptor(), index);
 }
 
 void DeadlinesPage::prepareFirstActivation()
@@ -542,4 +543,9 @@ void DeadlinesPage::spinSeznamChange(int year)
         m_grdSeznamSvatku->setItem(i, 0, new QTableWidgetItem(rows.at(i).date));
         m_grdSeznamSvatku->setItem(i, 1, new QTableWidgetItem(rows.at(i).name));
     }
+}
+
+PageWidgets deadlines::pageWidgets()
+{
+    return pageWidgetsOf<DeadlinesPage>();
 }

@@ -114,3 +114,8 @@ private:
     QSpinBox* m_spinSeznam = nullptr;
     QTableWidget* m_grdSeznamSvatku = nullptr;
 };
+
+namespace deadlines {
+// The page as the window builds it (see src/pages/pagelist.h).
+PageWidgets pageWidgets();
+}

@@ -1,5 +1,6 @@
 #include "fees/ui/feespage.h"
 
+#include "fees/feespagedescriptor.h"
 #include "fees/lawlinks.h"
 
 #include "widgets/pageparts.h"
@@ -311,8 +312,7 @@ void FeesPage::resetInputs()
 
 int FeesPage::helpTopic(int index) const
 {
-    static const int topics[] = {4, 5, 14};
-    return index >= 0 && index < 3 ? topics[index] : 0;
+    return subPageTopic(fees::pageDescriptor(), index);
 }
 
 void FeesPage::refreshFromCalculation()
@@ -531,4 +531,9 @@ void FeesPage::btnNPCAddClick()
         m_grdNPC->fitRowHeights();
     if (r.focusDate)
         m_dtpNPC->lineEdit()->setFocus();
+}
+
+PageWidgets fees::pageWidgets()
+{
+    return pageWidgetsOf<FeesPage>();
 }

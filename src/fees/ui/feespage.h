@@ -133,3 +133,8 @@ private:
     QPushButton* m_btnNPCAdd = nullptr;
     CalcGridView* m_grdNPC = nullptr;
 };
+
+namespace fees {
+// The page as the window builds it (see src/pages/pagelist.h).
+PageWidgets pageWidgets();
+}

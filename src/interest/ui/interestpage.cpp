@@ -1,5 +1,6 @@
 #include "interest/ui/interestpage.h"
 
+#include "interest/interestpagedescriptor.h"
 #include "interest/lawlinks.h"
 
 #include "widgets/pageparts.h"
@@ -289,8 +290,7 @@ void InterestPage::fitRateGridWidth()
 
 int InterestPage::helpTopic(int index) const
 {
-    static const int topics[] = {2, 3};
-    return index >= 0 && index < 2 ? topics[index] : 0;
+    return subPageTopic(interest::pageDescriptor(), index);
 }
 
 void InterestPage::refreshFromCalculation()
@@ -416,4 +416,9 @@ void InterestPage::btnComputeClick()
     m_context.calc.statement = memo.join(QLatin1Char('\n'));
     m_mVypocet->setPlainText(m_context.calc.statement);
     QApplication::restoreOverrideCursor();
+}
+
+PageWidgets interest::pageWidgets()
+{
+    return pageWidgetsOf<InterestPage>();
 }

@@ -101,3 +101,8 @@ public:
     // The rate update of "Sazby ČNB" (built with the sub-page).
     RateUpdateFlow* rateUpdate() const { return m_rateUpdate; }
 };
+
+namespace interest {
+// The page as the window builds it (see src/pages/pagelist.h).
+PageWidgets pageWidgets();
+}

@@ -1,5 +1,6 @@
 #include "reports/ui/printchoicespage.h"
 
+#include "pages/pagetable.h"
 #include "shell/calculation.h"
 
 #include <QLabel>
@@ -8,17 +9,15 @@
 
 namespace {
 
-// In the order of Calculation::ReportItem.
-const char* const kItems[] = {
-    "Odměna advokáta - tarifní",
-    "Odměna advokáta - paušální",
-    "Odměna advokáta - náhrada za zmeškaný čas",
-    "Soudní poplatky - řízení",
-    "Soudní poplatky - úkony",
-    "Cestovní náhrady",
-    "Prokázané jízdné",
-};
-static_assert(std::size(kItems) == Calculation::ReportItemCount);
+// The pages' items, in the order of Calculation::ReportItem.
+QStringList itemCaptions()
+{
+    QStringList captions(Calculation::ReportItemCount);
+    for (const PageDescriptor* page : pages::table())
+        for (const PageReportItem& item : page->reportItems)
+            captions[item.item] = QString::fromUtf8(item.caption);
+    return captions;
+}
 
 } // namespace
 
@@ -32,12 +31,13 @@ PrintChoicesPage::PrintChoicesPage(Calculation& calc, QWidget* parent)
     m_list->setObjectName(QStringLiteral("clbReports"));
     m_list->setMaximumWidth(360);
     caption->setBuddy(m_list);
-    for (const char* text : kItems) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(text), m_list);
+    const QStringList captions = itemCaptions();
+    for (const QString& text : captions) {
+        auto* item = new QListWidgetItem(text, m_list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     }
     m_list->setCurrentRow(0);
-    m_list->setFixedHeight(m_list->sizeHintForRow(0) * int(std::size(kItems)) + 2 * m_list->frameWidth() + 4);
+    m_list->setFixedHeight(m_list->sizeHintForRow(0) * int(captions.size()) + 2 * m_list->frameWidth() + 4);
     layout->addWidget(caption);
     layout->addWidget(m_list);
     layout->addStretch(1);

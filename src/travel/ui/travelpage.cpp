@@ -1,4 +1,5 @@
 #include "travel/ui/travelpage.h"
+#include "travel/travelpagedescriptor.h"
 #include "travel/ui/codelistimportflow.h"
 
 #include "shell/appsettings.h"
@@ -291,8 +292,7 @@ void TravelPage::pagerCestovniNahradyChange(int index)
 
 int TravelPage::helpTopic(int index) const
 {
-    static const int topics[] = {7, 8};
-    return index >= 0 && index < 2 ? topics[index] : 0;
+    return subPageTopic(travel::pageDescriptor(), index);
 }
 
 void TravelPage::refreshFromCalculation()
@@ -569,4 +569,9 @@ void TravelPage::removeVehicle(int index)
     showVehicles();
     if (m_vehicles.count() > 0)
         m_grdCars->setCurrentIndex(m_carsModel->index(std::min(index, m_vehicles.count() - 1), 1));
+}
+
+PageWidgets travel::pageWidgets()
+{
+    return pageWidgetsOf<TravelPage>();
 }

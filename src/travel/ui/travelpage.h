@@ -124,3 +124,8 @@ private:
     travel::TravelTables m_tables;
     VehicleDialog m_vehicleDialog;
 };
+
+namespace travel {
+// The page as the window builds it (see src/pages/pagelist.h).
+PageWidgets pageWidgets();
+}

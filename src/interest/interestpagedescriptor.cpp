@@ -1,0 +1,22 @@
+#include "interest/interestpagedescriptor.h"
+
+#include "interest/lawlinks.h"
+#include "interest/statutoryrules.h"
+
+namespace interest {
+
+const PageDescriptor& pageDescriptor()
+{
+    static const PageDescriptor page{
+        .caption = "Prodlení",
+        .builtWithWindow = true,
+        .grids = {Calculation::Claims, Calculation::Payments},
+        .texts = {&Calculation::noteInterest, &Calculation::statement},
+        .help = {{2, "prodleni.html", "Soukromé právo - vnitrostátní"}, {3, "sazby-cnb.html", "Sazby ČNB"}},
+        .lawLinks = &lawLinks,
+        .lawTables = &lawTables,
+    };
+    return page;
+}
+
+} // namespace interest

@@ -1,0 +1,50 @@
+#pragma once
+// What the program knows of a calculator page apart from its widgets: its
+// caption in the page tree, the grids and texts it keeps in the calculation,
+// its items of the report check list, its help pages, its "Související
+// předpisy" and its dated tables. Each page describes itself in its own core
+// folder; the page table (`src/pages/pagelist.h`) lists them, and the window,
+// the document, the reports, the link registry and the help read them there.
+// The ground floor only defines the shape: it knows no page.
+
+#include "shell/calculation.h"
+#include "shell/datedrule.h"
+#include "shell/lawlink.h"
+
+#include <QList>
+#include <QString>
+
+struct PageHelp {
+    int topic;         // the number F1 asks for
+    const char* file;  // in the help folder beside the program
+    const char* title; // UTF-8
+};
+
+struct PageReportItem {
+    Calculation::ReportItem item;
+    const char* caption; // in the check list `clbReports` (UTF-8)
+};
+
+struct PageDescriptor {
+    const char* caption; // in the page tree (UTF-8)
+    // Built with the window rather than on its first show: its first
+    // activation belongs to the start (the rate table that cannot be read
+    // stops the rest of it).
+    bool builtWithWindow = false;
+    QList<Calculation::GridId> grids = {};
+    // The calculation's texts the page keeps (its note, the statement); the
+    // page's reset empties them, and so does opening a document.
+    QList<QString Calculation::*> texts = {};
+    QList<PageReportItem> reportItems = {};
+    // One a sub-page, in the sub-pages' order; a sub-page beyond them has no
+    // topic of its own.
+    QList<PageHelp> help = {};
+    const QList<LawLink>& (*lawLinks)() = nullptr;
+    QList<LawTable> (*lawTables)() = nullptr; // nullptr: the page has no dated table
+};
+
+// The help topic of sub-page `subPage`; 0 where it has none of its own.
+inline int subPageTopic(const PageDescriptor& page, int subPage)
+{
+    return subPage >= 0 && subPage < page.help.size() ? page.help[subPage].topic : 0;
+}
