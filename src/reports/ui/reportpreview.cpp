@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QPaintEngine>
 #include <QPrinter>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
 
@@ -77,9 +79,14 @@ ReportPreview::ReportPreview(report::LaidOutReport report, Messages& messages, Q
         bar->insertAction(first, m_export);
         bar->insertSeparator(first);
     }
-    // The whole screen, a page as wide as the window.
+    // The whole screen, a page as wide as the window. A window manager may
+    // keep a dialog from being maximised: it starts as large as the screen's
+    // free room all the same, and may be maximised by hand.
     if (auto* fitWidth = findChild<QAction*>(QStringLiteral("fitWidthAction")))
         fitWidth->trigger();
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
+    if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        setGeometry(s->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
