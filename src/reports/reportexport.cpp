@@ -139,7 +139,7 @@ bool writeCsv(const LaidOutReport& report, const QString& path, QString* reason)
 namespace {
 
 // Room a table cell takes beside its text: padding and rules.
-constexpr double kCellRoom = 3;
+constexpr double kCellRoom = 4.5;
 // The narrowest a column of texts is squeezed to.
 constexpr double kNarrowestText = 20;
 constexpr double kMmPerPoint = 25.4 / 72;
@@ -208,10 +208,14 @@ QList<double> odfColumnWidths(const RecordTable& table)
 QByteArray recordsAsOdf(const LaidOutReport& report)
 {
     QTextDocument document;
-    // The report's font (an office suite stands in a metric twin for Arial).
-    document.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     QTextCursor cursor(&document);
-    QTextCharFormat bold;
+    // Every text in the report's font and size, which the column widths are
+    // measured in (an office suite stands in a metric twin for Arial); the
+    // document's default font does not reach the file.
+    QTextCharFormat plain;
+    plain.setFontFamilies({QStringLiteral("Arial")});
+    plain.setFontPointSize(10);
+    QTextCharFormat bold = plain;
     bold.setFontWeight(QFont::Bold);
     QTextCharFormat title = bold;
     title.setFontPointSize(12);
@@ -237,6 +241,9 @@ QByteArray recordsAsOdf(const LaidOutReport& report)
         format.setHeaderRowCount(1);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         format.setCellPadding(2);
+        // At the left margin as wide as its columns; a table "across the
+        // margins" would stretch them.
+        format.setAlignment(Qt::AlignLeft);
         QList<QTextLength> lengths;
         double total = 0;
         for (double mm : odfColumnWidths(table)) {
@@ -255,14 +262,12 @@ QByteArray recordsAsOdf(const LaidOutReport& report)
                 QTextCursor cell = t->cellAt(r + 1, c).firstCursorPosition();
                 if (columnKind(table.fields.value(c)) == ColumnKind::Money)
                     cell.setBlockFormat(right);
+                // Lines of a cell as line breaks within one paragraph: the
+                // ODF writer would take a second paragraph for a new cell.
                 QString value = table.rows.at(r).at(c);
                 value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-                const QStringList lines = value.split(QLatin1Char('\n'));
-                for (int i = 0; i < lines.size(); ++i) {
-                    if (i > 0)
-                        cell.insertBlock();
-                    cell.insertText(lines.at(i));
-                }
+                value.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+                cell.insertText(value, plain);
             }
         }
         cursor.movePosition(QTextCursor::End);
@@ -272,7 +277,7 @@ QByteArray recordsAsOdf(const LaidOutReport& report)
         }
         for (const QString& note : table.notes) {
             cursor.insertBlock();
-            cursor.insertText(note);
+            cursor.insertText(note, plain);
         }
     }
     for (const TextBlock& block : report.texts) {
@@ -284,7 +289,7 @@ QByteArray recordsAsOdf(const LaidOutReport& report)
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         for (const QString& line : text.split(QLatin1Char('\n'))) {
             cursor.insertBlock();
-            cursor.insertText(line);
+            cursor.insertText(line, plain);
         }
     }
     // Into memory: the document writer would write the file in place.

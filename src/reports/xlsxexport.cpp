@@ -280,11 +280,18 @@ void writeSummary(lxw_worksheet* ws, const LaidOutReport& report, const QList<Su
 {
     Sheet sheet(ws, error);
     sheet.text(0, 0, report.title, f.title, false);
+    // The client and the description run on to the right over empty cells
+    // rather than widen the column of the sums' labels; a line of the
+    // description a row.
     sheet.text(2, 0, QStringLiteral("Klient"), f.bold);
-    sheet.text(2, 1, report.client);
+    sheet.text(2, 1, report.client, nullptr, false);
     sheet.text(3, 0, QStringLiteral("Popis"), f.bold);
-    sheet.text(3, 1, report.matter);
-    int row = 5;
+    int row = 3;
+    QString matter = report.matter;
+    matter.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QString& line : matter.split(QLatin1Char('\n')))
+        sheet.text(row++, 1, line, nullptr, false);
+    ++row;
     if (!sums.isEmpty()) {
         sheet.text(row, 0, QStringLiteral("Oddíl"), f.header);
         sheet.text(row, 1, QStringLiteral("Součet"), f.header);
