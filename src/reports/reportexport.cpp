@@ -138,10 +138,8 @@ bool writeCsv(const LaidOutReport& report, const QString& path, QString* reason)
 
 namespace {
 
-// Room a table cell takes beside its text: padding and rules.
-constexpr double kCellRoom = 4.5;
 // The narrowest a column of texts is squeezed to.
-constexpr double kNarrowestText = 20;
+constexpr double kNarrowestText = 15;
 constexpr double kMmPerPoint = 25.4 / 72;
 
 TextStyle bodyStyle(bool bold = false)
@@ -163,7 +161,7 @@ double naturalWidth(const RecordTable& table, int column)
         for (const QString& line : value.split(QLatin1Char('\n')))
             widest = std::max(widest, textWidth(line, bodyStyle()));
     }
-    return widest + kCellRoom;
+    return widest + kOdfCellRoom;
 }
 
 } // namespace

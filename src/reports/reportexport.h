@@ -41,6 +41,9 @@ QList<double> odfColumnWidths(const RecordTable& table);
 // The width of the text area the ODF tables are fitted to (A4 with the
 // office suites' default 2 cm margins).
 inline constexpr double kOdfTextWidth = 170;
+// Room a table cell takes beside its text (padding and rules, as an office
+// suite draws them).
+inline constexpr double kOdfCellRoom = 4.5;
 
 // The workbook's bytes: a sheet "Souhrn" (the title, client, description and
 // every sum as a formula referring to its list), one sheet a list, the

@@ -230,7 +230,7 @@ TEST(OdfExport, TablesTakeTheirColumnWidthsFromTheReport)
         double needed = 0;
         for (const QStringList& row : claims.rows)
             needed = std::max(needed, textWidth(row.at(c), TextStyle()));
-        if (needed + 3 <= claims.widths.at(c))
+        if (needed + kOdfCellRoom <= claims.widths.at(c))
             EXPECT_NEAR(interestTables.at(0).at(c), claims.widths.at(c), 0.05) << c;
         else
             EXPECT_GT(interestTables.at(0).at(c), needed) << c;
