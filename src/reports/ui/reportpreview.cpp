@@ -151,7 +151,6 @@ ReportPreview* previewReport(report::LaidOutReport report, Messages& messages, Q
     }
     auto* preview = new ReportPreview(std::move(report), messages, parent);
     if (modal) {
-        preview->setWindowState(preview->windowState() | Qt::WindowMaximized);
         preview->exec();
         delete preview;
         return nullptr;
