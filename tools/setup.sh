@@ -10,6 +10,10 @@ cd "$(dirname "$0")/.."
 PACKAGES=(cmake g++ make qt6-base-dev libqt6svg6 qtkeychain-qt6-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
           fonts-liberation ca-certificates libssl3)
+# libxlsxwriter-dev: the reports' XLSX export; unzip: the export tests look
+# inside the XLSX and ODT files. (LibreOffice, which the export tests use when
+# it is there, is left out: it takes too long to install on every CI run.)
+PACKAGES+=(libxlsxwriter-dev pkgconf unzip)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,9 +1,12 @@
 // The printed reports on the command line: `report FILE [--interest] --pdf
 // OUT` opens the calculation document FILE as the window does and writes its
-// main report (with --interest the interest report) as PDF, without a display.
+// main report (with --interest the interest report) as PDF, without a display;
+// --xlsx, --csv and --odt write the preview's exports instead, the same bytes
+// as its "Exportovat".
 #include "cli/cli.h"
 #include "document/document.h"
 #include "interest/ratetable.h"
+#include "reports/reportexport.h"
 #include "reports/reportpainter.h"
 #include "reports/reports.h"
 #include "shell/appsettings.h"
@@ -12,7 +15,19 @@
 
 namespace {
 
-const QString kReportUsage = QStringLiteral("report FILE [--interest] --pdf OUT");
+const QString kReportUsage =
+    QStringLiteral("report FILE [--interest] --pdf OUT | --xlsx OUT | --csv OUT | --odt OUT");
+
+// The output options and what they write; exactly one is given.
+const struct {
+    const char* option;
+    std::optional<report::ExportFormat> format; // none: the PDF
+} kOutputs[] = {
+    {"pdf", std::nullopt},
+    {"xlsx", report::ExportFormat::Xlsx},
+    {"csv", report::ExportFormat::Csv},
+    {"odt", report::ExportFormat::Odt},
+};
 
 int runReport(CliContext& ctx)
 {
@@ -20,9 +35,16 @@ int runReport(CliContext& ctx)
     const bool interestReport = args.removeAll(QStringLiteral("--interest")) > 0;
     QStringList positional;
     QMap<QString, QString> options;
-    if (!cli::parseOptions(args, {QStringLiteral("pdf")}, positional, options) || positional.size() != 1
-        || !options.contains(QStringLiteral("pdf")))
+    QStringList known;
+    for (const auto& o : kOutputs)
+        known << QString::fromLatin1(o.option);
+    if (!cli::parseOptions(args, known, positional, options) || positional.size() != 1 || options.size() != 1)
         return cli::usageError(ctx, kReportUsage);
+    const QString out = options.first();
+    std::optional<report::ExportFormat> format;
+    for (const auto& o : kOutputs)
+        if (options.contains(QString::fromLatin1(o.option)))
+            format = o.format;
 
     interest::RateTable rates; // a document opens with an empty table when the rates cannot be read
     try {
@@ -52,13 +74,15 @@ int runReport(CliContext& ctx)
         ctx.err << QString::fromUtf8(report::kNothingToPrint) << Qt::endl;
         return cli::Refused;
     }
-    const QString out = options.value(QStringLiteral("pdf"));
     QString reason;
-    if (!report::writePdf(laid, out, &reason)) {
+    const bool written =
+        format ? report::writeExport(*format, laid, out, &reason) : report::writePdf(laid, out, &reason);
+    if (!written) {
         ctx.err << report::cannotSaveMessage(out, reason) << Qt::endl;
         return cli::Refused;
     }
-    ctx.out << laid.pages.size() << Qt::endl;
+    // The PDF's sheets; an export's lists.
+    ctx.out << (format ? laid.tables.size() : laid.pages.size()) << Qt::endl;
     return cli::Ok;
 }
 

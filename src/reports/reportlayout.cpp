@@ -279,19 +279,51 @@ RecordTable recordTable(const ListDef& list, const ValueSource& source)
                             header = trimLabel(c.text);
             }
             table.headers << header;
-            fields << cell.field;
+            table.fields << cell.field;
+            table.widths << cell.width;
             label.clear();
         }
     }
     const int count = source.recordCount(list.dataSet);
     for (int r = 0; r < count; ++r) {
         QStringList values;
-        for (const QString& f : fields)
+        for (const QString& f : table.fields)
             values << source.fieldValue(list.dataSet, f, r);
         table.rows << values;
     }
+    // A label cell ("Suma:") goes with the value after it.
+    for (const Row& row : list.footer.rows) {
+        QString label;
+        for (const Cell& cell : row.cells) {
+            if (!shown(cell, source))
+                continue;
+            const QString text = cellText(cell, source, {}, -1).trimmed();
+            if (text.endsWith(QLatin1Char(':')) && cell.variable.isEmpty()) {
+                label = text + QLatin1Char(' ');
+            } else if (!text.isEmpty()) {
+                table.sums << label + text;
+                label.clear();
+            }
+        }
+    }
     table.notes = source.notes(list.dataSet);
     return table;
+}
+
+// A list without a data set: the caption over the footer's text.
+TextBlock textBlock(const ListDef& list, const ValueSource& source)
+{
+    TextBlock block;
+    for (const Row& row : list.caption.rows)
+        for (const Cell& cell : row.cells)
+            block.caption += cellText(cell, source, {}, -1);
+    QStringList lines;
+    for (const Row& row : list.footer.rows)
+        for (const Cell& cell : row.cells)
+            if (shown(cell, source))
+                lines << cellText(cell, source, {}, -1);
+    block.text = lines.join(QLatin1Char('\n'));
+    return block;
 }
 
 // The notes under a list: one wrapping line each across the full width.
@@ -464,6 +496,8 @@ LaidOutReport layOut(const ReportDef& def, const ValueSource& source, const QDat
         for (const ListDef* list : lists) {
             if (!list->dataSet.isEmpty())
                 report.tables << recordTable(*list, source);
+            else
+                report.texts << textBlock(*list, source);
             const Laid caption = layBand(list->caption, source);
             const Laid header = layBand(list->header, source);
             const int count = source.recordCount(list->dataSet);

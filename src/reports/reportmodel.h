@@ -135,14 +135,32 @@ struct Page {
 struct RecordTable {
     QString caption;
     QStringList headers;
+    QStringList fields;   // the data set's field of each column
+    QList<double> widths; // each column's printed width in millimetres
     QList<QStringList> rows;
+    // The footer's lines as printed, a label with its amount each:
+    // "Suma: 8 160,00", "Celková suma úroků: 1 158,25".
+    QStringList sums;
     QStringList notes; // printed under the table, one a line
+};
+
+// A printed list without records: its caption over a block of text (the
+// interest report's account).
+struct TextBlock {
+    QString caption;
+    QString text;
 };
 
 struct LaidOutReport {
     QString title;               // the window title of the preview
     QList<Page> pages;
     QList<RecordTable> tables;
+    QList<TextBlock> texts;
+    // The calculation's client and description, for the exports' summary and
+    // the file names the dialogs propose; the printed pages show what their
+    // definition prints.
+    QString client;
+    QString matter;
     // Why the report is not printed at all (a sum that is not whole); said
     // instead of the preview. Such a report has no pages.
     QString refusal;

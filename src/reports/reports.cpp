@@ -14,22 +14,42 @@ QString cannotSaveMessage(const QString& path, const QString& reason)
     return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
 }
 
+namespace {
+
+// A report without pages: nothing to print, or the reason it is refused.
+LaidOutReport unprinted(const QString& title, const QString& refusal = {})
+{
+    LaidOutReport laid;
+    laid.title = title;
+    laid.refusal = refusal;
+    return laid;
+}
+
+LaidOutReport withParties(LaidOutReport laid, const Calculation& calc)
+{
+    laid.client = calc.client;
+    laid.matter = calc.subject;
+    return laid;
+}
+
+} // namespace
+
 LaidOutReport interestReport(const Calculation& calc, const QDate& printDate)
 {
     if (recordCount(calc.grid(Calculation::Claims)) == 0 && recordCount(calc.grid(Calculation::Payments)) == 0)
-        return LaidOutReport{QString::fromUtf8("Úrok z prodlení"), {}, {}, {}};
+        return unprinted(QString::fromUtf8("Úrok z prodlení"));
     const InterestSource source(calc);
     if (const QString refusal = source.sumRefusal(); !refusal.isEmpty())
-        return LaidOutReport{QString::fromUtf8("Úrok z prodlení"), {}, {}, refusal};
-    return layOut(interestReportDefinition(), source, printDate);
+        return unprinted(QString::fromUtf8("Úrok z prodlení"), refusal);
+    return withParties(layOut(interestReportDefinition(), source, printDate), calc);
 }
 
 LaidOutReport mainReport(const Calculation& calc, bool vatPayer, bool amortisation, const QDate& printDate)
 {
     const MainSource source(calc, vatPayer, amortisation);
     if (const QString refusal = source.sumRefusal(); !refusal.isEmpty())
-        return LaidOutReport{mainReportDefinition().name, {}, {}, refusal};
-    return layOut(mainReportDefinition(), source, printDate);
+        return unprinted(mainReportDefinition().name, refusal);
+    return withParties(layOut(mainReportDefinition(), source, printDate), calc);
 }
 
 } // namespace report

@@ -1,6 +1,9 @@
-// tolarius-cli report: a saved calculation printed to PDF without a display.
+// tolarius-cli report: a saved calculation printed to PDF, or exported as the
+// preview exports it, without a display.
 #include "clirun.h"
 #include "document/document.h"
+#include "reports/reportexport.h"
+#include "reports/reports.h"
 #include "shell/calculation.h"
 
 #include <QFile>
@@ -9,12 +12,14 @@
 
 namespace {
 
+const char* const kUsage = "usage: tolarius-cli [--program-folder DIR] report FILE [--interest] --pdf OUT | --xlsx "
+                           "OUT | --csv OUT | --odt OUT\n";
+
 class ReportCli : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        Calculation calc;
         calc.client = QString::fromUtf8("Žluťoučký kůň");
         calc.subject = QString::fromUtf8("Odvolání");
         calc.grid(Calculation::CourtActs)
@@ -22,10 +27,17 @@ protected:
         ASSERT_TRUE(document::save(file(), calc, QStringLiteral(TOLARIUS_BIN_DIR)).ok());
     }
 
+    QByteArray read(const QString& path) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     QString file() const { return dir.filePath(QStringLiteral("vec.xml")); }
     QString pdf() const { return dir.filePath(QStringLiteral("sestava.pdf")); }
 
     QTemporaryDir dir;
+    Calculation calc;
 };
 
 TEST_F(ReportCli, WritesTheMainReportAsPdf)
@@ -36,6 +48,25 @@ TEST_F(ReportCli, WritesTheMainReportAsPdf)
     QFile f(pdf());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+}
+
+// The same files as the preview's "Exportovat": the CSV byte for byte (the
+// court fees print the same with and without VAT), the workbook and the
+// text document as zip archives.
+TEST_F(ReportCli, ExportsTheMainReportAsThePreviewDoes)
+{
+    const QString csv = dir.filePath(QStringLiteral("sestava.csv"));
+    const QString xlsx = dir.filePath(QStringLiteral("sestava.xlsx"));
+    const QString odt = dir.filePath(QStringLiteral("sestava.odt"));
+    for (const auto& [option, path] : {std::pair{"--csv", csv}, {"--xlsx", xlsx}, {"--odt", odt}}) {
+        const CliRun r = runCli({"report", file(), option, path});
+        EXPECT_EQ(r.status, 0) << option << r.err.toStdString();
+        EXPECT_EQ(r.out, "1\n") << option; // one list
+    }
+    EXPECT_EQ(read(csv), report::recordsAsCsv(report::mainReport(calc, true, true)));
+    EXPECT_TRUE(read(csv).startsWith("\xEF\xBB\xBFTiskov\xC3\xA1 sestava\r\nKlient;\xC5\xBDlu\xC5\xA5"));
+    EXPECT_TRUE(read(xlsx).startsWith("PK"));
+    EXPECT_TRUE(read(odt).startsWith("PK"));
 }
 
 TEST_F(ReportCli, RefusesWhatCannotBePrinted)
@@ -50,7 +81,11 @@ TEST_F(ReportCli, RefusesWhatCannotBePrinted)
         {{"report", file(), "--pdf", dir.filePath("chybí/x.pdf")}, 2,
          QString::fromUtf8("Soubor „x.pdf“ se nepodařilo uložit.\nSložka neexistuje: soubor nebyl uložen.\n"
                            "Technický údaj: No such file or directory\n")},
-        {{"report", file()}, 1, QString::fromUtf8("usage: tolarius-cli [--program-folder DIR] report FILE [--interest] --pdf OUT\n")},
+        {{"report", file(), "--csv", dir.filePath("chybí/x.csv")}, 2,
+         QString::fromUtf8("Soubor „x.csv“ se nepodařilo uložit.\nSložka neexistuje: soubor nebyl uložen.\n"
+                           "Technický údaj: No such file or directory\n")},
+        {{"report", file()}, 1, QString::fromUtf8(kUsage)},
+        {{"report", file(), "--pdf", pdf(), "--xlsx", dir.filePath("x.xlsx")}, 1, QString::fromUtf8(kUsage)},
     };
     for (const Case& c : cases) {
         const CliRun r = runCli(c.args);
@@ -65,14 +100,14 @@ TEST_F(ReportCli, RefusesWhatCannotBePrinted)
 // program) is not printed with a sum that leaves the amount out.
 TEST_F(ReportCli, RefusesASumThatWouldNotBeWhole)
 {
-    Calculation calc;
-    calc.client = QString::fromUtf8("Žluťoučký kůň");
-    calc.subject = QString::fromUtf8("Odvolání");
-    CalcGrid& acts = calc.grid(Calculation::CourtActs);
+    Calculation edited;
+    edited.client = QString::fromUtf8("Žluťoučký kůň");
+    edited.subject = QString::fromUtf8("Odvolání");
+    CalcGrid& acts = edited.grid(Calculation::CourtActs);
     acts.addRow({"01.02.2020", QString::fromUtf8("Odvolání proti rozsudku"), "2 000,00", QString()});
     acts.addRow({"02.02.2020", QString::fromUtf8("Dovolání"), QString::fromUtf8("dva tisíce"), QString()});
     const QString bad = dir.filePath(QStringLiteral("spatna.xml"));
-    ASSERT_TRUE(document::save(bad, calc, QStringLiteral(TOLARIUS_BIN_DIR)).ok());
+    ASSERT_TRUE(document::save(bad, edited, QStringLiteral(TOLARIUS_BIN_DIR)).ok());
     const CliRun r = runCli({"report", bad, "--pdf", pdf()});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.endsWith(QString::fromUtf8(

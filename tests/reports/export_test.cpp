@@ -1,6 +1,6 @@
-// What leaves the program: the PDF, the CSV as a Czech spreadsheet opens it,
-// the ODF text document. TOLARIUS_REPORT_PDF_DIR=DIR keeps the PDFs there
-// for a look.
+// What leaves the program: the PDF, the CSV as spreadsheets open it, the ODF
+// text document, the XLSX workbook. TOLARIUS_REPORT_PDF_DIR=DIR keeps the
+// PDFs and the exports there for a look.
 #include "reportfixture.h"
 #include "reports/reportexport.h"
 #include "reports/reportpainter.h"
@@ -23,20 +23,43 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(ReportExport, CsvIsWindows1250WithSemicolons)
+// Current spreadsheets open it as it is: UTF-8 known by its byte order mark,
+// semicolons (the decimal comma stays inside its field), amounts without
+// group blanks, the sum under its column, the client at the head.
+TEST(ReportExport, CsvIsUtf8WithABomAndSemicolons)
 {
     Calculation calc;
     fillEverySection(calc);
     calc.reportChoices = {false, false, false, true, false, false, false};
     calc.grid(Calculation::CourtProceedings).setCell(1, 4, u("s; \"uvozovkami\""));
     const QByteArray csv = recordsAsCsv(mainReport(calc, true, true));
-    const QList<QByteArray> lines = csv.split('\n');
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines.at(0), QByteArray("Poplatky za \xf8\xedzen\xed\r"));
-    EXPECT_EQ(lines.at(1), QByteArray("\xe8.;datum;popis;pozn\xe1mka;\xe8\xe1stka\r"));
-    EXPECT_EQ(lines.at(2), QByteArray("1;04.05.2011;N\xe1vrh na zah\xe1jen\xed \xf8\xedzen\xed - pen\xec\x9e"
-                                      "it\xe9 pln\xec"
-                                      "n\xed;\"s; \"\"uvozovkami\"\"\";2 000,00\r"));
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 9);
+    EXPECT_EQ(lines.at(0), u("Tisková sestava\r"));
+    EXPECT_EQ(lines.at(1), u("Klient;Žluťoučký kůň, s.r.o.\r"));
+    EXPECT_TRUE(lines.at(2).startsWith(u("Popis;Vymáhání pohledávky"))) << lines.at(2).toStdString();
+    EXPECT_EQ(lines.at(3), u("\r"));
+    EXPECT_EQ(lines.at(4), u("Poplatky za řízení\r"));
+    EXPECT_EQ(lines.at(5), u("č.;datum;popis;poznámka;částka\r"));
+    EXPECT_EQ(lines.at(6), u("1;04.05.2011;Návrh na zahájení řízení - peněžité plnění;\"s; \"\"uvozovkami\"\"\";2000,00\r"));
+    EXPECT_EQ(lines.at(7), u(";;;Suma;2000,00\r"));
+}
+
+// The interest report's sums stand under the columns they add up, and its
+// account follows the lists, a line of the account a line of the file.
+TEST(ReportExport, CsvOfTheInterestReportHoldsTheSumsAndTheAccount)
+{
+    Calculation calc;
+    fillInterest(calc);
+    const QString csv = QString::fromUtf8(recordsAsCsv(interestReport(calc)).mid(3));
+    EXPECT_TRUE(csv.contains(u("1;10000,00;15.06.2012;31.12.2013;564;;1143,12;11143,12\r\n"))) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(u(";;;;;Celková suma úroků;1158,25\r\n")));
+    EXPECT_TRUE(csv.contains(u(";;;;;;Celk.dlužná částka;13658,75\r\n")));
+    EXPECT_TRUE(csv.contains(u("Suma;5000,00\r\n")));
+    EXPECT_TRUE(csv.endsWith(u("Výpočet\r\nPohledávka č. 1: jistina 10 000,00 Kč\r\n"
+                               "Úhrada 20.12.2012 5 000,00 Kč započtena na úroky a jistinu\r\n"
+                               "Zbývá uhradit: 8 658,75 Kč\r\n")));
 }
 
 TEST(ReportExport, CsvThatCannotBeWrittenWholeLeavesThePreviousFile)
@@ -76,7 +99,10 @@ TEST(ReportExport, WritesThatFailLeaveThePreviousFileAndSayWhy)
     const struct {
         const char* name;
         Writer write;
-    } writers[] = {{"zprava.pdf", &writePdf}, {"zprava.odt", &writeOdf}, {"zprava.csv", &writeCsv}};
+    } writers[] = {{"zprava.pdf", &writePdf},
+                   {"zprava.odt", &writeOdf},
+                   {"zprava.csv", &writeCsv},
+                   {"zprava.xlsx", &writeXlsx}};
     QTemporaryDir tmp;
     for (const auto& w : writers) {
         const QString path = tmp.filePath(QString::fromLatin1(w.name));
@@ -93,9 +119,13 @@ TEST(ReportExport, WritesThatFailLeaveThePreviousFileAndSayWhy)
         }
         EXPECT_FALSE(written) << w.name;
         EXPECT_EQ(readAll(path), QByteArray("previous")) << w.name;
-        EXPECT_EQ(firstLine(reason),
-                  u("Soubor je pro tento disk příliš velký: soubor nebyl uložen, původní soubor zůstal beze změny."))
-            << w.name;
+        // (the workbook's library fails first, on its own working files)
+        if (QByteArray(w.name).endsWith(".xlsx"))
+            EXPECT_EQ(firstLine(reason), u("Sestavu se nepodařilo převést do sešitu XLSX.")) << reason.toStdString();
+        else
+            EXPECT_EQ(firstLine(reason),
+                      u("Soubor je pro tento disk příliš velký: soubor nebyl uložen, původní soubor zůstal beze změny."))
+                << w.name;
         EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), &w - writers + 1) << "no leftovers";
     }
 }
@@ -144,9 +174,16 @@ TEST(ReportExport, WritesPdfAndOdfFiles)
     ASSERT_TRUE(writePdf(interestReport(calc), interestPdf));
     EXPECT_TRUE(readAll(mainPdf).startsWith("%PDF"));
     EXPECT_EQ(readAll(mainPdf).count("/Type /Page\n"), 3); // fees, court fees, travel
-    const QString odt = tmp.path() + QStringLiteral("/main.odt");
+    const QString odt = dir + QStringLiteral("/main.odt");
     ASSERT_TRUE(writeOdf(mainReport(calc, true, true), odt));
     EXPECT_TRUE(readAll(odt).startsWith("PK"));
+    // the other exports beside them, for a look in an office suite
+    for (const ExportFormat format : {ExportFormat::Xlsx, ExportFormat::Csv, ExportFormat::Odt}) {
+        const QString suffix = QLatin1Char('.') + exportSuffix(format);
+        ASSERT_TRUE(writeExport(format, mainReport(calc, true, true), dir + QStringLiteral("/main") + suffix));
+        ASSERT_TRUE(writeExport(format, interestReport(calc), dir + QStringLiteral("/interest") + suffix));
+    }
+    EXPECT_TRUE(readAll(dir + QStringLiteral("/interest.xlsx")).startsWith("PK"));
     EXPECT_FALSE(writePdf(mainReport(calc, true, true), tmp.path() + QStringLiteral("/missing/folder/x.pdf")));
 }
 

@@ -1,5 +1,6 @@
 // The check list of the sections and the preview's own buttons.
 #include "reportfixture.h"
+#include "reports/exportcells.h"
 #include "reports/reports.h"
 #include "reports/ui/printchoicespage.h"
 #include "reports/ui/reportpreview.h"
@@ -7,9 +8,12 @@
 #include "shell/failingwrites.h"
 
 #include <QAction>
+#include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QListWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -71,7 +75,7 @@ TEST(ReportPreview, NothingToPrintIsSaidInsteadOfAnEmptyPreview)
     EXPECT_EQ(messages.texts(), (QStringList{u("Není co tisknout."), u("Není co tisknout.")}));
 }
 
-TEST(ReportPreview, SavesPdfAndExportsCsvOrOdf)
+TEST(ReportPreview, SavesPdfAndExportsXlsxCsvOrOdf)
 {
     Calculation calc;
     fillEverySection(calc);
@@ -86,12 +90,27 @@ TEST(ReportPreview, SavesPdfAndExportsCsvOrOdf)
 
     QTemporaryDir dir;
     QString answer;
-    preview->setAskPath([&](const QString&, const QString&, const QString&) { return answer; });
+    QString proposed;
+    QString offered;
+    preview->setAskPath([&](const QString&, const QString& name, const QString& filters) {
+        proposed = name;
+        offered = filters;
+        return answer;
+    });
     answer = dir.filePath(QStringLiteral("sestava"));
     preview->savePdfAction()->trigger();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("sestava.pdf"))));
+    // A name without one of the offered suffixes is the first choice, XLSX;
+    // a dot in the client's name is no suffix.
     preview->exportAction()->trigger();
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("sestava.csv"))));
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("sestava.xlsx"))).startsWith("PK"));
+    EXPECT_TRUE(offered.startsWith(u("Sešit XLSX (*.xlsx);;Tabulka CSV (*.csv);;"))) << offered.toStdString();
+    answer = dir.filePath(QStringLiteral("Novák s.r.o"));
+    preview->exportAction()->trigger();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Novák s.r.o.xlsx"))));
+    answer = dir.filePath(QStringLiteral("sestava.csv"));
+    preview->exportAction()->trigger();
+    EXPECT_TRUE(readAll(answer).startsWith("\xEF\xBB\xBF"));
     answer = dir.filePath(QStringLiteral("sestava.odt"));
     preview->exportAction()->trigger();
     EXPECT_TRUE(QFile::exists(answer));
@@ -133,9 +152,53 @@ TEST(ReportPreview, SavesPdfAndExportsCsvOrOdf)
     EXPECT_TRUE(readAll(saved).startsWith("%PDF"));
     EXPECT_TRUE(messages.isEmpty());
 
+    preview->close();
+}
+
+// The preview fills the screen with the page as wide as the window, its own
+// buttons first in the tool bar; the save dialogs start in the documents
+// folder with the client's name.
+TEST(ReportPreview, OpensMaximisedAtTheWidthOfThePageAndProposesTheClientsName)
+{
+    Calculation calc;
+    fillEverySection(calc);
+    RecordingMessages messages;
+    ReportPreview* preview = previewReport(report::mainReport(calc, true, true), messages, nullptr, false);
+    ASSERT_NE(preview, nullptr);
+    QTest::qWait(50);
+    // (a window manager may take the state back from a dialog, not its size)
+    const QSize room = preview->screen()->availableGeometry().size();
+    EXPECT_TRUE(preview->isMaximized() || preview->frameGeometry().width() >= room.width())
+        << preview->width() << "x" << preview->height();
+    auto* fitWidth = preview->findChild<QAction*>(QStringLiteral("fitWidthAction"));
+    ASSERT_NE(fitWidth, nullptr);
+    EXPECT_TRUE(fitWidth->isChecked());
+    auto* bar = preview->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->actions().value(0), preview->savePdfAction());
+    EXPECT_EQ(bar->actions().value(1), preview->exportAction());
+    QWidget* exportButton = bar->widgetForAction(preview->exportAction());
+    ASSERT_NE(exportButton, nullptr);
+    EXPECT_TRUE(exportButton->isVisible());
+
+    QStringList proposed;
+    preview->setAskPath([&](const QString&, const QString& name, const QString&) {
+        proposed << name;
+        return QString();
+    });
+    preview->savePdfAction()->trigger();
+    preview->exportAction()->trigger();
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // "s.r.o." loses its last dot, which would run into the suffix
+    EXPECT_EQ(proposed, (QStringList{documents.filePath(u("Žluťoučký kůň, s.r.o.pdf")),
+                                     documents.filePath(u("Žluťoučký kůň, s.r.o.xlsx"))}));
+    // without a client, the report's title
+    report::LaidOutReport nameless = preview->report();
+    nameless.client.clear();
+    EXPECT_EQ(report::proposedFileName(nameless), u("Tisková sestava"));
+
     if (!qEnvironmentVariableIsEmpty("TOLARIUS_PICTURES")) {
-        preview->resize(900, 700);
-        QTest::qWait(50);
+        QTest::qWait(1000); // a window manager maximises it meanwhile
         preview->grab().save(qEnvironmentVariable("TOLARIUS_PICTURES") + QStringLiteral("/preview.png"));
     }
     preview->close();

@@ -86,11 +86,12 @@ TEST(SourceNotes, PrintUnderTheirGridOnTheSheetsAndInTheExports)
         ASSERT_GE(r.tables.size(), 2);
         EXPECT_EQ(r.tables.at(0).notes, QStringList{u("Řádky 1, 3: ") + tariffNote()});
         EXPECT_EQ(r.tables.at(1).notes, QStringList{u("Řádek 1: ") + flatNote()});
-        const QString csv = QStringDecoder("windows-1250").decode(recordsAsCsv(r));
+        const QString csv = QString::fromUtf8(recordsAsCsv(r).mid(3)); // after the byte order mark
         const QStringList lines = csv.split(QStringLiteral("\r\n"));
         const qsizetype noteLine = lines.indexOf(u("Řádky 1, 3: ") + tariffNote());
         ASSERT_GE(noteLine, 4) << csv.toStdString();
-        EXPECT_TRUE(lines.at(noteLine - 1).startsWith(u("3;"))); // right after the last record
+        EXPECT_TRUE(lines.at(noteLine - 1).contains(u(";Suma;"))); // right after the sum
+        EXPECT_TRUE(lines.at(noteLine - 2).startsWith(u("3;"))); // which follows the last record
     }
 
     // The interest report: under the claims.

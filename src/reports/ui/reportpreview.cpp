@@ -5,23 +5,42 @@
 #include "reports/reports.h"
 #include "shell/messages.h"
 
+#include "reports/exportcells.h"
+
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPaintEngine>
 #include <QPrinter>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QToolBar>
 
 namespace {
 
 const char* const kPdfFilter = "Dokument PDF (*.pdf)";
+const char* const kXlsxFilter = "Sešit XLSX (*.xlsx)";
 const char* const kCsvFilter = "Tabulka CSV (*.csv)";
 const char* const kOdfFilter = "Textový dokument ODF (*.odt)";
 
-QString withSuffix(const QString& path, const char* suffix)
+// The suffixes the filters name ("pdf"; "xlsx", "csv", "odt").
+QStringList filterSuffixes(const QString& filters)
 {
-    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + QLatin1String(suffix) : path;
+    static const QRegularExpression suffix(QStringLiteral("\\*\\.(\\w+)"));
+    QStringList out;
+    for (auto it = suffix.globalMatch(filters); it.hasNext();)
+        out << it.next().captured(1).toLower();
+    return out;
+}
+
+// A name whose suffix is none of the offered ones takes the given one
+// ("Novák s.r.o" is no file of type "o").
+QString withSuffix(const QString& path, const QStringList& offered, const QString& suffix)
+{
+    return offered.contains(QFileInfo(path).suffix().toLower()) ? path : path + QLatin1Char('.') + suffix;
 }
 
 } // namespace
@@ -39,13 +58,12 @@ ReportPreview::ReportPreview(report::LaidOutReport report, Messages& messages, Q
 
     m_askPath = [this](const QString& caption, const QString& name, const QString& filters) {
         QString chosen;
-        QString path = QFileDialog::getSaveFileName(this, caption, name, filters, &chosen);
-        // A name typed without a suffix takes the one of the chosen filter.
-        static const QRegularExpression suffix(QStringLiteral("\\*\\.(\\w+)"));
-        const QRegularExpressionMatch m = suffix.match(chosen);
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && m.hasMatch())
-            path += QLatin1Char('.') + m.captured(1);
-        return path;
+        const QString path = QFileDialog::getSaveFileName(this, caption, name, filters, &chosen);
+        // A name typed without one of the suffixes takes the chosen filter's.
+        const QStringList chosenSuffix = filterSuffixes(chosen);
+        if (path.isEmpty() || chosenSuffix.isEmpty())
+            return path;
+        return withSuffix(path, filterSuffixes(filters), chosenSuffix.first());
     };
     m_savePdf = new QAction(QStringLiteral("Uložit jako PDF"), this);
     m_savePdf->setObjectName(QStringLiteral("actSavePdf"));
@@ -53,11 +71,31 @@ ReportPreview::ReportPreview(report::LaidOutReport report, Messages& messages, Q
     m_export->setObjectName(QStringLiteral("actExport"));
     connect(m_savePdf, &QAction::triggered, this, &ReportPreview::savePdf);
     connect(m_export, &QAction::triggered, this, &ReportPreview::exportRecords);
+    // First in the tool bar, so that a narrow window does not hide them
+    // behind the bar's overflow button.
     if (auto* bar = findChild<QToolBar*>()) {
-        bar->addSeparator();
-        bar->addAction(m_savePdf);
-        bar->addAction(m_export);
+        QAction* first = bar->actions().value(0);
+        bar->insertAction(first, m_savePdf);
+        bar->insertAction(first, m_export);
+        bar->insertSeparator(first);
     }
+    // The whole screen, a page as wide as the window. A window manager may
+    // keep a dialog from being maximised: it starts as large as the screen's
+    // free room all the same, and may be maximised by hand.
+    if (auto* fitWidth = findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
+    if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        setGeometry(s->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+QString ReportPreview::proposedPath(const QString& suffix) const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(report::proposedFileName(m_report) + QLatin1Char('.') + suffix);
 }
 
 void ReportPreview::paintOn(QPrinter* printer)
@@ -77,11 +115,11 @@ void ReportPreview::paintOn(QPrinter* printer)
 
 void ReportPreview::savePdf()
 {
-    QString path = m_askPath(QStringLiteral("Uložit jako PDF"), m_report.title + QStringLiteral(".pdf"),
+    QString path = m_askPath(QStringLiteral("Uložit jako PDF"), proposedPath(QStringLiteral("pdf")),
                              QString::fromUtf8(kPdfFilter));
     if (path.isEmpty())
         return;
-    path = withSuffix(path, "pdf");
+    path = withSuffix(path, {QStringLiteral("pdf")}, QStringLiteral("pdf"));
     QString reason;
     if (!report::writePdf(m_report, path, &reason))
         m_messages.warning(report::cannotSaveMessage(path, reason));
@@ -89,15 +127,15 @@ void ReportPreview::savePdf()
 
 void ReportPreview::exportRecords()
 {
-    QString path = m_askPath(QStringLiteral("Exportovat"), m_report.title + QStringLiteral(".csv"),
-                             QString::fromUtf8(kCsvFilter) + QStringLiteral(";;") + QString::fromUtf8(kOdfFilter));
+    const QString filters = QString::fromUtf8(kXlsxFilter) + QStringLiteral(";;") + QString::fromUtf8(kCsvFilter)
+        + QStringLiteral(";;") + QString::fromUtf8(kOdfFilter);
+    QString path = m_askPath(QStringLiteral("Exportovat"), proposedPath(QStringLiteral("xlsx")), filters);
     if (path.isEmpty())
         return;
-    path = withSuffix(path, "csv");
-    const bool odf = QFileInfo(path).suffix().compare(QLatin1String("odt"), Qt::CaseInsensitive) == 0;
+    path = withSuffix(path, filterSuffixes(filters), QStringLiteral("xlsx"));
+    const report::ExportFormat format = report::exportFormatOf(path).value_or(report::ExportFormat::Xlsx);
     QString reason;
-    const bool written = odf ? report::writeOdf(m_report, path, &reason) : report::writeCsv(m_report, path, &reason);
-    if (!written)
+    if (!report::writeExport(format, m_report, path, &reason))
         m_messages.warning(report::cannotSaveMessage(path, reason));
 }
 
@@ -119,6 +157,6 @@ ReportPreview* previewReport(report::LaidOutReport report, Messages& messages, Q
     }
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowModality(Qt::NonModal);
-    preview->show();
+    preview->showMaximized();
     return preview;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The preview of a laid-out report: the print preview with zoom, page
-// navigation, printing and page setup, and two more buttons in its tool bar,
-// "Uložit jako PDF" and "Exportovat" (CSV for a spreadsheet, or an ODF text
-// document). It shows the report as it was laid out: later changes of the
-// calculation do not reach it.
+// navigation, printing and page setup, and two more buttons at the head of
+// its tool bar, "Uložit jako PDF" and "Exportovat" (an XLSX workbook, a CSV
+// table or an ODF text document). It opens maximised with the page fitted to
+// the window's width; its save dialogs start in the documents folder with
+// the client's name. It shows the report as it was laid out: later changes
+// of the calculation do not reach it.
 
 #include "reports/reportmodel.h"
 
@@ -17,7 +19,7 @@ class QPrinter;
 class ReportPreview : public QPrintPreviewDialog {
     Q_OBJECT
 public:
-    // Asks for a file name: caption, proposed name, filters; empty = cancelled.
+    // Asks for a file name: caption, proposed path, filters; empty = cancelled.
     using AskPath = std::function<QString(const QString& caption, const QString& name, const QString& filters)>;
 
     ReportPreview(report::LaidOutReport report, Messages& messages, QWidget* parent = nullptr);
@@ -32,6 +34,8 @@ public:
     void exportRecords();
     // What the preview and the printer are given to paint.
     void paintOn(QPrinter* printer);
+    // The documents folder, the client's name (else the title), `suffix`.
+    QString proposedPath(const QString& suffix) const;
 
 private:
     report::LaidOutReport m_report;
