@@ -5,6 +5,11 @@
 # freedesktop standards name.
 include(GNUInstallDirs)
 
+# `cmake --install` and `cpack` take what `cmake --build` made, without first
+# walking the whole build again (tools/setup.sh builds; the package test runs
+# after the build).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(TOLARIUS_APP_ID cz.tolarius.Tolarius)
 set(TOLARIUS_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 

@@ -10,6 +10,11 @@ cd "$(dirname "$0")/.."
 PACKAGES=(cmake g++ make qt6-base-dev libqt6svg6 qtkeychain-qt6-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
           fonts-liberation ca-certificates libssl3)
+# qt6-translations-l10n: Qt's own dialogs in Czech (qtbase_cs.qm).
+# dpkg-dev, file, desktop-file-utils, appstream, shared-mime-info: the Debian
+# package is built (cpack -G DEB with dpkg-shlibdeps) and its desktop entry,
+# metainfo and document type checked by the package test.
+PACKAGES+=(qt6-translations-l10n dpkg-dev file desktop-file-utils appstream shared-mime-info)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
