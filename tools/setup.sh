@@ -15,6 +15,12 @@ PACKAGES=(cmake g++ make qt6-base-dev libqt6svg6 qtkeychain-qt6-dev libgl-dev
 # it is there, is left out: it takes too long to install on every CI run.)
 PACKAGES+=(libxlsxwriter-dev pkgconf unzip)
 
+# qt6-translations-l10n: Qt's own dialogs in Czech (qtbase_cs.qm).
+# dpkg-dev, file, desktop-file-utils, appstream, shared-mime-info: the Debian
+# package is built (cpack -G DEB with dpkg-shlibdeps) and its desktop entry,
+# metainfo and document type checked by the package test.
+PACKAGES+=(qt6-translations-l10n dpkg-dev file desktop-file-utils appstream shared-mime-info)
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "shell/datafolder.h"
 #include "shell/versioninfo.h"
 
 #include <QGuiApplication>
@@ -45,7 +46,8 @@ int main(int argc, char** argv)
     err.setEncoding(QStringConverter::Utf8);
 
     QStringList args = app->arguments().mid(1);
-    QString programFolder = withSeparator(QCoreApplication::applicationDirPath());
+    // beside the program as built, in share/tolarius as installed
+    QString programFolder = shippedDataFolder(QCoreApplication::applicationDirPath());
     if (!args.isEmpty() && args.first() == QLatin1String("--program-folder")) {
         if (args.size() < 2) {
             printUsage(err);

@@ -106,7 +106,7 @@ int runTravelRates(CliContext& ctx)
         messages.warning(cz::wrongDateMessage());
         return cli::Refused;
     }
-    const travel::TravelTables tables = travel::loadTravelTables(ctx.programFolder, messages);
+    const travel::TravelTables tables = travel::loadTravelTables(ctx.programFolder, cli::userFolder(ctx), messages);
     const QString rate = travel::FindBasicRate(tables.basicRates, *date).value_or(QString());
     ctx.out << rate << '\n';
     // A figure not read in its decree is named on the error stream, as the

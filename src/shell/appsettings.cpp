@@ -7,9 +7,12 @@
 #include "shell/passwordstore.h"
 #include "shell/pathvariable.h"
 #include "shell/replacefile.h"
+#include "shippedfiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -41,6 +44,27 @@ void copyWritable(const QString& from, const QString& to)
         QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
 }
 
+// The folder "Tolarius" in one of the user's own locations; empty when the
+// platform names none.
+QString standardFolder(QStandardPaths::StandardLocation location)
+{
+    const QString base = QStandardPaths::writableLocation(location);
+    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("Tolarius"));
+}
+
+// Whether `path` holds other bytes than the file the program ships (whose
+// SHA-256 is `shipped`): then it is the user's own.
+bool differsFromShipped(const QString& path, const char* shipped)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return false;
+    return hash.result().toHex() != QByteArray(shipped);
+}
+
 bool infoSystemProgramIn(const QString& folder)
 {
     if (QFile::exists(folder + QStringLiteral("juravix.EXE")))
@@ -54,6 +78,24 @@ bool infoSystemProgramIn(const QString& folder)
 }
 
 } // namespace
+
+QString FilesTakenOverText(const QList<std::pair<QString, QString>>& moves)
+{
+    QStringList lines;
+    for (const auto& [from, to] : moves)
+        lines << QString::fromUtf8("„%1“ → „%2“").arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
+    return QString::fromUtf8("Nastavení a registr vozidel se nyní ukládají ve složkách uživatele, ne ve složce "
+                             "programu. Vaše dosavadní soubory byly převzaty:\n%1\nPůvodní soubory zůstávají "
+                             "beze změny na svém místě; program je už nečte.")
+        .arg(lines.join(QLatin1Char('\n')));
+}
+
+QString FileNotTakenOverText(const QString& from, const QString& to, const QString& reason)
+{
+    return QString::fromUtf8("Soubor „%1“ nelze zkopírovat do „%2“ (%3). Zůstává na svém místě beze změny; "
+                             "program zatím použije výchozí hodnoty.")
+        .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), reason);
+}
 
 AppSettings::AppSettings(QObject* parent) : QObject(parent) {}
 
@@ -74,14 +116,55 @@ void AppSettings::locate(const QString& programFolder)
         user = *line;
     user = user.trimmed();
 
-    if (!user.isEmpty()) {
+    m_userFolderNamed = !user.isEmpty();
+    if (m_userFolderNamed)
         prepareUserFolder(user);
-    } else {
+    else
+        prepareStandardFolders();
+    readSettingsFile();
+}
+
+void AppSettings::prepareStandardFolders()
+{
+    const QString config = standardFolder(QStandardPaths::GenericConfigLocation);
+    const QString data = standardFolder(QStandardPaths::GenericDataLocation);
+    if (config.isEmpty() || data.isEmpty()) {
+        // A platform without a home folder: the program folder is all there is.
         m_userFolder.clear();
         m_settingsFile = defaultSettingsFile();
         m_vehicleFile = m_programFolder + QStringLiteral("cars.csv");
+        return;
     }
-    readSettingsFile();
+    m_userFolder = data;
+    m_settingsFile = config + QStringLiteral("/Product.ini");
+    m_vehicleFile = data + QStringLiteral("/cars.csv");
+    QDir().mkpath(config);
+    QDir().mkpath(data);
+
+    // The first start copies the shipped files. A copy in the program folder
+    // that is not the shipped one was the user's own, written there by an
+    // older version: it is taken over the same way and the user is told
+    // where it went. It stays where it was, so that nothing is lost; once
+    // the new place holds a file, the old one is never read again.
+    QList<std::pair<QString, QString>> takenOver;
+    const auto takeOver = [&](const QString& from, const QString& to, const char* shipped) {
+        if (QFile::exists(to) || !QFile::exists(from))
+            return;
+        const bool own = differsFromShipped(from, shipped);
+        QString reason;
+        if (!ReplaceWithCopy(from, to, &reason)) {
+            if (own)
+                tell(FileNotTakenOverText(from, to, reason));
+            return;
+        }
+        if (own)
+            takenOver.append({from, to});
+    };
+    takeOver(defaultSettingsFile(), m_settingsFile, TOLARIUS_SHIPPED_SETTINGS_SHA256);
+    takeOver(m_programFolder + QStringLiteral("cars.csv"), m_vehicleFile, TOLARIUS_SHIPPED_VEHICLES_SHA256);
+    if (!takenOver.isEmpty() && m_messages)
+        m_messages->show(FilesTakenOverText(takenOver), QString::fromUtf8("Tolarius"),
+                         msg::code(msg::Kind::InformationIcon));
 }
 
 void AppSettings::prepareUserFolder(const QString& pointer)
@@ -163,8 +246,10 @@ void AppSettings::movePasswordOutOfFile(IniDocument& ini)
 
 QString AppSettings::documentsFolder() const
 {
-    return m_userFolder.isEmpty() ? m_programFolder + QStringLiteral("Data")
-                                  : m_userFolder + QStringLiteral("/Data");
+    if (m_userFolderNamed)
+        return m_userFolder + QStringLiteral("/Data");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 QString AppSettings::defaultSettingsFile() const

@@ -1,6 +1,6 @@
 #pragma once
-// The user's settings: where they live (program folder, user folder named in
-// "userPath.dat") and the keys of the section "SetUp" of "Product.ini". The
+// The user's settings: where they live (the user's own folders of the
+// platform, or a user folder named in "userPath.dat") and the keys of the section "SetUp" of "Product.ini". The
 // file is read once, when the folders are found; a setting is written the
 // moment it changes to another value, by a checked rewrite that either
 // replaces the whole file or leaves it as it was. A failed write, and a file
@@ -22,6 +22,13 @@ class IniDocument;
 class Messages;
 class PasswordStore;
 
+// The text told when files of an older installation were taken over from the
+// program folder: each pair is (old place, new place).
+QString FilesTakenOverText(const QList<std::pair<QString, QString>>& moves);
+// The text told when the user's own file in the program folder could not be
+// copied to its new place; the old file stays and is still the user's.
+QString FileNotTakenOverText(const QString& from, const QString& to, const QString& reason);
+
 class AppSettings : public QObject {
     Q_OBJECT
 public:
@@ -30,7 +37,13 @@ public:
 
     // Finds the folders from `programFolder` (with a trailing separator) and
     // prepares the user folder; then reads the settings file once for all its
-    // keys. A settings file that cannot be read is renamed "Product.ini.bak"
+    // keys. The program folder is only read: without a pointer file the
+    // settings live in the user's configuration folder and the vehicle
+    // register in the user's data folder (QStandardPaths, "Tolarius"), first
+    // copied from the program folder; where the program folder's copy is not
+    // the shipped one (an older installation kept the user's files there),
+    // the user is told once that they were taken over and where the old ones
+    // stay. A settings file that cannot be read is renamed "Product.ini.bak"
     // (or, when that fails, left alone and never written) and the defaults
     // apply. Set the messages and the password store first: a password found
     // in the file moves to the store here (without a store, as in the
@@ -41,8 +54,9 @@ public:
     QString userFolder() const { return m_userFolder; }
     QString settingsFile() const { return m_settingsFile; }
     QString vehicleFile() const { return m_vehicleFile; }
-    QString documentsFolder() const; // UserFolder/Data, or ProgramFolder/Data
+    QString documentsFolder() const; // UserFolder/Data with a pointer file, else the user's documents
     QString defaultSettingsFile() const; // ProgramFolder + "Product.ini"
+    bool userFolderNamed() const { return m_userFolderNamed; } // by "userPath.dat"
 
     bool vatPayer() const { return m_vatPayer; }
     bool useAmortisation() const { return m_useAmortisation; }
@@ -88,6 +102,7 @@ signals:
 
 private:
     void prepareUserFolder(const QString& user);
+    void prepareStandardFolders();
     void readSettingsFile();
     void movePasswordOutOfFile(IniDocument& ini);
     // Writes the keys into the file as it is on disk now; tells the user
@@ -102,6 +117,7 @@ private:
     QString m_userFolder;
     QString m_settingsFile;
     QString m_vehicleFile;
+    bool m_userFolderNamed = false;
     bool m_vatPayer = true;
     bool m_useAmortisation = true;
     bool m_reducedTravelRate = true;

@@ -72,9 +72,40 @@ bool sameValues(const QStringList& a, const QStringList& b, int columns, int las
     return true;
 }
 
+// The newest day of a table, or none when it cannot be read.
+std::optional<QDate> newestDay(const QString& path)
+{
+    try {
+        std::optional<QDate> newest;
+        for (const QStringList& row : codelist::loadOwn(path)) {
+            const auto day = cz::tryParseDate(row.value(0));
+            if (day && (!newest || *day > *newest))
+                newest = day;
+        }
+        return newest;
+    } catch (const codelist::Error&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
-CodeListPlan planCodeListImport(const QString& path, const QString& programFolder)
+QString travelTableToRead(const QString& programFolder, const QString& userFolder, const char* fileName)
+{
+    const QString shipped = QDir(programFolder).filePath(QLatin1String(fileName));
+    if (userFolder.isEmpty())
+        return shipped;
+    const QString own = QDir(userFolder).filePath(QLatin1String(fileName));
+    if (!QFileInfo::exists(own) || QFileInfo(own) == QFileInfo(shipped))
+        return shipped;
+    const std::optional<QDate> ownNewest = newestDay(own);
+    if (!ownNewest)
+        return shipped;
+    const std::optional<QDate> shippedNewest = newestDay(shipped);
+    return !shippedNewest || *ownNewest >= *shippedNewest ? own : shipped;
+}
+
+CodeListPlan planCodeListImport(const QString& path, const QString& programFolder, const QString& userFolder)
 {
     CodeListPlan plan;
     const QString source = QDir::toNativeSeparators(path);
@@ -110,7 +141,8 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
         const int columns = int(headers.size());
         const int lastValueColumn = plan.list == TravelList::BasicRates ? 1 : kLastFuelColumn;
         const char* fileName = plan.list == TravelList::BasicRates ? kBasicRateFileName : kFuelPriceFileName;
-        plan.target = QDir(programFolder).filePath(QLatin1String(fileName));
+        const QString readFrom = travelTableToRead(programFolder, userFolder, fileName);
+        plan.target = QDir(userFolder.isEmpty() ? programFolder : userFolder).filePath(QLatin1String(fileName));
 
         QMap<QDate, int> lineOf;
         std::optional<QDate> previous;
@@ -146,7 +178,7 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
         // The table as the program reads it now; a missing one is empty.
         codelist::Rows current;
         try {
-            current = codelist::loadOwn(plan.target);
+            current = codelist::loadOwn(readFrom);
         } catch (const codelist::Error&) {
         }
         QMap<QDate, QStringList> merged;
@@ -216,6 +248,11 @@ CodeListWrite takeCodeListImport(const CodeListPlan& plan)
         return out;
     }
     QString reason;
+    if (!QDir().mkpath(QFileInfo(plan.target).absolutePath())) {
+        out.error = u8("Složku „%1“ nelze vytvořit.").arg(QDir::toNativeSeparators(QFileInfo(plan.target).absolutePath()))
+            + kNothingChanged;
+        return out;
+    }
     const QString backup = plan.target + QStringLiteral(".bak");
     if (QFileInfo::exists(plan.target) && !ReplaceWithCopy(plan.target, backup, &reason)) {
         out.error = u8("Číselník „%1“ nelze zálohovat (%2).").arg(QDir::toNativeSeparators(plan.target), reason)

@@ -3,8 +3,9 @@
 // in the program's own form (the one it ships: "amortizace.csv", "phm.csv"),
 // for instance one file an office shares. The file is checked whole; the
 // user sees what changes before anything is written; taking it writes the
-// table beside the program through the checked replacement, keeping the old
-// one as ".bak". Rows the table has and the file lacks are kept.
+// user's own copy of the table (the program folder is only read) through the
+// checked replacement, keeping the old copy as ".bak". Rows the table has
+// and the file lacks are kept.
 
 #include "shell/codelist.h"
 
@@ -33,10 +34,18 @@ struct CodeListPlan {
 inline constexpr qint64 kMaxImportBytes = 1024 * 1024;
 
 // Checks `path` (which table it is follows from its fields: 2 or 4 a line
-// for the basic rates, 7, 8 or 10 for the fuel prices) and merges it with that table beside
-// the program: rows of new days are added, rows of the same day take the
-// file's values.
-CodeListPlan planCodeListImport(const QString& path, const QString& programFolder);
+// for the basic rates, 7, 8 or 10 for the fuel prices) and merges it with that
+// table as the program reads it now: rows of new days are added, rows of the
+// same day take the file's values. The result goes to `userFolder`; without
+// one (a platform without a home folder), beside the program.
+CodeListPlan planCodeListImport(const QString& path, const QString& programFolder,
+                                const QString& userFolder = QString());
+
+// The travel table `fileName` to read: the user's copy in `userFolder` when
+// it is there, readable and reaches at least as far as the shipped one in
+// `programFolder` (a newer program brings newer days, which then win);
+// otherwise the shipped one.
+QString travelTableToRead(const QString& programFolder, const QString& userFolder, const char* fileName);
 
 struct CodeListWrite {
     bool ok = false;

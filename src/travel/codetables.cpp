@@ -1,4 +1,5 @@
 #include "travel/codetables.h"
+#include "travel/codelistimport.h"
 
 #include "shell/czech.h"
 #include "shell/lawmarks.h"
@@ -142,9 +143,15 @@ QString codeListNotRead(const QString& path, const QString& reason)
 
 TravelTables loadTravelTables(const QString& programFolder, Messages& messages)
 {
+    return loadTravelTables(programFolder, QString(), messages);
+}
+
+TravelTables loadTravelTables(const QString& programFolder, const QString& userFolder, Messages& messages)
+{
     TravelTables tables;
     const auto read = [&](const char* name, const QStringList& headers) {
-        const QString path = inFolder(programFolder, name);
+        const QString path = userFolder.isEmpty() ? inFolder(programFolder, name)
+                                                  : travelTableToRead(programFolder, userFolder, name);
         try {
             return CodeTable(headers, codelist::loadOwn(path));
         } catch (const codelist::Error& e) {

@@ -101,6 +101,9 @@ struct TravelTables {
     CodeTable fuelPrices;
 };
 TravelTables loadTravelTables(const QString& programFolder, Messages& messages);
+// The same, each table from the user's copy (in `userFolder`, written by
+// "Načíst ze souboru…") where travelTableToRead prefers it.
+TravelTables loadTravelTables(const QString& programFolder, const QString& userFolder, Messages& messages);
 
 // The warning of a code list that could not be read.
 QString codeListNotRead(const QString& path, const QString& reason);

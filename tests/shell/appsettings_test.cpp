@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,7 +31,10 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // <root>/program/ holds the program's files; <root>/home/ stands in for a
-// user's home folder named by an environment variable.
+// user's home folder named by an environment variable; <root>/xdg/ is the
+// home of the platform's user folders (QStandardPaths in its test mode), so
+// that each case starts with none of them. `ini` is where the settings live
+// without a pointer file.
 class SettingsFolders : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,9 +45,28 @@ protected:
         program = root.filePath("program") + "/";
         home = root.filePath("home");
         writeFile(program + "Product.ini", "[SetUp]\nDPH=1\nAmortizace=1\nSnizenaSazba=1\nJuravix=\nUser=\n");
-        writeFile(program + "cars.csv", "Octavia,1AB 2345,\"6,5\",Nafta\r\n");
+        writeFile(program + "cars.csv", ""); // the settings and the register as they ship
         writeFile(program + "data.dtd", "<!ELEMENT v1 ANY>");
         qputenv("TOLARIUS_TEST_HOME", home.toUtf8());
+
+        savedHome = qgetenv("HOME");
+        QDir(root.path()).mkpath("xdg");
+        qputenv("HOME", root.filePath("xdg").toUtf8());
+        QStandardPaths::setTestModeEnabled(true);
+        configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Tolarius";
+        dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tolarius";
+        ASSERT_TRUE(configFolder.startsWith(root.path())) << configFolder.toStdString();
+        ASSERT_TRUE(dataFolder.startsWith(root.path())) << dataFolder.toStdString();
+        ini = configFolder + "/Product.ini";
+    }
+
+    void TearDown() override { qputenv("HOME", savedHome); }
+
+    // The settings file as the user has it already, before a start.
+    void writeIni(const QByteArray& bytes)
+    {
+        QDir().mkpath(configFolder);
+        writeFile(ini, bytes);
     }
 
     // A user folder "<home>/u", prepared by a first start.
@@ -58,6 +81,10 @@ protected:
     QTemporaryDir root;
     QString program;
     QString home;
+    QByteArray savedHome;
+    QString configFolder;
+    QString dataFolder;
+    QString ini;
 };
 
 // The ways a settings folder can refuse a write.
@@ -91,21 +118,103 @@ const char* name(Refusal refusal)
 
 } // namespace
 
-TEST_F(SettingsFolders, WithoutAPointerFileTheProgramFolderServes)
+TEST_F(SettingsFolders, WithoutAPointerFileTheUserFoldersServe)
 {
+    // The files as they ship: copied on the first start, without a word.
+    for (const char* name : {"Product.ini", "cars.csv"}) {
+        QFile::remove(program + name);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLARIUS_BIN_DIR) + name, program + name));
+    }
+    const QStringList programFiles = QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    RecordingMessages messages;
     AppSettings s;
+    s.setMessages(&messages);
     s.locate(program);
-    EXPECT_EQ(s.userFolder(), "");
-    EXPECT_EQ(s.settingsFile(), program + "Product.ini");
-    EXPECT_EQ(s.vehicleFile(), program + "cars.csv");
-    EXPECT_EQ(s.documentsFolder(), program + "Data");
-    EXPECT_FALSE(QFile::exists(program + "Data")) << "nothing is created without a user folder";
+    EXPECT_FALSE(s.userFolderNamed());
+    EXPECT_EQ(s.userFolder(), dataFolder);
+    EXPECT_EQ(s.settingsFile(), ini);
+    EXPECT_EQ(s.vehicleFile(), dataFolder + "/cars.csv");
+    EXPECT_EQ(s.documentsFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(readBytes(ini), readBytes(program + "Product.ini"));
+    EXPECT_EQ(readBytes(dataFolder + "/cars.csv"), readBytes(program + "cars.csv"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
     EXPECT_TRUE(s.vatPayer());
+
+    // Settings go to the user's copy; the program folder is never written.
+    EXPECT_TRUE(s.setVatPayer(false));
+    EXPECT_EQ(ReadIniString(ini, "SetUp", "DPH"), "0");
+    EXPECT_EQ(ReadIniString(program + "Product.ini", "SetUp", "DPH"), "1");
+    EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), programFiles);
 
     // a blank first line is no pointer either
     writeFile(program + "userPath.dat", "   \r\n/elsewhere\r\n");
+    AppSettings again;
+    again.locate(program);
+    EXPECT_EQ(again.settingsFile(), ini);
+    EXPECT_FALSE(again.vatPayer());
+}
+
+TEST_F(SettingsFolders, TheUsersFilesInTheProgramFolderAreTakenOverOnce)
+{
+    // An older version kept the user's settings and vehicles in the program
+    // folder.
+    writeFile(program + "Product.ini", "[SetUp]\nDPH=1\nUser=novak\n");
+    writeFile(program + "cars.csv", "Octavia,1AB 2345,\"6,5\",Nafta\r\n");
+    const QByteArray oldIni = readBytes(program + "Product.ini");
+    const QByteArray oldCars = readBytes(program + "cars.csv");
+    RecordingMessages messages;
+    AppSettings s;
+    s.setMessages(&messages);
     s.locate(program);
-    EXPECT_EQ(s.userFolder(), "");
+    EXPECT_EQ(readBytes(ini), oldIni);
+    EXPECT_EQ(readBytes(dataFolder + "/cars.csv"), oldCars);
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.lastText(),
+              FilesTakenOverText({{program + "Product.ini", ini}, {program + "cars.csv", dataFolder + "/cars.csv"}}));
+    EXPECT_EQ(messages.entries().last().kind, msg::code(msg::Kind::InformationIcon));
+    EXPECT_EQ(readBytes(program + "Product.ini"), oldIni) << "the old files stay as they were";
+    EXPECT_EQ(readBytes(program + "cars.csv"), oldCars);
+
+    // Once taken over, the user's copies rule; the old ones are never read
+    // again, and nothing is said.
+    EXPECT_TRUE(s.setVatPayer(false));
+    writeFile(dataFolder + "/cars.csv", "Fabia,2AB 3456,\"5,1\",Benzin\r\n");
+    messages.clear();
+    AppSettings next;
+    next.setMessages(&messages);
+    next.locate(program);
+    EXPECT_FALSE(next.vatPayer());
+    EXPECT_EQ(readBytes(dataFolder + "/cars.csv"), "Fabia,2AB 3456,\"5,1\",Benzin\r\n");
+    EXPECT_EQ(readBytes(program + "Product.ini"), oldIni);
+    EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
+}
+
+TEST_F(SettingsFolders, AFileThatCannotBeTakenOverIsToldAndStays)
+{
+    writeFile(program + "Product.ini", "[SetUp]\nDPH=0\n");
+    const QByteArray oldIni = readBytes(program + "Product.ini");
+    QDir().mkpath(configFolder);
+    RecordingMessages messages;
+    {
+        const RefusingFolder refusing(Refusal::ReadOnlyFolder, configFolder);
+        AppSettings s;
+        s.setMessages(&messages);
+        s.locate(program);
+        EXPECT_FALSE(QFile::exists(ini));
+    }
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.entries().first().text.startsWith(
+        testsupport::u("Soubor „%1“ nelze zkopírovat do „%2“ (").arg(program + "Product.ini", ini)))
+        << messages.entries().first().text.toStdString();
+    EXPECT_EQ(readBytes(program + "Product.ini"), oldIni);
+
+    // The next start, with the folder writable again, takes it over.
+    messages.clear();
+    AppSettings next;
+    next.setMessages(&messages);
+    next.locate(program);
+    EXPECT_EQ(readBytes(ini), oldIni);
+    EXPECT_FALSE(next.vatPayer());
 }
 
 TEST_F(SettingsFolders, FirstStartPreparesTheUserFolder)
@@ -124,14 +233,14 @@ TEST_F(SettingsFolders, FirstStartPreparesTheUserFolder)
 
     // Second start: the user's own settings stay, the document type is renewed.
     writeFile(user + "/Product.ini", "[SetUp]\nDPH=0\nSnizenaSazba=0\n");
-    writeFile(user + "/cars.csv", "");
+    writeFile(user + "/cars.csv", "Fabia,2AB 3456,\"5,1\",Benzin\r\n");
     writeFile(program + "data.dtd", "<!ELEMENT v2 ANY>");
     AppSettings again;
     again.locate(program);
     EXPECT_FALSE(again.vatPayer());
     EXPECT_TRUE(again.useAmortisation());
     EXPECT_FALSE(again.reducedTravelRate());
-    EXPECT_EQ(readBytes(user + "/cars.csv"), "");
+    EXPECT_EQ(readBytes(user + "/cars.csv"), "Fabia,2AB 3456,\"5,1\",Benzin\r\n");
     EXPECT_EQ(readBytes(user + "/Data/Data.dtd"), "<!ELEMENT v2 ANY>");
 }
 
@@ -248,7 +357,7 @@ TEST_F(SettingsFolders, APasswordInTheFileMovesToAKeychainOnly)
     const QByteArray withPassword = "[SetUp]\nJuravix=/opt/juravix/\nUser=novak\nPassword=\"s3cret\"\nDPH=0\n";
     {
         SCOPED_TRACE("keychain");
-        writeFile(program + "Product.ini", withPassword);
+        writeIni(withPassword);
         MemoryPasswordStore store(true);
         RecordingMessages messages;
         AppSettings s;
@@ -262,14 +371,14 @@ TEST_F(SettingsFolders, APasswordInTheFileMovesToAKeychainOnly)
         EXPECT_EQ(s.infoSystemUser(), "novak");
         EXPECT_EQ(s.infoSystemPassword(), "s3cret");
         EXPECT_EQ(store.read(), QString("s3cret"));
-        EXPECT_EQ(readBytes(program + "Product.ini"), "[SetUp]\nJuravix=/opt/juravix/\nUser=novak\nDPH=0\n");
+        EXPECT_EQ(readBytes(ini), "[SetUp]\nJuravix=/opt/juravix/\nUser=novak\nDPH=0\n");
         EXPECT_TRUE(messages.entries().isEmpty());
     }
     {
         // No keychain answers: the key stays, so the next start still has
         // the password, and the user is told once.
         SCOPED_TRACE("memory only");
-        writeFile(program + "Product.ini", withPassword);
+        writeIni(withPassword);
         for (int start = 0; start < 2; ++start) {
             MemoryPasswordStore store(false);
             RecordingMessages messages;
@@ -280,9 +389,9 @@ TEST_F(SettingsFolders, APasswordInTheFileMovesToAKeychainOnly)
             s.readInfoSystemSettings();
             EXPECT_TRUE(s.passwordLeftInFile());
             EXPECT_EQ(s.infoSystemPassword(), "s3cret") << "start " << start;
-            EXPECT_EQ(readBytes(program + "Product.ini"), withPassword);
+            EXPECT_EQ(readBytes(ini), withPassword);
             ASSERT_EQ(messages.entries().size(), 1);
-            EXPECT_EQ(messages.lastText(), PasswordStaysInFileText(program + "Product.ini"));
+            EXPECT_EQ(messages.lastText(), PasswordStaysInFileText(ini));
         }
 
         // A new password replaces the one in the file, so that no later
@@ -292,14 +401,14 @@ TEST_F(SettingsFolders, APasswordInTheFileMovesToAKeychainOnly)
         s.setPasswordStore(&store);
         s.locate(program);
         s.setInfoSystemPassword("nove heslo");
-        EXPECT_EQ(ReadIniString(program + "Product.ini", "SetUp", "Password"), "nove heslo");
+        EXPECT_EQ(ReadIniString(ini, "SetUp", "Password"), "nove heslo");
         s.setInfoSystemPassword("");
-        EXPECT_FALSE(IniKeyExists(program + "Product.ini", "SetUp", "Password"));
+        EXPECT_FALSE(IniKeyExists(ini, "SetUp", "Password"));
         EXPECT_FALSE(s.passwordLeftInFile());
     }
 
     // An empty leftover key is removed without wiping the stored password.
-    writeFile(program + "Product.ini", "[SetUp]\nPassword=\n");
+    writeIni("[SetUp]\nPassword=\n");
     MemoryPasswordStore store(true);
     store.write("kept");
     AppSettings s;
@@ -307,7 +416,7 @@ TEST_F(SettingsFolders, APasswordInTheFileMovesToAKeychainOnly)
     s.locate(program);
     s.readInfoSystemSettings();
     EXPECT_EQ(s.infoSystemPassword(), "kept");
-    EXPECT_FALSE(IniKeyExists(program + "Product.ini", "SetUp", "Password"));
+    EXPECT_FALSE(IniKeyExists(ini, "SetUp", "Password"));
 }
 
 TEST_F(SettingsFolders, TheInfoSystemBesideOrAboveTheProgramIsFound)
@@ -337,20 +446,20 @@ TEST_F(SettingsFolders, ThePasswordLeavesTheFileAsTheFoldersAreFound)
 {
     // Found at the very start: a first activation cut short (a broken rate
     // file) must not leave it in the file.
-    writeFile(program + "Product.ini", "[SetUp]\nUser=novak\nPassword=s3cret\nDPH=0\n");
+    writeIni("[SetUp]\nUser=novak\nPassword=s3cret\nDPH=0\n");
     MemoryPasswordStore store(true);
     AppSettings s;
     s.setPasswordStore(&store);
     s.locate(program);
     EXPECT_EQ(store.read(), QString("s3cret"));
     EXPECT_EQ(s.infoSystemPassword(), "s3cret");
-    EXPECT_EQ(readBytes(program + "Product.ini"), "[SetUp]\nUser=novak\nDPH=0\n");
+    EXPECT_EQ(readBytes(ini), "[SetUp]\nUser=novak\nDPH=0\n");
 
     // The command-line companion has no store: it leaves the key to the window.
-    writeFile(program + "Product.ini", "[SetUp]\nPassword=s3cret\n");
+    writeIni("[SetUp]\nPassword=s3cret\n");
     AppSettings companion;
     companion.locate(program);
-    EXPECT_EQ(readBytes(program + "Product.ini"), "[SetUp]\nPassword=s3cret\n");
+    EXPECT_EQ(readBytes(ini), "[SetUp]\nPassword=s3cret\n");
 }
 
 TEST_F(SettingsFolders, APasswordThatCannotLeaveTheFileIsToldAbout)

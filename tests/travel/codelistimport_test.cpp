@@ -1,6 +1,7 @@
 // "Načíst ze souboru…" on "Číselníky": a shared table in the program's own
 // form, checked whole, shown, then taken with a backup.
 #include "shell/codelist.h"
+#include "shell/messages.h"
 #include "testsupport.h"
 #include "travel/codelistimport.h"
 #include "travel/codetables.h"
@@ -137,3 +138,45 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"an empty file", "", "File is empty"}));
 
 } // namespace
+
+// The program folder is only read: the taken table is the user's copy, which
+// the pages then read, until a newer program ships newer days.
+TEST_F(CodeListImport, TheTakenTableIsTheUsersCopyWhichTheReaderPrefers)
+{
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    const QString userRates = user.filePath(QLatin1String(kBasicRateFileName));
+    const CodeListPlan plan =
+        planCodeListImport(file("01.01.2027,\"6,10\"\r\n01.01.2026,\"5,95\"\r\n"), m_folder, user.path());
+    ASSERT_FALSE(plan.refused()) << plan.refusal.toStdString();
+    EXPECT_EQ(plan.target, userRates);
+    const CodeListWrite written = takeCodeListImport(plan);
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    EXPECT_EQ(written.backup, QString()) << "no earlier copy of the user's";
+    EXPECT_EQ(bytesOf(m_folder + QLatin1String(kBasicRateFileName)), m_before) << "the shipped table stays";
+    EXPECT_EQ(codelist::loadOwn(userRates),
+              codelist::Rows({{"01.01.2027", "6,10"}, {"01.01.2026", "5,95"}, {"01.01.2025", "5,80"}, {"01.01.2004", "3,80"}}));
+
+    RecordingMessages messages;
+    TravelTables tables = loadTravelTables(m_folder, user.path(), messages);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(FindBasicRate(tables.basicRates, QDate(2026, 6, 1)), QString("5,95"));
+    EXPECT_EQ(FindBasicRate(tables.basicRates, QDate(2027, 2, 1)), QString("6,10"));
+    EXPECT_EQ(travelTableToRead(m_folder, user.path(), kFuelPriceFileName),
+              m_folder + QLatin1String(kFuelPriceFileName)) << "no user's copy: the shipped one";
+
+    // A second import merges with the user's copy and keeps it as ".bak".
+    const CodeListPlan again = planCodeListImport(file("01.01.2028,\"6,20\"\r\n"), m_folder, user.path());
+    EXPECT_EQ(again.added, 1);
+    EXPECT_EQ(again.changed, 0) << "merged with the user's copy, not the shipped table";
+    const CodeListWrite second = takeCodeListImport(again);
+    ASSERT_TRUE(second.ok) << second.error.toStdString();
+    EXPECT_EQ(second.backup, userRates + ".bak");
+
+    // A newer program ships days beyond the user's copy: the shipped table wins.
+    codelist::save(m_folder + QLatin1String(kBasicRateFileName), {{"01.01.2029", "6,50"}, {"01.01.2026", "5,90"}});
+    EXPECT_EQ(travelTableToRead(m_folder, user.path(), kBasicRateFileName),
+              m_folder + QLatin1String(kBasicRateFileName));
+    tables = loadTravelTables(m_folder, user.path(), messages);
+    EXPECT_EQ(FindBasicRate(tables.basicRates, QDate(2029, 2, 1)), QString("6,50"));
+}

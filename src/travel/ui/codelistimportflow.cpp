@@ -1,5 +1,6 @@
 #include "travel/ui/codelistimportflow.h"
 
+#include "shell/appsettings.h"
 #include "shell/messages.h"
 #include "travel/codelistimport.h"
 #include "widgets/calculatorpage.h"
@@ -16,7 +17,7 @@ bool importCodeList(PageContext& context, QWidget* parent, std::function<QString
                                                                    QString(), QString::fromUtf8("Číselníky (*.csv);;Všechny soubory (*)"));
     if (path.isEmpty())
         return false;
-    const travel::CodeListPlan plan = travel::planCodeListImport(path, context.programFolder);
+    const travel::CodeListPlan plan = travel::planCodeListImport(path, context.programFolder, context.settings.userFolder());
     if (plan.refused()) {
         context.messages.warning(plan.refusal);
         return false;

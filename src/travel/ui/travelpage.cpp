@@ -332,7 +332,7 @@ void TravelPage::resetInputs()
 
 void TravelPage::reloadCodeTables()
 {
-    m_tables = travel::loadTravelTables(m_context.programFolder, m_context.messages);
+    m_tables = travel::loadTravelTables(m_context.programFolder, m_context.settings.userFolder(), m_context.messages);
     showCodeTables();
 }
 

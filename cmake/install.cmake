@@ -1,0 +1,55 @@
+# `cmake --install` and `cpack -G DEB`: the programs in bin, the shipped files
+# (read-only) and the help in share/tolarius, where the program finds them
+# from bin/../share/tolarius (src/shell/datafolder.h); the desktop entry, the
+# icons, the AppStream metainfo and the document type in the places the
+# freedesktop standards name.
+include(GNUInstallDirs)
+
+# `cmake --install` and `cpack` take what `cmake --build` made, without first
+# walking the whole build again (tools/setup.sh builds; the package test runs
+# after the build).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+set(TOLARIUS_APP_ID cz.tolarius.Tolarius)
+set(TOLARIUS_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
+
+install(TARGETS tolarius tolarius-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+foreach(name ${TOLARIUS_DATA_FILES})
+  get_filename_component(sub ${name} DIRECTORY)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/${name}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/tolarius/${sub})
+endforeach()
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+install(FILES ${TOLARIUS_PACKAGING}/${TOLARIUS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${TOLARIUS_PACKAGING}/${TOLARIUS_APP_ID}.metainfo.xml
+  ${CMAKE_BINARY_DIR}/packaging/${TOLARIUS_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${TOLARIUS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${TOLARIUS_PACKAGING}/${TOLARIUS_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+  RENAME ${TOLARIUS_APP_ID}.xml)
+install(FILES ${TOLARIUS_PACKAGING}/icons/tolarius.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${TOLARIUS_APP_ID}.svg)
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES ${TOLARIUS_PACKAGING}/icons/tolarius-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${TOLARIUS_APP_ID}.png)
+endforeach()
+
+# The Debian package. Its library dependencies come from dpkg-shlibdeps; what
+# the program loads at run time without linking it is named here: the Czech
+# Qt translations, the screen plugins, the SVG icons, OpenSSL for the bank's
+# rates, the certificates to check the bank, and the fonts of the reports.
+set(CPACK_PACKAGE_NAME tolarius)
+set(CPACK_PACKAGE_VENDOR "Tolarius")
+set(CPACK_PACKAGE_CONTACT "Tolarius <tolarius@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kalkulačka advokátní kanceláře: úroky, odměna, poplatky, cestovné, lhůty")
+set(CPACK_PACKAGE_DESCRIPTION "Úroky z prodlení s výpisem plateb, odměna advokáta podle tarifu, soudní poplatky, \
+cestovní náhrady a výpočet lhůt s českými svátky. Výpočet se ukládá jako XML a tiskne jako sestava.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-translations-l10n, qt6-qpa-plugins, libqt6svg6, libssl3, ca-certificates, fonts-liberation")
+set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
+include(CPack)
