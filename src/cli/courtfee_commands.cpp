@@ -42,7 +42,7 @@ int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QS
         return cli::usageError(ctx, kUsage);
     ProceedingsForm form = startProceedingsForm();
     if (position >= 0)
-        cbtreeSPRizeniChange(form, position);
+        chooseProceedings(form, position);
     if (!form.enabled)
         return cli::categoryChosen(ctx, position);
     form.date = positional.at(1);
@@ -54,7 +54,7 @@ int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QS
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return printRowAndNotes(ctx, btnRizeniPridatClick(form, calc, messages),
+    return printRowAndNotes(ctx, addProceedingsRow(form, calc, messages),
                             calc.grid(Calculation::CourtProceedings));
 }
 
@@ -67,7 +67,7 @@ int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, 
         return cli::usageError(ctx, kUsage);
     ActsForm form = startActsForm();
     if (position >= 0)
-        cbtreeSPUkonyChange(form, position);
+        chooseAct(form, position);
     if (!form.enabled)
         return cli::categoryChosen(ctx, position);
     form.date = positional.at(1);
@@ -78,7 +78,7 @@ int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, 
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return printRowAndNotes(ctx, btnUkonyPridatClick(form, calc, messages), calc.grid(Calculation::CourtActs));
+    return printRowAndNotes(ctx, addActRow(form, calc, messages), calc.grid(Calculation::CourtActs));
 }
 
 int runCourtFee(CliContext& ctx)

@@ -66,11 +66,11 @@ int runTariff(CliContext& ctx)
 
     TariffForm form;
     resetTariffForm(form);
-    rgOdmenaAdvokataTarifClick(form, int(*kind));
+    chooseTariffKind(form, int(*kind));
     form.date = positional.at(1);
-    dtpOADateChange(form);
+    changeTariffDate(form);
     if (matter >= 0)
-        cbTreeOAChange(form, matter);
+        chooseTariffItem(form, matter);
     form.value = options.value(QStringLiteral("amount"), form.value);
     form.input = options.value(QStringLiteral("input"), form.input);
     form.correction = options.value(QStringLiteral("correction"), form.correction);
@@ -81,7 +81,7 @@ int runTariff(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const AddResult r = btnOdmenaAdvokataTarifPridatClick(form, calc, messages);
+    const AddResult r = addTariffRow(form, calc, messages);
     if (r.disabled)
         return cli::categoryChosen(ctx, matter);
     const CalcGrid& grid = calc.grid(Calculation::TariffFees);
@@ -110,7 +110,7 @@ int runFlat(CliContext& ctx)
     resetFlatForm(form);
     form.date = positional.at(0);
     if (item >= 0)
-        cbTreeOA2Change(form, item);
+        chooseFlatItem(form, item);
     form.value = options.value(QStringLiteral("amount"), form.value);
     form.correction = options.value(QStringLiteral("correction"), form.correction);
     form.acts = options.value(QStringLiteral("acts"), form.acts);
@@ -119,7 +119,7 @@ int runFlat(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const AddResult r = btnOdmenaAdvokataTarifPridat2Click(form, calc, messages);
+    const AddResult r = addFlatRow(form, calc, messages);
     if (r.disabled)
         return cli::categoryChosen(ctx, item);
     return cli::printOutcome(ctx, r, calc.grid(Calculation::FlatFees), 6);
@@ -140,14 +140,14 @@ int runLostTime(CliContext& ctx)
     resetLostTimeForm(form);
     form.date = positional.at(0);
     if (item >= 0)
-        cbTreeNahradaChange(form, item);
+        chooseLostTimeItem(form, item);
     form.value = options.value(QStringLiteral("fee"), form.value);
     form.count = options.value(QStringLiteral("half-hours"), form.count);
     form.note = options.value(QStringLiteral("note"), form.note);
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return cli::printOutcome(ctx, btnNPCAddClick(form, calc, messages), calc.grid(Calculation::LostTime), 6);
+    return cli::printOutcome(ctx, addLostTimeRow(form, calc, messages), calc.grid(Calculation::LostTime), 6);
 }
 
 const CliRegistrar regTariff{{QStringLiteral("tariff"), kTariffUsage, &runTariff}};

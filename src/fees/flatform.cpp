@@ -32,7 +32,7 @@ void resetFlatForm(FlatForm& form)
     form.other = QStringLiteral("0");
 }
 
-void cbTreeOA2Change(FlatForm& form, int position)
+void chooseFlatItem(FlatForm& form, int position)
 {
     if (!flatTree().isValidPosition(position))
         return;
@@ -53,7 +53,7 @@ void cbTreeOA2Change(FlatForm& form, int position)
     }
 }
 
-static AddResult addFlatRow(FlatForm& form, Calculation& calc, Messages& messages)
+static AddResult checkAndAddFlatRow(FlatForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
     if (!form.addEnabled) {
@@ -119,9 +119,9 @@ static AddResult addFlatRow(FlatForm& form, Calculation& calc, Messages& message
     return result;
 }
 
-AddResult btnOdmenaAdvokataTarifPridat2Click(FlatForm& form, Calculation& calc, Messages& messages)
+AddResult addFlatRow(FlatForm& form, Calculation& calc, Messages& messages)
 {
-    return stopOnConversionError(messages, [&] { return addFlatRow(form, calc, messages); });
+    return stopOnConversionError(messages, [&] { return checkAndAddFlatRow(form, calc, messages); });
 }
 
 bool deleteFlatRow(Calculation& calc, int row)

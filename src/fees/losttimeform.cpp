@@ -27,7 +27,7 @@ void resetLostTimeForm(LostTimeForm& form)
     form.countShown = false;
 }
 
-void cbTreeNahradaChange(LostTimeForm& form, int position)
+void chooseLostTimeItem(LostTimeForm& form, int position)
 {
     if (!lostTimeTree().isValidPosition(position))
         return;
@@ -42,7 +42,7 @@ void cbTreeNahradaChange(LostTimeForm& form, int position)
     }
 }
 
-static AddResult addLostTimeRow(LostTimeForm& form, Calculation& calc, Messages& messages)
+static AddResult checkAndAddLostTimeRow(LostTimeForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
     calc.setModified();
@@ -90,9 +90,9 @@ static AddResult addLostTimeRow(LostTimeForm& form, Calculation& calc, Messages&
     return result;
 }
 
-AddResult btnNPCAddClick(LostTimeForm& form, Calculation& calc, Messages& messages)
+AddResult addLostTimeRow(LostTimeForm& form, Calculation& calc, Messages& messages)
 {
-    return stopOnConversionError(messages, [&] { return addLostTimeRow(form, calc, messages); });
+    return stopOnConversionError(messages, [&] { return checkAndAddLostTimeRow(form, calc, messages); });
 }
 
 bool deleteLostTimeRow(Calculation& calc, int row)

@@ -114,10 +114,10 @@ void resetTariffForm(TariffForm& form)
     form.smallClaimStage = SmallClaimCivil;
     form.expenses = defaultCashExpensesText();
     form.kind = ActsKind;
-    rgOdmenaAdvokataTarifClick(form, ActsKind);
+    chooseTariffKind(form, ActsKind);
 }
 
-void rgOdmenaAdvokataTarifClick(TariffForm& form, int kind)
+void chooseTariffKind(TariffForm& form, int kind)
 {
     // The acts of § 14b have their own lump sum of cash expenses: entering or
     // leaving that kind proposes the lump sum of the new one.
@@ -162,7 +162,7 @@ void rgOdmenaAdvokataTarifClick(TariffForm& form, int kind)
     form.personsEnabled = false; // § 12(4) is a rule of acts of representation
 }
 
-void cbTreeOAChange(TariffForm& form, int position)
+void chooseTariffItem(TariffForm& form, int position)
 {
     if (!tariffTree().isValidPosition(position))
         return;
@@ -170,7 +170,7 @@ void cbTreeOAChange(TariffForm& form, int position)
     applyMatterStates(form);
 }
 
-bool dtpOADateChange(TariffForm& form)
+bool changeTariffDate(TariffForm& form)
 {
     const auto date = cz::tryParseDate(form.date);
     if (!date)
@@ -181,7 +181,7 @@ bool dtpOADateChange(TariffForm& form)
     return true;
 }
 
-static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& messages)
+static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
     if (!form.addEnabled) {
@@ -347,9 +347,9 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
     return result;
 }
 
-AddResult btnOdmenaAdvokataTarifPridatClick(TariffForm& form, Calculation& calc, Messages& messages)
+AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& messages)
 {
-    return stopOnConversionError(messages, [&] { return addTariffRow(form, calc, messages); });
+    return stopOnConversionError(messages, [&] { return checkAndAddTariffRow(form, calc, messages); });
 }
 
 bool deleteTariffRow(Calculation& calc, int row)
