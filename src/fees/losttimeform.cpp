@@ -8,15 +8,6 @@
 
 namespace fees {
 
-namespace {
-
-// Items of cbTreeNahrada by position.
-constexpr int kTravelTime = 0;      // started half-hours
-constexpr int kAdjourned = 1;       // half of the fee for the hearing
-constexpr int kAdjournedClient = 2; // a quarter of it
-
-} // namespace
-
 void resetLostTimeForm(LostTimeForm& form)
 {
     form.item = -1;
@@ -29,10 +20,11 @@ void resetLostTimeForm(LostTimeForm& form)
 
 void chooseLostTimeItem(LostTimeForm& form, int position)
 {
-    if (!lostTimeTree().isValidPosition(position))
+    const LostTimeItem* item = lostTimeItemAt(position);
+    if (!item)
         return;
     form.item = position;
-    if (position == kTravelTime) {
+    if (item->kind == LostTimeKind::TravelTime) {
         form.valueShown = false;
         form.countShown = true;
         form.countLabel = QStringLiteral("Počet započatých půlhodin");
@@ -47,7 +39,8 @@ static AddResult checkAndAddLostTimeRow(LostTimeForm& form, Calculation& calc, M
     AddResult result;
     calc.setModified();
 
-    if (form.item < 0) {
+    const LostTimeItem* item = lostTimeItemAt(form.item);
+    if (!item) {
         messages.warning(QStringLiteral("Nebyl vybrán typ náhrady."));
         return result;
     }
@@ -57,21 +50,19 @@ static AddResult checkAndAddLostTimeRow(LostTimeForm& form, Calculation& calc, M
         return result;
     if (form.countShown && !pageadd::required(form.count, "Zadejte počet.", messages))
         return result;
-    const auto date = pageadd::readDate(form.date, messages);
-    if (!date) {
-        result.focusDate = true;
+    const auto date = readActDate(form.date, messages, result);
+    if (!date)
         return result;
-    }
 
     double compensation = 0;
-    switch (form.item) {
-    case kTravelTime:
+    switch (item->kind) {
+    case LostTimeKind::TravelTime:
         compensation = double(wholeNumberOr(form.count, 0)) * lostTimePerHalfHourAt(*date);
         break;
-    case kAdjourned:
+    case LostTimeKind::AdjournedHearing:
         compensation = numberOr(form.value, 0) * 0.5;
         break;
-    case kAdjournedClient:
+    case LostTimeKind::AdjournedForTheClient:
         compensation = numberOr(form.value, 0) * 0.25;
         break;
     }

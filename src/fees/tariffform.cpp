@@ -30,12 +30,13 @@ QDate validDate(const QString& text)
 // the date changes (from 2025 some matters take the amount of the case).
 void applyMatterStates(TariffForm& form)
 {
-    const bool category = tariffTree().isCategory(form.matter);
-    form.dateEnabled = !category;
-    form.noteEnabled = !category;
-    form.correctionEnabled = !category;
-    form.personsEnabled = !category;
-    form.addEnabled = !category;
+    const TariffMatter* matter = tariffMatterAt(form.matter);
+    const bool enabled = matter && !matter->isCategory();
+    form.dateEnabled = enabled;
+    form.noteEnabled = enabled;
+    form.correctionEnabled = enabled;
+    form.personsEnabled = enabled;
+    form.addEnabled = enabled;
     form.valueEnabled = tariffMatterTakesAmount(form.matter, validDate(form.date));
 }
 
@@ -164,7 +165,7 @@ void chooseTariffKind(TariffForm& form, int kind)
 
 void chooseTariffItem(TariffForm& form, int position)
 {
-    if (!tariffTree().isValidPosition(position))
+    if (!tariffMatterAt(position))
         return;
     form.matter = position;
     applyMatterStates(form);
@@ -184,19 +185,11 @@ bool changeTariffDate(TariffForm& form)
 static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
-    if (!form.addEnabled) {
-        result.disabled = true;
+    const auto correctionRead =
+        openAddWithCorrection(form.addEnabled, form.correction, kMaxCorrection, form.date, calc, messages, result);
+    if (!correctionRead)
         return result;
-    }
-    calc.setModified();
-
-    const double correction = numberOr(form.correction, 100);
-    if (correction > kMaxCorrection) {
-        messages.warning(QStringLiteral("Nesprávná hodnota korekce."));
-        return result;
-    }
-    if (!pageadd::required(form.date, "Nebylo zadáno datum.", messages))
-        return result;
+    const double correction = *correctionRead;
     if (form.kind == ActsKind && form.matter < 0) {
         messages.warning(QStringLiteral("Vyberte tarif."));
         return result;
@@ -213,11 +206,9 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
         messages.warning(QStringLiteral("Zadejte počet."));
         return result;
     }
-    const auto date = pageadd::readDate(form.date, messages);
-    if (!date) {
-        result.focusDate = true;
+    const auto date = readActDate(form.date, messages, result);
+    if (!date)
         return result;
-    }
 
     const bool actsKind = form.kind == ActsKind;
     const bool smallClaims = form.kind == SmallClaimsKind;
@@ -304,7 +295,7 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
                 tariffValue = typedTariffValue(source->rule, cz::toNumber(form.value));
             else
                 tariffValue = source->rule.value;
-            if (source->row)
+            if (source->change)
                 noteIfUnverified<TariffValueRule>(notes, source->row,
                                                   QString::fromUtf8("tarifní hodnota, ")
                                                       + QString::fromUtf8(source->change->provision));

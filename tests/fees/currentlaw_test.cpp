@@ -100,7 +100,7 @@ TEST(FeesCurrentLaw, TypedTariffValuesKeepTheirLimits)
     EXPECT_EQ(typedTariffValue(capped, 500001), 500000); // § 9a(1): at most 500 000
     const TariffValueRule betweenBusinesses = tariffValueSourceAt(38, d("01.01.2025"))->rule;
     EXPECT_EQ(typedTariffValue(betweenBusinesses, 2000000), 2000000); // § 9a(3): no cap
-    const TariffValueRule damages = tariffValueSourceAt(pos::DamagesCivil, d("01.01.2025"))->rule;
+    const TariffValueRule damages = tariffValueSourceAt(positionOfCode(tariffTree(), QStringLiteral("1.1.4")), d("01.01.2025"))->rule;
     EXPECT_EQ(typedTariffValue(damages, 3000), 10000);
 }
 
@@ -109,15 +109,17 @@ TEST(FeesCurrentLaw, TypedTariffValuesKeepTheirLimits)
 TEST(FeesCurrentLaw, EveryTariffRowNamesItsLawAndMark)
 {
     QList<int> dated;
-    for (const TariffValueChange& c : tariffValueChanges()) {
-        dated += c.positions;
-        for (const auto& row : c.values.rows()) {
-            EXPECT_TRUE(row.law && *row.law) << c.provision;
-            EXPECT_TRUE(row.mark && *row.mark) << c.provision;
+    for (const TariffValueChange* c : tariffValueChanges()) {
+        dated += tariffPositionsOf(*c);
+        for (const auto& row : c->values.rows()) {
+            EXPECT_TRUE(row.law && *row.law) << c->provision;
+            EXPECT_TRUE(row.mark && *row.mark) << c->provision;
         }
     }
-    for (int p = kFirstAddedTariffPosition; p < tariffTree().size(); ++p)
-        EXPECT_TRUE(dated.contains(p)) << p;
+    for (int p = 0; p < tariffTree().size(); ++p)
+        if (tariffMatterAt(p)->addedLater()) {
+            EXPECT_TRUE(dated.contains(p)) << p;
+        }
     for (const LawTable& t : lawTables())
         for (const LawTableRow& r : t.rows)
             if (r.from.isValid() && r.from >= QDate(2013, 1, 1)) {
@@ -162,7 +164,7 @@ TEST(FeesCurrentLaw, TheAnnulledGuardianItemWarnsAndAddsNothingFromTheFindingsDa
         RecordingMessages messages;
         TariffForm f;
         resetTariffForm(f);
-        chooseTariffItem(f, kAnnulledGuardianPosition);
+        chooseTariffItem(f, positionOfCode(tariffTree(), QString::fromUtf8(kAnnulledGuardianCode)));
         f.date = QString::fromLatin1(date);
         const AddResult r = addTariffRow(f, calc, messages);
         EXPECT_EQ(r.added, !annulled) << date;
