@@ -6,7 +6,8 @@
 // the count only into the fields that the choice shows; then it presses
 // "Přidat" and prints cells 1-4 of the row written, tab-separated, then each
 // note the row's amount carries (the tooltip of the window) on a line of its
-// own, starting "poznámka k částce: ".
+// own, starting "poznámka k částce: ". POS is a position as "tree proceedings"
+// or "tree acts" lists it, or the node's outline code (cli/trees.h).
 
 #include "cli/cli.h"
 #include "cli/trees.h"
@@ -38,7 +39,7 @@ int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QS
 {
     using namespace courtfees;
     int position = -1;
-    if (!cli::readPosition(positional.at(0), proceedingsSchedule(), position))
+    if (!cli::readTreeChoice(positional.at(0), proceedingsSchedule(), position))
         return cli::usageError(ctx, kUsage);
     ProceedingsForm form = startProceedingsForm();
     if (position >= 0)
@@ -63,7 +64,7 @@ int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, 
     using namespace courtfees;
     int position = -1;
     if (options.contains(QStringLiteral("amount"))
-        || !cli::readPosition(positional.at(0), actsSchedule(), position))
+        || !cli::readTreeChoice(positional.at(0), actsSchedule(), position))
         return cli::usageError(ctx, kUsage);
     ActsForm form = startActsForm();
     if (position >= 0)

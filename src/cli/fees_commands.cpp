@@ -6,6 +6,11 @@
 // regulation's text is followed by its note, one line each, starting
 // "poznámka: ".
 //
+// A node of a tree is given by its position or by its outline code (see
+// cli/trees.h): `flat 1.1.2010 1.1.1`, `tariff 0 DATE --matter 1.1.2`, or, for
+// a matter of the per-act computation, the code in place of the kind:
+// `tariff 1.1.2 DATE`.
+//
 // Each command starts from the fields as the page reset leaves them, fills the
 // sub-page as a user would (the choices run their handlers, so the fields
 // follow them; the tariff date proposes the cash expenses before any typed
@@ -46,11 +51,16 @@ int runTariff(CliContext& ctx)
     if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note", "persons", "stage"}, 2, positional,
                options))
         return cli::usageError(ctx, kTariffUsage);
-    const auto kind = cz::tryParseInteger(positional.at(0));
+    // A matter's code in place of the kind chooses that matter of kind 0.
+    const bool matterAsKind = cli::isOutlineCode(positional.at(0));
+    if (matterAsKind && options.contains(QStringLiteral("matter")))
+        return cli::usageError(ctx, kTariffUsage);
+    const auto kind = matterAsKind ? std::optional<long long>(ActsKind) : cz::tryParseInteger(positional.at(0));
     if (!kind || *kind < 0 || *kind >= kTariffKindCount)
         return cli::usageError(ctx, kTariffUsage);
     int matter = -1;
-    if (!cli::readPosition(options.value(QStringLiteral("matter")), tariffTree(), matter))
+    const QString matterText = matterAsKind ? positional.at(0) : options.value(QStringLiteral("matter"));
+    if (!cli::readTreeChoice(matterText, tariffTree(), matter))
         return cli::usageError(ctx, kTariffUsage);
     if (matter >= 0 && *kind != ActsKind) // the tree is hidden for the other kinds
         return cli::usageError(ctx, kTariffUsage);
@@ -103,7 +113,7 @@ int runFlat(CliContext& ctx)
     if (!parse(ctx, {"amount", "correction", "acts", "other", "note"}, 2, positional, options))
         return cli::usageError(ctx, kFlatUsage);
     int item = -1;
-    if (!cli::readPosition(positional.at(1), flatTree(), item))
+    if (!cli::readTreeChoice(positional.at(1), flatTree(), item))
         return cli::usageError(ctx, kFlatUsage);
 
     FlatForm form;
@@ -133,7 +143,7 @@ int runLostTime(CliContext& ctx)
     if (!parse(ctx, {"fee", "half-hours", "note"}, 2, positional, options))
         return cli::usageError(ctx, kLostTimeUsage);
     int item = -1;
-    if (!cli::readPosition(positional.at(1), lostTimeTree(), item, 1))
+    if (!cli::readTreeChoice(positional.at(1), lostTimeTree(), item, 1))
         return cli::usageError(ctx, kLostTimeUsage);
 
     LostTimeForm form;
