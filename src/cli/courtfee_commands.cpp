@@ -22,7 +22,7 @@ namespace {
 
 int printRowAndNotes(CliContext& ctx, const courtfees::AddOutcome& outcome, const CalcGrid& grid)
 {
-    const int status = cli::printOutcome(ctx, outcome, grid, 4);
+    const int status = cli::printOutcome(ctx, outcome, grid, courtfees::courtfeecol::Last);
     if (outcome.added) {
         const QStringList notes = grid.rowSourceNote(outcome.row).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString& note : notes)

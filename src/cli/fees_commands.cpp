@@ -19,6 +19,7 @@
 
 #include "cli/cli.h"
 #include "cli/trees.h"
+#include "fees/feecolumns.h"
 #include "fees/feetrees.h"
 #include "fees/flatform.h"
 #include "fees/losttimeform.h"
@@ -95,7 +96,7 @@ int runTariff(CliContext& ctx)
     if (r.disabled)
         return cli::categoryChosen(ctx, matter);
     const CalcGrid& grid = calc.grid(Calculation::TariffFees);
-    const int status = cli::printOutcome(ctx, r, grid, 9);
+    const int status = cli::printOutcome(ctx, r, grid, tariffcol::Last);
     if (r.added) {
         const QString note = grid.rowSourceNote(r.row);
         if (!note.isEmpty())
@@ -132,7 +133,7 @@ int runFlat(CliContext& ctx)
     const AddResult r = addFlatRow(form, calc, messages);
     if (r.disabled)
         return cli::categoryChosen(ctx, item);
-    return cli::printOutcome(ctx, r, calc.grid(Calculation::FlatFees), 6);
+    return cli::printOutcome(ctx, r, calc.grid(Calculation::FlatFees), flatcol::Last);
 }
 
 int runLostTime(CliContext& ctx)
@@ -157,7 +158,8 @@ int runLostTime(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return cli::printOutcome(ctx, addLostTimeRow(form, calc, messages), calc.grid(Calculation::LostTime), 6);
+    return cli::printOutcome(ctx, addLostTimeRow(form, calc, messages), calc.grid(Calculation::LostTime),
+                            losttimecol::Last);
 }
 
 const CliRegistrar regTariff{{QStringLiteral("tariff"), kTariffUsage, &runTariff}};

@@ -23,10 +23,10 @@ int writeRow(CalcGrid& grid, const QString& date, const QString& description, co
              const QString& note)
 {
     const int row = grid.placeRow();
-    grid.setCell(row, 1, date);
-    grid.setCell(row, 2, description);
-    grid.setCell(row, 3, cz::formatAmount(fee.fee));
-    grid.setCell(row, 4, note);
+    grid.setCell(row, courtfeecol::Date, date);
+    grid.setCell(row, courtfeecol::Description, description);
+    grid.setCell(row, courtfeecol::Amount, cz::formatAmount(fee.fee));
+    grid.setCell(row, courtfeecol::Note, note);
     grid.setRowSourceNote(row, fee.notes.join(QLatin1Char('\n')));
     grid.finishAdd();
     return row;

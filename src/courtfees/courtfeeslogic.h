@@ -15,6 +15,12 @@ class Messages;
 
 namespace courtfees {
 
+// The columns of both grids of the page (grdSoudniPoplatkyRizeni and
+// grdSoudniPoplatkyUkony), by name; column 0 holds the row numbers.
+namespace courtfeecol {
+enum : int { Date = 1, Description, Amount, Note, Last = Note };
+}
+
 // Labels of the proceedings inputs, which change with the chosen item.
 inline const char* const kAmountLabel = "Částka:";
 inline const char* const kRealEstatesLabel = "Počet nemovitostí:";

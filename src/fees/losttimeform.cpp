@@ -1,5 +1,6 @@
 #include "fees/losttimeform.h"
 
+#include "fees/feecolumns.h"
 #include "fees/feedates.h"
 #include "fees/feetrees.h"
 #include "shell/calculation.h"
@@ -90,7 +91,7 @@ bool deleteLostTimeRow(Calculation& calc, int row)
 {
     if (!calc.deleteRow(Calculation::LostTime, row))
         return false;
-    calc.grid(Calculation::LostTime).setSummedColumns({3, 4, 5});
+    calc.grid(Calculation::LostTime).setSummedColumns({losttimecol::Amount, losttimecol::Vat, losttimecol::AmountWithVat});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "fees/tariffform.h"
 
+#include "fees/feecolumns.h"
 #include "fees/feedates.h"
 #include "fees/feetrees.h"
 #include "fees/scales.h"
@@ -347,7 +348,7 @@ bool deleteTariffRow(Calculation& calc, int row)
 {
     if (!calc.deleteRow(Calculation::TariffFees, row))
         return false;
-    calc.grid(Calculation::TariffFees).setSummedColumns({6, 7, 8});
+    calc.grid(Calculation::TariffFees).setSummedColumns({tariffcol::Total, tariffcol::Vat, tariffcol::TotalWithVat});
     return true;
 }
 
