@@ -363,7 +363,7 @@ TEST(CourtFeesCurrentLaw, TheLegalStateListsEveryDatedRow)
     };
     for (const QList<NodeVersion>* versions : {&proceedingsVersions(), &actsVersions()})
         for (const NodeVersion& v : *versions) {
-            SCOPED_TRACE(testing::Message() << v.position << " " << v.law);
+            SCOPED_TRACE(testing::Message() << v.code << " " << v.law);
             EXPECT_TRUE(v.law && *v.law && v.mark && *v.mark);
             EXPECT_TRUE(listed(v.from, v.law, v.mark));
         }
