@@ -42,4 +42,17 @@ std::optional<QDate> readActDate(QString& text, Messages& messages, AddResult& r
     return date;
 }
 
+int addRowWithVat(CalcGrid& grid, const QString& date, const QString& description, double amount, double vat,
+                  const QString& note)
+{
+    return grid.addRow({
+        date,
+        description,
+        cz::formatAmount(amount),
+        cz::formatAmount(vat),
+        cz::formatAmount(amount + vat),
+        note,
+    });
+}
+
 } // namespace fees

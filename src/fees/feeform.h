@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+class CalcGrid;
 class Calculation;
 
 namespace fees {
@@ -42,6 +43,12 @@ std::optional<double> openAddWithCorrection(bool addEnabled, const QString& corr
 // emptied, asks the screen to focus the date (result.focusDate) and gives
 // nullopt.
 std::optional<QDate> readActDate(QString& text, Messages& messages, AddResult& result);
+
+// Writes a row of the flat-fee or the lost-time grid by the add-row
+// convention: the date, the description, the amount, its VAT, both together
+// and the note. The row's number.
+int addRowWithVat(CalcGrid& grid, const QString& date, const QString& description, double amount, double vat,
+                  const QString& note);
 
 // Runs one "Přidat": a typed number that does not convert stops it with the
 // conversion message and nothing added.

@@ -84,15 +84,7 @@ static AddResult checkAndAddFlatRow(FlatForm& form, Calculation& calc, Messages&
     if (flatDecreeAnnulledAt(*date))
         messages.warning(flatDecreeAnnulledWarning());
 
-    result.row = calc.grid(Calculation::FlatFees)
-                     .addRow({
-                         form.date,
-                         description,
-                         cz::formatAmount(flat),
-                         cz::formatAmount(vat),
-                         cz::formatAmount(flat + vat),
-                         form.note,
-                     });
+    result.row = addRowWithVat(calc.grid(Calculation::FlatFees), form.date, description, flat, vat, form.note);
     result.added = true;
     return result;
 }

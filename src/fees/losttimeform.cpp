@@ -69,15 +69,8 @@ static AddResult checkAndAddLostTimeRow(LostTimeForm& form, Calculation& calc, M
     }
     const double vat = vatOf(compensation, *date);
 
-    result.row = calc.grid(Calculation::LostTime)
-                     .addRow({
-                         form.date,
-                         lostTimeTree().plainText(form.item),
-                         cz::formatAmount(compensation),
-                         cz::formatAmount(vat),
-                         cz::formatAmount(compensation + vat),
-                         form.note,
-                     });
+    result.row = addRowWithVat(calc.grid(Calculation::LostTime), form.date, lostTimeTree().plainText(form.item),
+                               compensation, vat, form.note);
     result.added = true;
     return result;
 }
