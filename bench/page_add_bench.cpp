@@ -40,13 +40,13 @@ void BM_AddTariffFee(benchmark::State& state)
 {
     fees::TariffForm form;
     fees::resetTariffForm(form);
-    fees::rgOdmenaAdvokataTarifClick(form, fees::SignaturesKind);
+    fees::chooseTariffKind(form, fees::SignaturesKind);
     form.date = QStringLiteral("1.1.2010");
-    fees::dtpOADateChange(form);
+    fees::changeTariffDate(form);
     form.input = QStringLiteral("3");
     addAtRows(state, Calculation::TariffFees, [&](Calculation& calc, Messages& messages) {
         fees::TariffForm f = form;
-        return fees::btnOdmenaAdvokataTarifPridatClick(f, calc, messages).added;
+        return fees::addTariffRow(f, calc, messages).added;
     });
 }
 BENCHMARK(BM_AddTariffFee)->Arg(10000);
@@ -54,11 +54,11 @@ BENCHMARK(BM_AddTariffFee)->Arg(10000);
 void BM_AddCourtAct(benchmark::State& state)
 {
     courtfees::ActsForm form = courtfees::startActsForm();
-    courtfees::cbtreeSPUkonyChange(form, 12);
+    courtfees::chooseAct(form, 12);
     form.date = QStringLiteral("3.5.2010");
     form.count = QStringLiteral("1");
     addAtRows(state, Calculation::CourtActs, [&](Calculation& calc, Messages& messages) {
-        return courtfees::btnUkonyPridatClick(form, calc, messages).added;
+        return courtfees::addActRow(form, calc, messages).added;
     });
 }
 BENCHMARK(BM_AddCourtAct)->Arg(10000);

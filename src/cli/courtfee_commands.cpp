@@ -6,7 +6,8 @@
 // the count only into the fields that the choice shows; then it presses
 // "Přidat" and prints cells 1-4 of the row written, tab-separated, then each
 // note the row's amount carries (the tooltip of the window) on a line of its
-// own, starting "poznámka k částce: ".
+// own, starting "poznámka k částce: ". POS is a position as "tree proceedings"
+// or "tree acts" lists it, or the node's outline code (cli/trees.h).
 
 #include "cli/cli.h"
 #include "cli/trees.h"
@@ -21,7 +22,7 @@ namespace {
 
 int printRowAndNotes(CliContext& ctx, const courtfees::AddOutcome& outcome, const CalcGrid& grid)
 {
-    const int status = cli::printOutcome(ctx, outcome, grid, 4);
+    const int status = cli::printOutcome(ctx, outcome, grid, courtfees::courtfeecol::Last);
     if (outcome.added) {
         const QStringList notes = grid.rowSourceNote(outcome.row).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString& note : notes)
@@ -38,11 +39,11 @@ int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QS
 {
     using namespace courtfees;
     int position = -1;
-    if (!cli::readPosition(positional.at(0), proceedingsSchedule(), position))
+    if (!cli::readTreeChoice(positional.at(0), proceedingsSchedule(), position))
         return cli::usageError(ctx, kUsage);
     ProceedingsForm form = startProceedingsForm();
     if (position >= 0)
-        cbtreeSPRizeniChange(form, position);
+        chooseProceedings(form, position);
     if (!form.enabled)
         return cli::categoryChosen(ctx, position);
     form.date = positional.at(1);
@@ -54,7 +55,7 @@ int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QS
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return printRowAndNotes(ctx, btnRizeniPridatClick(form, calc, messages),
+    return printRowAndNotes(ctx, addProceedingsRow(form, calc, messages),
                             calc.grid(Calculation::CourtProceedings));
 }
 
@@ -63,11 +64,11 @@ int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, 
     using namespace courtfees;
     int position = -1;
     if (options.contains(QStringLiteral("amount"))
-        || !cli::readPosition(positional.at(0), actsSchedule(), position))
+        || !cli::readTreeChoice(positional.at(0), actsSchedule(), position))
         return cli::usageError(ctx, kUsage);
     ActsForm form = startActsForm();
     if (position >= 0)
-        cbtreeSPUkonyChange(form, position);
+        chooseAct(form, position);
     if (!form.enabled)
         return cli::categoryChosen(ctx, position);
     form.date = positional.at(1);
@@ -78,7 +79,7 @@ int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, 
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return printRowAndNotes(ctx, btnUkonyPridatClick(form, calc, messages), calc.grid(Calculation::CourtActs));
+    return printRowAndNotes(ctx, addActRow(form, calc, messages), calc.grid(Calculation::CourtActs));
 }
 
 int runCourtFee(CliContext& ctx)

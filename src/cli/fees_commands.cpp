@@ -6,6 +6,11 @@
 // regulation's text is followed by its note, one line each, starting
 // "poznámka: ".
 //
+// A node of a tree is given by its position or by its outline code (see
+// cli/trees.h): `flat 1.1.2010 1.1.1`, `tariff 0 DATE --matter 1.1.2`, or, for
+// a matter of the per-act computation, the code in place of the kind:
+// `tariff 1.1.2 DATE`.
+//
 // Each command starts from the fields as the page reset leaves them, fills the
 // sub-page as a user would (the choices run their handlers, so the fields
 // follow them; the tariff date proposes the cash expenses before any typed
@@ -14,6 +19,7 @@
 
 #include "cli/cli.h"
 #include "cli/trees.h"
+#include "fees/feecolumns.h"
 #include "fees/feetrees.h"
 #include "fees/flatform.h"
 #include "fees/losttimeform.h"
@@ -46,11 +52,16 @@ int runTariff(CliContext& ctx)
     if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note", "persons", "stage"}, 2, positional,
                options))
         return cli::usageError(ctx, kTariffUsage);
-    const auto kind = cz::tryParseInteger(positional.at(0));
+    // A matter's code in place of the kind chooses that matter of kind 0.
+    const bool matterAsKind = cli::isOutlineCode(positional.at(0));
+    if (matterAsKind && options.contains(QStringLiteral("matter")))
+        return cli::usageError(ctx, kTariffUsage);
+    const auto kind = matterAsKind ? std::optional<long long>(ActsKind) : cz::tryParseInteger(positional.at(0));
     if (!kind || *kind < 0 || *kind >= kTariffKindCount)
         return cli::usageError(ctx, kTariffUsage);
     int matter = -1;
-    if (!cli::readPosition(options.value(QStringLiteral("matter")), tariffTree(), matter))
+    const QString matterText = matterAsKind ? positional.at(0) : options.value(QStringLiteral("matter"));
+    if (!cli::readTreeChoice(matterText, tariffTree(), matter))
         return cli::usageError(ctx, kTariffUsage);
     if (matter >= 0 && *kind != ActsKind) // the tree is hidden for the other kinds
         return cli::usageError(ctx, kTariffUsage);
@@ -66,11 +77,11 @@ int runTariff(CliContext& ctx)
 
     TariffForm form;
     resetTariffForm(form);
-    rgOdmenaAdvokataTarifClick(form, int(*kind));
+    chooseTariffKind(form, int(*kind));
     form.date = positional.at(1);
-    dtpOADateChange(form);
+    changeTariffDate(form);
     if (matter >= 0)
-        cbTreeOAChange(form, matter);
+        chooseTariffItem(form, matter);
     form.value = options.value(QStringLiteral("amount"), form.value);
     form.input = options.value(QStringLiteral("input"), form.input);
     form.correction = options.value(QStringLiteral("correction"), form.correction);
@@ -81,11 +92,11 @@ int runTariff(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const AddResult r = btnOdmenaAdvokataTarifPridatClick(form, calc, messages);
+    const AddResult r = addTariffRow(form, calc, messages);
     if (r.disabled)
         return cli::categoryChosen(ctx, matter);
     const CalcGrid& grid = calc.grid(Calculation::TariffFees);
-    const int status = cli::printOutcome(ctx, r, grid, 9);
+    const int status = cli::printOutcome(ctx, r, grid, tariffcol::Last);
     if (r.added) {
         const QString note = grid.rowSourceNote(r.row);
         if (!note.isEmpty())
@@ -103,14 +114,14 @@ int runFlat(CliContext& ctx)
     if (!parse(ctx, {"amount", "correction", "acts", "other", "note"}, 2, positional, options))
         return cli::usageError(ctx, kFlatUsage);
     int item = -1;
-    if (!cli::readPosition(positional.at(1), flatTree(), item))
+    if (!cli::readTreeChoice(positional.at(1), flatTree(), item))
         return cli::usageError(ctx, kFlatUsage);
 
     FlatForm form;
     resetFlatForm(form);
     form.date = positional.at(0);
     if (item >= 0)
-        cbTreeOA2Change(form, item);
+        chooseFlatItem(form, item);
     form.value = options.value(QStringLiteral("amount"), form.value);
     form.correction = options.value(QStringLiteral("correction"), form.correction);
     form.acts = options.value(QStringLiteral("acts"), form.acts);
@@ -119,10 +130,10 @@ int runFlat(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const AddResult r = btnOdmenaAdvokataTarifPridat2Click(form, calc, messages);
+    const AddResult r = addFlatRow(form, calc, messages);
     if (r.disabled)
         return cli::categoryChosen(ctx, item);
-    return cli::printOutcome(ctx, r, calc.grid(Calculation::FlatFees), 6);
+    return cli::printOutcome(ctx, r, calc.grid(Calculation::FlatFees), flatcol::Last);
 }
 
 int runLostTime(CliContext& ctx)
@@ -133,21 +144,22 @@ int runLostTime(CliContext& ctx)
     if (!parse(ctx, {"fee", "half-hours", "note"}, 2, positional, options))
         return cli::usageError(ctx, kLostTimeUsage);
     int item = -1;
-    if (!cli::readPosition(positional.at(1), lostTimeTree(), item, 1))
+    if (!cli::readTreeChoice(positional.at(1), lostTimeTree(), item, 1))
         return cli::usageError(ctx, kLostTimeUsage);
 
     LostTimeForm form;
     resetLostTimeForm(form);
     form.date = positional.at(0);
     if (item >= 0)
-        cbTreeNahradaChange(form, item);
+        chooseLostTimeItem(form, item);
     form.value = options.value(QStringLiteral("fee"), form.value);
     form.count = options.value(QStringLiteral("half-hours"), form.count);
     form.note = options.value(QStringLiteral("note"), form.note);
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return cli::printOutcome(ctx, btnNPCAddClick(form, calc, messages), calc.grid(Calculation::LostTime), 6);
+    return cli::printOutcome(ctx, addLostTimeRow(form, calc, messages), calc.grid(Calculation::LostTime),
+                            losttimecol::Last);
 }
 
 const CliRegistrar regTariff{{QStringLiteral("tariff"), kTariffUsage, &runTariff}};

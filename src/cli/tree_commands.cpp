@@ -58,6 +58,25 @@ const ChoiceTree* cliTree(const QString& name)
     return nullptr;
 }
 
+bool cli::isOutlineCode(const QString& text)
+{
+    return text.contains(QLatin1Char('.'));
+}
+
+bool cli::readTreeChoice(const QString& text, const ChoiceTree& tree, int& position, int offset)
+{
+    if (!isOutlineCode(text))
+        return readPosition(text, tree, position, offset);
+    const QString code = text.endsWith(QLatin1Char('.')) ? text.chopped(1) : text;
+    for (int pos = 0; pos < tree.size(); ++pos) {
+        if (tree.node(pos).outline == code) {
+            position = pos;
+            return true;
+        }
+    }
+    return false;
+}
+
 QStringList cliTreeNames()
 {
     QStringList names;

@@ -23,10 +23,10 @@ int writeRow(CalcGrid& grid, const QString& date, const QString& description, co
              const QString& note)
 {
     const int row = grid.placeRow();
-    grid.setCell(row, 1, date);
-    grid.setCell(row, 2, description);
-    grid.setCell(row, 3, cz::formatAmount(fee.fee));
-    grid.setCell(row, 4, note);
+    grid.setCell(row, courtfeecol::Date, date);
+    grid.setCell(row, courtfeecol::Description, description);
+    grid.setCell(row, courtfeecol::Amount, cz::formatAmount(fee.fee));
+    grid.setCell(row, courtfeecol::Note, note);
     grid.setRowSourceNote(row, fee.notes.join(QLatin1Char('\n')));
     grid.finishAdd();
     return row;
@@ -34,7 +34,7 @@ int writeRow(CalcGrid& grid, const QString& date, const QString& description, co
 
 } // namespace
 
-void cbtreeSPRizeniChange(ProceedingsForm& form, int position)
+void chooseProceedings(ProceedingsForm& form, int position)
 {
     const ChoiceTree& tree = proceedingsSchedule();
     form.position = position;
@@ -63,7 +63,7 @@ void cbtreeSPRizeniChange(ProceedingsForm& form, int position)
     }
 }
 
-void cbtreeSPUkonyChange(ActsForm& form, int position)
+void chooseAct(ActsForm& form, int position)
 {
     const ChoiceTree& tree = actsSchedule();
     form.position = position;
@@ -114,7 +114,7 @@ ActsForm startActsForm()
     return acts;
 }
 
-AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, Messages& messages)
+AddOutcome addProceedingsRow(const ProceedingsForm& form, Calculation& calc, Messages& messages)
 {
     if (!form.enabled)
         return {};
@@ -163,7 +163,7 @@ AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, 
     return outcome;
 }
 
-AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages& messages)
+AddOutcome addActRow(const ActsForm& form, Calculation& calc, Messages& messages)
 {
     if (!form.enabled)
         return {};
@@ -197,12 +197,12 @@ AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages
     return outcome;
 }
 
-bool grdSoudniPoplatkyRizeniAutoDeleteRow(Calculation& calc, int row)
+bool deleteProceedingsRow(Calculation& calc, int row)
 {
     return calc.deleteRow(Calculation::CourtProceedings, row);
 }
 
-bool grdSoudniPoplatkyUkonyAutoDeleteRow(Calculation& calc, int row)
+bool deleteActRow(Calculation& calc, int row)
 {
     return calc.deleteRow(Calculation::CourtActs, row);
 }

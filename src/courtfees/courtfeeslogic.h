@@ -15,6 +15,12 @@ class Messages;
 
 namespace courtfees {
 
+// The columns of both grids of the page (grdSoudniPoplatkyRizeni and
+// grdSoudniPoplatkyUkony), by name; column 0 holds the row numbers.
+namespace courtfeecol {
+enum : int { Date = 1, Description, Amount, Note, Last = Note };
+}
+
 // Labels of the proceedings inputs, which change with the chosen item.
 inline const char* const kAmountLabel = "Částka:";
 inline const char* const kRealEstatesLabel = "Počet nemovitostí:";
@@ -45,15 +51,15 @@ struct ActsForm {
     QString note;           // `edSPPoznamka2`
 };
 
-// `cbtreeSPRizeniChange`: `position` was chosen; the inputs follow it
+// Node `position` of `cbtreeSPRizeni` was chosen; the inputs follow it
 // (enabled for an item, disabled for a category; the amount, the count, both
 // as real estates and enterprises, or neither shown, with their labels).
 // The texts typed stay.
-void cbtreeSPRizeniChange(ProceedingsForm& form, int position);
+void chooseProceedings(ProceedingsForm& form, int position);
 
-// `cbtreeSPUkonyChange`: enabled for an item, disabled for a category; the
+// Node `position` of `cbtreeSPUkony` was chosen: enabled for an item, disabled for a category; the
 // count shown for the items charged per page or document.
-void cbtreeSPUkonyChange(ActsForm& form, int position);
+void chooseAct(ActsForm& form, int position);
 
 // The first activation of the window: both counts hidden and "1".
 void initCountFields(ProceedingsForm& proceedings, ActsForm& acts);
@@ -74,24 +80,24 @@ struct AddOutcome : pageadd::Outcome {
     std::optional<QString> amountText; // the cut amount, written back into `edRizeniCastka`
 };
 
-// `btnRizeniPridatClick`: checks the form in order, stopping at the first
+// "Přidat" of "Poplatky za řízení": checks the form in order, stopping at the first
 // warning ("Zadejte typ řízení.", "Zadejte datum.", "Zadejte částku."); then
 // computes the fee by the row's date and adds a row to the grid
 // CourtProceedings; a node that did not exist on that date is refused. The
 // row's amount carries the notes of its fee (CalcGrid::setRowSourceNote).
 // Marks the calculation as changed first, also when it refuses. A disabled
 // button (a category chosen) does nothing.
-AddOutcome btnRizeniPridatClick(const ProceedingsForm& form, Calculation& calc, Messages& messages);
+AddOutcome addProceedingsRow(const ProceedingsForm& form, Calculation& calc, Messages& messages);
 
-// `btnUkonyPridatClick`: the same for CourtActs ("Zadejte úkon.",
+// "Přidat" of "Poplatky za úkony": the same for CourtActs ("Zadejte úkon.",
 // "Zadejte datum."); a count that cannot be read shows the conversion error
 // and adds nothing.
-AddOutcome btnUkonyPridatClick(const ActsForm& form, Calculation& calc, Messages& messages);
+AddOutcome addActRow(const ActsForm& form, Calculation& calc, Messages& messages);
 
 // The Delete key on data row `row`: the row goes, the grid is renumbered and
 // re-summed, its counter lowered, the calculation marked as changed. False
 // (and nothing changed) when there is no such row.
-bool grdSoudniPoplatkyRizeniAutoDeleteRow(Calculation& calc, int row);
-bool grdSoudniPoplatkyUkonyAutoDeleteRow(Calculation& calc, int row);
+bool deleteProceedingsRow(Calculation& calc, int row);
+bool deleteActRow(Calculation& calc, int row);
 
 } // namespace courtfees

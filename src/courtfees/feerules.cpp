@@ -335,7 +335,7 @@ void appendNodeTables(QList<LawTable>& out, const char* scheduleName, const Choi
     for (int p = 0; p < tree.size(); ++p) {
         QList<LawTableRow> rows;
         for (const NodeVersion& v : versions)
-            if (v.position == p)
+            if (tree.node(p).outline == QLatin1String(v.code))
                 rows.append({v.from, text(v.text), text(v.law), text(v.mark)});
         if (rows.isEmpty())
             continue;
@@ -412,7 +412,7 @@ qint64 percentOfAmount(qint64 amountHundreds, int percent)
 FeeResult proceedingsFee(int position, const ProceedingsNumbers& n)
 {
     FeeResult result;
-    const NodeVersion* v = versionAt(proceedingsVersions(), position, n.date);
+    const NodeVersion* v = versionAt(proceedingsVersions(), proceedingsSchedule().node(position).outline, n.date);
     if (!v) {
         result.fee = std::min(firstScheduleFee(position, n), kFeeLimit);
         return result;
@@ -429,7 +429,7 @@ FeeResult actFee(int position, double count, const QDate& date)
     const ChoiceTree& tree = actsSchedule();
     if (!tree.isValidPosition(position) || tree.isCategory(position))
         return result;
-    const NodeVersion* v = versionAt(actsVersions(), position, date);
+    const NodeVersion* v = versionAt(actsVersions(), tree.node(position).outline, date);
     if (!v) {
         const int value = tree.node(position).value;
         result.fee = std::min(actTakesCount(position) ? count * value : double(value), kFeeLimit);

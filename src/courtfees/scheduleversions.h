@@ -4,14 +4,16 @@
 // The two choice trees keep the values of the schedule the program was first
 // built on (law 549/1991 before the amendment 218/2011); those apply to fee
 // obligations that arose before 1. 9. 2011. Every later wording of a node is a
-// row here: the node's position, its first day, the rule that computes the
+// row here: the node's outline code (its path in the tree, as "tree
+// proceedings" and "tree acts" list it), its first day, the rule that computes the
 // fee from that day, the law and provision it follows, how sure the row is
 // and, where the row needs it, a note that the grid row carries (why a node
 // is charged nothing, or which reading of the schedule the node stands for).
-// A later change of the law is one more row; the positions never move.
+// A later change of the law is one more row.
 
 #include <QDate>
 #include <QList>
+#include <QString>
 
 namespace courtfees {
 
@@ -37,7 +39,7 @@ enum class FeeRule {
 };
 
 struct NodeVersion {
-    int position;
+    const char* code;   // the node's outline code, "1.1.1"
     QDate from;         // first day (the day the fee obligation arose)
     FeeRule rule;
     double value;       // Fixed, PerUnit: the fee (per unit); otherwise 0
@@ -50,10 +52,10 @@ struct NodeVersion {
 const QList<NodeVersion>& proceedingsVersions();
 const QList<NodeVersion>& actsVersions();
 
-// The version of node `position` in force on `date`: the newest row whose
+// The version of the node with outline code `code` in force on `date`: the newest row whose
 // first day is on or before it. nullptr before every row (and for an invalid
 // date): the node's value in the tree applies.
-const NodeVersion* versionAt(const QList<NodeVersion>& versions, int position, const QDate& date);
+const NodeVersion* versionAt(const QList<NodeVersion>& versions, const QString& code, const QDate& date);
 
 // The first day of the schedule of law 218/2011.
 inline const QDate kSchedule2011{2011, 9, 1};

@@ -55,8 +55,8 @@ constexpr FlatLine kFlat2006[] = {
 const DatedRule<TariffPeriod>& tariffPeriods()
 {
     static const DatedRule<TariffPeriod> rule{
-        {QDate(), {kTariff1996, kFlat1996, &TariffValue::valueBefore}, "vyhl. 177/1996 Sb.; vyhl. 484/2000 Sb."},
-        {TariffChangeDate, {kTariff2006, kFlat2006, &TariffValue::valueFrom},
+        {QDate(), {kTariff1996, kFlat1996}, "vyhl. 177/1996 Sb.; vyhl. 484/2000 Sb."},
+        {TariffChangeDate, {kTariff2006, kFlat2006},
          "vyhl. 177/1996 Sb.; vyhl. 484/2000 Sb. (znění od 1. 9. 2006)"},
     };
     return rule;
@@ -285,14 +285,14 @@ QList<LawTable> lawTables()
             text += QString::fromUtf8(", nejvýše ") + wholeCrowns(r.cap);
         return text;
     };
-    for (const TariffValueChange& c : tariffValueChanges()) {
+    for (const TariffValueChange* c : tariffValueChanges()) {
         QStringList positions;
-        for (int p : c.positions)
+        for (int p : tariffPositionsOf(*c))
             positions << QString::number(p);
-        tables << describeRule<TariffValueRule>(QString::fromUtf8("Tarifní hodnota, ") + QString::fromUtf8(c.provision)
+        tables << describeRule<TariffValueRule>(QString::fromUtf8("Tarifní hodnota, ") + QString::fromUtf8(c->provision)
                                                     + QString::fromUtf8(" (položky ")
                                                     + positions.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                                c.values, valueRule);
+                                                c->values, valueRule);
     }
     tables << describeRule<JointActShares>(
         QString::fromUtf8("Společný úkon pro více osob (§ 12 odst. 4): odměna za osobu"), jointActShares(),
@@ -320,7 +320,8 @@ QList<LawTable> lawTables()
                                 legalAdvicePerHalfHour(), crowns);
     tables << describeRule<int>(QString::fromUtf8("§ 12b odst. 2: právní porada podle § 18b zák. o advokacii, za hodinu"),
                                 legalAdvicePerHour(), crowns);
-    tables << describeRule<bool>(QString::fromUtf8("Tarifní hodnota, položka ") + QString::number(kAnnulledGuardianPosition)
+    tables << describeRule<bool>(QString::fromUtf8("Tarifní hodnota, položka ")
+                                     + QString::number(positionOfCode(tariffTree(), QString::fromUtf8(kAnnulledGuardianCode)))
                                      + QString::fromUtf8(" (opatrovník nepřítomného účastníka)"),
                                  annulledTariffItem(), [](const bool& annulled) {
                                      return annulled ? QString::fromUtf8("zrušena, nemá hodnotu")

@@ -1,8 +1,8 @@
 #pragma once
 // The attorney-fee rules that change on a date of the act, as dated-rule
-// tables: the versions of the attorney tariff (its scales and which column of
-// `TariffValueTable` applies; `TariffChangeDate` is the version of
-// 1 September 2006) and the VAT rate (`VatChangeDate`). An act dated on the
+// tables: the versions of the attorney tariff (its scales; `TariffChangeDate`
+// is the version of 1 September 2006; the values of the matters are dated in
+// their nodes, feetrees.h) and the VAT rate (`VatChangeDate`). An act dated on the
 // change day already falls under the new value.
 
 #include "shell/datedrule.h"
@@ -39,14 +39,10 @@ struct FlatLine {
 
 inline constexpr qint64 kNoLimit = -1; // marks the first line: no lower limit
 
-struct TariffValue;
-
-// A version of the tariff: its two scales and the column of
-// `TariffValueTable` that holds its values.
+// A version of the tariff: its two scales.
 struct TariffPeriod {
     std::span<const TariffLine> tariffScale;
     std::span<const FlatLine> flatScale;
-    int TariffValue::*valueColumn;
 };
 
 const DatedRule<TariffPeriod>& tariffPeriods();

@@ -1,21 +1,33 @@
 #pragma once
-// The choice trees of the attorney-fee page and the tariff value table.
+// The choice trees of the attorney-fee page and the values of their nodes.
 //
 // `cbTreeOA` (tariffTree) holds the matters of the per-act computation,
 // `cbTreeOA2` (flatTree) the proceedings of the flat-rate computation and
 // `cbTreeNahrada` (lostTimeTree) the three kinds of compensation for lost
-// time. The trees are built in; their texts are held exactly as the program
+// time. Each tree is built from one table of nodes, and each node carries all
+// it stands for: its outline code, its text, an explicit mark whether it is a
+// category or an item, and its values by the date of the act (dated rows in
+// the shape of shell/datedrule.h). The texts are held exactly as the program
 // always held them, cut at 255 characters wherever that fell.
 //
-// A node's value only tells categories (-1) from choosable items; the
-// computations take their numbers from `TariffValueTable`, which is indexed
-// by the node's position.
+// Outline codes. A node's code is its path in the tree: the 1-based place of
+// each ancestor among its siblings, root first, then its own, joined by dots
+// ("1.1.2" is the second child of the first child of the first root). Codes
+// are what the tables and the command line key by. They are stable because a
+// node added by a later amendment is appended at the end of its branch, so
+// the places of the nodes before it do not move.
+//
+// Positions. A node's position is its index in the combo box: the order the
+// program has always listed the nodes in (the matters added after 2006 come
+// after the tree of 2006, though their codes put them at the end of their
+// branches). The forms hold the chosen position, the command line and the
+// legal-state listing show positions; no table is indexed by them.
 
 #include "shell/choicetree.h"
 #include "shell/datedrule.h"
 
 #include <QDate>
-#include <array>
+#include <QList>
 #include <optional>
 
 namespace fees {
@@ -24,43 +36,16 @@ const ChoiceTree& tariffTree();   // cbTreeOA
 const ChoiceTree& flatTree();     // cbTreeOA2
 const ChoiceTree& lostTimeTree(); // cbTreeNahrada
 
-enum class FeeTree { Tariff, Flat };
+// Whether a node is a heading of its branch (nothing can be added for it) or
+// an item that can be chosen.
+enum class NodeMark { Category, Item };
 
-// Special positions named by the computations.
-namespace pos {
-// cbTreeOA: the tariff value is the amount typed into edOAValue; at the two
-// damage-claim items it is at least 10 000.
-inline constexpr int ByValue = 2;
-inline constexpr int DamagesCivil = 5;
-inline constexpr int DamagesCriminal = 23;
-// cbTreeOA2: the flat scale applies to the amount typed into edOAValue2; at
-// EnforceMoney the result is halved. CashExpenses is the item "hotové výdaje".
-inline constexpr int Coownership = 9;
-inline constexpr int MoneyClaim = 10;
-inline constexpr int AppealOther = 27;
-inline constexpr int EnforceMoney = 31;
-inline constexpr int CashExpenses = 35;
-} // namespace pos
+// The position of the node whose outline code is `code` ("1.1.2"); -1 when
+// the tree has no such node.
+int positionOfCode(const ChoiceTree& tree, const QString& code);
 
-// `TariffValue`: the amount of an item for acts from `TariffChangeDate`
-// (`ValueFrom`) and for earlier acts (`ValueBefore`), in crowns.
-struct TariffValue {
-    int valueFrom = 0;
-    int valueBefore = 0;
-};
-
-inline constexpr int kTariffValueCount = 72;
-inline constexpr int kFlatValueOffset = 37; // entry of cbTreeOA2 position 0
-
-// `TariffValueTable`: entries 0-36 for cbTreeOA, 37-71 for cbTreeOA2
-// positions 0-34. "hotové výdaje" (cbTreeOA2 position 35) has no entry.
-const std::array<TariffValue, kTariffValueCount>& TariffValueTable();
-
-// The table entry of a node; -1 when it has none.
-int tariffValueIndex(FeeTree tree, int position);
-
-// How the tariff value of a cbTreeOA matter is found for an act on a given
-// day: a fixed amount, or the amount typed into edOAValue within limits.
+// How the tariff value of a matter is found for an act on a given day: a
+// fixed amount, or the amount typed into edOAValue within limits.
 struct TariffValueRule {
     int value = 0;   // > 0: this many crowns; 0: the typed amount
     int cap = 0;     // typed amount: at most this; 0: no upper limit
@@ -68,39 +53,61 @@ struct TariffValueRule {
     bool typed() const { return value <= 0; }
 };
 
-// `TariffValueFor` (tree, position, date of the act): `ValueFrom` of the
-// node's entry for acts on or after `TariffChangeDate`, else `ValueBefore`,
-// unless a later change of the tariff (`tariffValueChanges`) sets the
-// position's value by then; 0 for a node without an entry and for a matter
-// whose value is the typed amount on that day.
-int TariffValueFor(FeeTree tree, int position, const QDate& actDate);
-
-// The tariff values changed after `TariffChangeDate` (486/2012 from
-// 1 January 2013, 258/2024 from 1 January 2025) for groups of cbTreeOA
-// positions; from the first row of a change on, its rule replaces the table's
-// column for those positions. The matters added after 2006 (positions from
-// kFirstAddedTariffPosition on) have no entry in `TariffValueTable`: before
-// the first row of their change they have no value at all.
+// A change of the tariff after `TariffChangeDate` (486/2012 from 1 January
+// 2013, 390/2013 from 1 January 2014, 258/2024 from 1 January 2025, the
+// finding 4/2026) that set the value of one or more matters: the provision
+// and its dated rows. From the first row of a change on, its rule replaces
+// the matter's own values.
 struct TariffValueChange {
     const char* provision;
-    QList<int> positions;
     DatedRule<TariffValueRule> values;
 };
-const QList<TariffValueChange>& tariffValueChanges();
 
-inline constexpr int kFirstAddedTariffPosition = 37;
+// A matter of `cbTreeOA`.
+struct TariffMatter {
+    const char* code;
+    const char* text;
+    NodeMark mark = NodeMark::Item;
+    // The values of the tariff of 1996 and of `TariffChangeDate`; no rows for
+    // a matter added by a later amendment (it has no value before its change).
+    DatedRule<TariffValueRule> values{};
+    // The later change that set the matter's value, shared with the matters
+    // it changed together; nullptr when none did.
+    const TariffValueChange* change = nullptr;
+    // From the row marked true on, the matter has no value at all (annulled).
+    const DatedRule<bool>* annulled = nullptr;
+
+    bool isCategory() const { return mark == NodeMark::Category; }
+    // Added after 2006: no values of its own, only its change's rows.
+    bool addedLater() const { return !isCategory() && values.rows().isEmpty(); }
+};
+
+// The matters in the order of their positions in `cbTreeOA`.
+const QList<TariffMatter>& tariffMatters();
+// The matter at `position`; nullptr outside the tree.
+const TariffMatter* tariffMatterAt(int position);
+
+// The changes, in the order the legal-state listing shows them.
+const QList<const TariffValueChange*>& tariffValueChanges();
+// The positions of the matters that `change` set, in tree order.
+QList<int> tariffPositionsOf(const TariffValueChange& change);
 
 // Where the tariff value of an act comes from: the rule and, when a dated
-// change set it, that change's row (its law and mark).
+// change set it, that change and its row (their law and mark).
 struct TariffValueSource {
     TariffValueRule rule;
-    const TariffValueChange* change = nullptr; // nullptr: `TariffValueTable`
+    const TariffValueChange* change = nullptr; // nullptr: the matter's own values
     const DatedRule<TariffValueRule>::Row* row = nullptr;
 };
 
 // The source for cbTreeOA `position` on `actDate`; nullopt for a category and
 // for a matter that has no value on that day (added by a later amendment).
 std::optional<TariffValueSource> tariffValueSourceAt(int position, const QDate& actDate);
+
+// The fixed tariff value of `position` on `actDate`; 0 for a category, for a
+// matter without a value that day and for a matter whose value is the typed
+// amount.
+int tariffValueAt(int position, const QDate& actDate);
 
 // Whether the matter takes the amount typed into edOAValue on `actDate`;
 // without a valid date, by the law of `TariffChangeDate` for the matters of
@@ -115,11 +122,59 @@ QString tariffMatterNotYetWarning(int position);
 // The tariff value of an act from the typed amount under `rule`.
 double typedTariffValue(const TariffValueRule& rule, double amount);
 
-// cbTreeOA position 12 (a guardian of an absent party) has no tariff value
-// for acts from the row marked true on: choosing it warns and adds nothing.
-inline constexpr int kAnnulledGuardianPosition = 12;
+// The guardian of an absent party ("1.2.6", § 9(5)) has no tariff value for
+// acts from the row marked true on: choosing it warns and adds nothing.
+inline constexpr const char* kAnnulledGuardianCode = "1.2.6";
 const DatedRule<bool>& annulledTariffItem();
 bool tariffItemAnnulled(int position, const QDate& actDate);
 QString annulledTariffItemWarning();
+
+// What a proceeding of `cbTreeOA2` computes.
+enum class FlatKind {
+    Category,
+    Fixed,        // its dated value
+    Scale,        // the flat scale of the amount typed into edOAValue2
+    HalfScale,    // half of that (enforcement of a money claim)
+    CashExpenses, // "hotové výdaje": the lump sum per act times the acts, plus other expenses
+};
+
+// A proceeding of `cbTreeOA2`.
+struct FlatProceeding {
+    const char* code;
+    const char* text;
+    FlatKind kind = FlatKind::Fixed;
+    // Fixed: the value of the decree of 2000 and of `TariffChangeDate`.
+    DatedRule<int> values{};
+
+    bool isCategory() const { return kind == FlatKind::Category; }
+    bool takesAmount() const { return kind == FlatKind::Scale || kind == FlatKind::HalfScale; }
+};
+
+// The proceedings in the order of their positions in `cbTreeOA2`.
+const QList<FlatProceeding>& flatProceedings();
+// The proceeding at `position`; nullptr outside the tree.
+const FlatProceeding* flatProceedingAt(int position);
+// The fixed value of `position` for an act on `actDate`; 0 for the others.
+int flatValueAt(int position, const QDate& actDate);
+
+// What a compensation of `cbTreeNahrada` computes.
+enum class LostTimeKind {
+    TravelTime,            // started half-hours of travel
+    AdjournedHearing,      // half of the fee for the hearing
+    AdjournedForTheClient, // a quarter of it
+};
+
+struct LostTimeItem {
+    const char* code;
+    const char* text;
+    LostTimeKind kind;
+
+    bool isCategory() const { return false; } // the tree has no headings
+};
+
+// The items in the order of their positions in `cbTreeNahrada`.
+const QList<LostTimeItem>& lostTimeItems();
+// The item at `position`; nullptr outside the tree.
+const LostTimeItem* lostTimeItemAt(int position);
 
 } // namespace fees

@@ -13,12 +13,6 @@ namespace {
 
 constexpr double kMaxCorrection = 260;
 
-bool takesScaleAmount(int position)
-{
-    return position == pos::Coownership || position == pos::MoneyClaim || position == pos::AppealOther
-        || position == pos::EnforceMoney;
-}
-
 } // namespace
 
 void resetFlatForm(FlatForm& form)
@@ -32,58 +26,42 @@ void resetFlatForm(FlatForm& form)
     form.other = QStringLiteral("0");
 }
 
-void cbTreeOA2Change(FlatForm& form, int position)
+void chooseFlatItem(FlatForm& form, int position)
 {
-    if (!flatTree().isValidPosition(position))
+    const FlatProceeding* proceeding = flatProceedingAt(position);
+    if (!proceeding)
         return;
     form.item = position;
-    form.expensesShown = false;
-    const bool category = flatTree().isCategory(position);
-    form.dateEnabled = !category;
-    form.noteEnabled = !category;
-    form.correctionEnabled = !category;
-    form.addEnabled = !category;
-    if (takesScaleAmount(position)) {
-        form.valueEnabled = true;
-    } else if (position == pos::CashExpenses) {
-        form.valueEnabled = false;
-        form.expensesShown = true;
-    } else {
-        form.valueEnabled = false;
-    }
+    const bool enabled = !proceeding->isCategory();
+    form.dateEnabled = enabled;
+    form.noteEnabled = enabled;
+    form.correctionEnabled = enabled;
+    form.addEnabled = enabled;
+    form.valueEnabled = proceeding->takesAmount();
+    form.expensesShown = proceeding->kind == FlatKind::CashExpenses;
 }
 
-static AddResult addFlatRow(FlatForm& form, Calculation& calc, Messages& messages)
+static AddResult checkAndAddFlatRow(FlatForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
-    if (!form.addEnabled) {
-        result.disabled = true;
+    const auto correction =
+        openAddWithCorrection(form.addEnabled, form.correction, kMaxCorrection, form.date, calc, messages, result);
+    if (!correction)
         return result;
-    }
-    calc.setModified();
-
-    const double correction = numberOr(form.correction, 100);
-    if (correction > kMaxCorrection) {
-        messages.warning(QStringLiteral("Nesprávná hodnota korekce."));
-        return result;
-    }
-    if (!pageadd::required(form.date, "Nebylo zadáno datum.", messages))
-        return result;
-    if (form.item < 0) {
+    const FlatProceeding* proceeding = flatProceedingAt(form.item);
+    if (!proceeding) {
         messages.warning(QStringLiteral("Vyberte paušál."));
         return result;
     }
     if (form.valueEnabled && !pageadd::required(form.value, "Zadejte částku.", messages))
         return result;
-    const auto date = pageadd::readDate(form.date, messages);
-    if (!date) {
-        result.focusDate = true;
+    const auto date = readActDate(form.date, messages, result);
+    if (!date)
         return result;
-    }
 
     double flat = 0;
     QString description = flatTree().description(form.item);
-    if (takesScaleAmount(form.item)) {
+    if (proceeding->takesAmount()) {
         double amount = 0;
         try {
             amount = cz::toNumber(form.value);
@@ -92,36 +70,28 @@ static AddResult addFlatRow(FlatForm& form, Calculation& calc, Messages& message
             return result;
         }
         flat = FlatScale(amount, *date);
-        if (form.item == pos::EnforceMoney)
+        if (proceeding->kind == FlatKind::HalfScale)
             flat /= 2;
-    } else if (form.item == pos::CashExpenses) {
+    } else if (proceeding->kind == FlatKind::CashExpenses) {
         const qint64 acts = wholeNumberOr(form.acts, 1);
         flat = double(acts) * cashExpensesPerActAt(*date) + numberOr(form.other, 0);
         description = QStringLiteral("Hotové výdaje");
     } else {
-        flat = TariffValueFor(FeeTree::Flat, form.item, *date);
+        flat = flatValueAt(form.item, *date);
     }
-    flat = flat * correction / 100;
+    flat = flat * *correction / 100;
     const double vat = vatOf(flat, *date);
     if (flatDecreeAnnulledAt(*date))
         messages.warning(flatDecreeAnnulledWarning());
 
-    result.row = calc.grid(Calculation::FlatFees)
-                     .addRow({
-                         form.date,
-                         description,
-                         cz::formatAmount(flat),
-                         cz::formatAmount(vat),
-                         cz::formatAmount(flat + vat),
-                         form.note,
-                     });
+    result.row = addRowWithVat(calc.grid(Calculation::FlatFees), form.date, description, flat, vat, form.note);
     result.added = true;
     return result;
 }
 
-AddResult btnOdmenaAdvokataTarifPridat2Click(FlatForm& form, Calculation& calc, Messages& messages)
+AddResult addFlatRow(FlatForm& form, Calculation& calc, Messages& messages)
 {
-    return stopOnConversionError(messages, [&] { return addFlatRow(form, calc, messages); });
+    return stopOnConversionError(messages, [&] { return checkAndAddFlatRow(form, calc, messages); });
 }
 
 bool deleteFlatRow(Calculation& calc, int row)

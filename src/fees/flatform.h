@@ -34,11 +34,12 @@ struct FlatForm {
 // "0", nothing chosen. The states left by an earlier choice stay.
 void resetFlatForm(FlatForm& form);
 
-// `cbTreeOA2Change`: node `position` of cbTreeOA2 was chosen.
-void cbTreeOA2Change(FlatForm& form, int position);
+// Node `position` of cbTreeOA2 was chosen.
+void chooseFlatItem(FlatForm& form, int position);
 
-// `btnOdmenaAdvokataTarifPridat2Click`.
-AddResult btnOdmenaAdvokataTarifPridat2Click(FlatForm& form, Calculation& calc, Messages& messages);
+// "Přidat": checks the inputs, computes the flat fee (or the cash expenses) and
+// writes the row.
+AddResult addFlatRow(FlatForm& form, Calculation& calc, Messages& messages);
 
 // `grdOdmenaAdvokataPausalAutoDeleteRow`: deletes data row `row` by the
 // grid's conventions. False when there is no such row.

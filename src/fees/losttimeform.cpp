@@ -1,5 +1,6 @@
 #include "fees/losttimeform.h"
 
+#include "fees/feecolumns.h"
 #include "fees/feedates.h"
 #include "fees/feetrees.h"
 #include "shell/calculation.h"
@@ -7,15 +8,6 @@
 #include "shell/messages.h"
 
 namespace fees {
-
-namespace {
-
-// Items of cbTreeNahrada by position.
-constexpr int kTravelTime = 0;      // started half-hours
-constexpr int kAdjourned = 1;       // half of the fee for the hearing
-constexpr int kAdjournedClient = 2; // a quarter of it
-
-} // namespace
 
 void resetLostTimeForm(LostTimeForm& form)
 {
@@ -27,12 +19,13 @@ void resetLostTimeForm(LostTimeForm& form)
     form.countShown = false;
 }
 
-void cbTreeNahradaChange(LostTimeForm& form, int position)
+void chooseLostTimeItem(LostTimeForm& form, int position)
 {
-    if (!lostTimeTree().isValidPosition(position))
+    const LostTimeItem* item = lostTimeItemAt(position);
+    if (!item)
         return;
     form.item = position;
-    if (position == kTravelTime) {
+    if (item->kind == LostTimeKind::TravelTime) {
         form.valueShown = false;
         form.countShown = true;
         form.countLabel = QStringLiteral("Počet započatých půlhodin");
@@ -42,12 +35,13 @@ void cbTreeNahradaChange(LostTimeForm& form, int position)
     }
 }
 
-static AddResult addLostTimeRow(LostTimeForm& form, Calculation& calc, Messages& messages)
+static AddResult checkAndAddLostTimeRow(LostTimeForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
     calc.setModified();
 
-    if (form.item < 0) {
+    const LostTimeItem* item = lostTimeItemAt(form.item);
+    if (!item) {
         messages.warning(QStringLiteral("Nebyl vybrán typ náhrady."));
         return result;
     }
@@ -57,49 +51,40 @@ static AddResult addLostTimeRow(LostTimeForm& form, Calculation& calc, Messages&
         return result;
     if (form.countShown && !pageadd::required(form.count, "Zadejte počet.", messages))
         return result;
-    const auto date = pageadd::readDate(form.date, messages);
-    if (!date) {
-        result.focusDate = true;
+    const auto date = readActDate(form.date, messages, result);
+    if (!date)
         return result;
-    }
 
     double compensation = 0;
-    switch (form.item) {
-    case kTravelTime:
+    switch (item->kind) {
+    case LostTimeKind::TravelTime:
         compensation = double(wholeNumberOr(form.count, 0)) * lostTimePerHalfHourAt(*date);
         break;
-    case kAdjourned:
+    case LostTimeKind::AdjournedHearing:
         compensation = numberOr(form.value, 0) * 0.5;
         break;
-    case kAdjournedClient:
+    case LostTimeKind::AdjournedForTheClient:
         compensation = numberOr(form.value, 0) * 0.25;
         break;
     }
     const double vat = vatOf(compensation, *date);
 
-    result.row = calc.grid(Calculation::LostTime)
-                     .addRow({
-                         form.date,
-                         lostTimeTree().plainText(form.item),
-                         cz::formatAmount(compensation),
-                         cz::formatAmount(vat),
-                         cz::formatAmount(compensation + vat),
-                         form.note,
-                     });
+    result.row = addRowWithVat(calc.grid(Calculation::LostTime), form.date, lostTimeTree().plainText(form.item),
+                               compensation, vat, form.note);
     result.added = true;
     return result;
 }
 
-AddResult btnNPCAddClick(LostTimeForm& form, Calculation& calc, Messages& messages)
+AddResult addLostTimeRow(LostTimeForm& form, Calculation& calc, Messages& messages)
 {
-    return stopOnConversionError(messages, [&] { return addLostTimeRow(form, calc, messages); });
+    return stopOnConversionError(messages, [&] { return checkAndAddLostTimeRow(form, calc, messages); });
 }
 
 bool deleteLostTimeRow(Calculation& calc, int row)
 {
     if (!calc.deleteRow(Calculation::LostTime, row))
         return false;
-    calc.grid(Calculation::LostTime).setSummedColumns({3, 4, 5});
+    calc.grid(Calculation::LostTime).setSummedColumns({losttimecol::Amount, losttimecol::Vat, losttimecol::AmountWithVat});
     return true;
 }
 

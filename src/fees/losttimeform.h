@@ -29,11 +29,11 @@ struct LostTimeForm {
 // emptied, the fee and the count hidden. (The fee keeps its text.)
 void resetLostTimeForm(LostTimeForm& form);
 
-// `cbTreeNahradaChange`: item `position` of cbTreeNahrada was chosen.
-void cbTreeNahradaChange(LostTimeForm& form, int position);
+// Item `position` of cbTreeNahrada was chosen.
+void chooseLostTimeItem(LostTimeForm& form, int position);
 
-// `btnNPCAddClick`.
-AddResult btnNPCAddClick(LostTimeForm& form, Calculation& calc, Messages& messages);
+// "Přidat": checks the inputs, computes the compensation and writes the row.
+AddResult addLostTimeRow(LostTimeForm& form, Calculation& calc, Messages& messages);
 
 // `grdNPCAutoDeleteRow`: deletes data row `row` by the grid's conventions;
 // from then on the footer totals "DPH" too. False when there is no such row.

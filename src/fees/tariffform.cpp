@@ -1,5 +1,6 @@
 #include "fees/tariffform.h"
 
+#include "fees/feecolumns.h"
 #include "fees/feedates.h"
 #include "fees/feetrees.h"
 #include "fees/scales.h"
@@ -30,12 +31,13 @@ QDate validDate(const QString& text)
 // the date changes (from 2025 some matters take the amount of the case).
 void applyMatterStates(TariffForm& form)
 {
-    const bool category = tariffTree().isCategory(form.matter);
-    form.dateEnabled = !category;
-    form.noteEnabled = !category;
-    form.correctionEnabled = !category;
-    form.personsEnabled = !category;
-    form.addEnabled = !category;
+    const TariffMatter* matter = tariffMatterAt(form.matter);
+    const bool enabled = matter && !matter->isCategory();
+    form.dateEnabled = enabled;
+    form.noteEnabled = enabled;
+    form.correctionEnabled = enabled;
+    form.personsEnabled = enabled;
+    form.addEnabled = enabled;
     form.valueEnabled = tariffMatterTakesAmount(form.matter, validDate(form.date));
 }
 
@@ -114,10 +116,10 @@ void resetTariffForm(TariffForm& form)
     form.smallClaimStage = SmallClaimCivil;
     form.expenses = defaultCashExpensesText();
     form.kind = ActsKind;
-    rgOdmenaAdvokataTarifClick(form, ActsKind);
+    chooseTariffKind(form, ActsKind);
 }
 
-void rgOdmenaAdvokataTarifClick(TariffForm& form, int kind)
+void chooseTariffKind(TariffForm& form, int kind)
 {
     // The acts of § 14b have their own lump sum of cash expenses: entering or
     // leaving that kind proposes the lump sum of the new one.
@@ -162,15 +164,15 @@ void rgOdmenaAdvokataTarifClick(TariffForm& form, int kind)
     form.personsEnabled = false; // § 12(4) is a rule of acts of representation
 }
 
-void cbTreeOAChange(TariffForm& form, int position)
+void chooseTariffItem(TariffForm& form, int position)
 {
-    if (!tariffTree().isValidPosition(position))
+    if (!tariffMatterAt(position))
         return;
     form.matter = position;
     applyMatterStates(form);
 }
 
-bool dtpOADateChange(TariffForm& form)
+bool changeTariffDate(TariffForm& form)
 {
     const auto date = cz::tryParseDate(form.date);
     if (!date)
@@ -181,22 +183,14 @@ bool dtpOADateChange(TariffForm& form)
     return true;
 }
 
-static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& messages)
+static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
-    if (!form.addEnabled) {
-        result.disabled = true;
+    const auto correctionRead =
+        openAddWithCorrection(form.addEnabled, form.correction, kMaxCorrection, form.date, calc, messages, result);
+    if (!correctionRead)
         return result;
-    }
-    calc.setModified();
-
-    const double correction = numberOr(form.correction, 100);
-    if (correction > kMaxCorrection) {
-        messages.warning(QStringLiteral("Nesprávná hodnota korekce."));
-        return result;
-    }
-    if (!pageadd::required(form.date, "Nebylo zadáno datum.", messages))
-        return result;
+    const double correction = *correctionRead;
     if (form.kind == ActsKind && form.matter < 0) {
         messages.warning(QStringLiteral("Vyberte tarif."));
         return result;
@@ -213,11 +207,9 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
         messages.warning(QStringLiteral("Zadejte počet."));
         return result;
     }
-    const auto date = pageadd::readDate(form.date, messages);
-    if (!date) {
-        result.focusDate = true;
+    const auto date = readActDate(form.date, messages, result);
+    if (!date)
         return result;
-    }
 
     const bool actsKind = form.kind == ActsKind;
     const bool smallClaims = form.kind == SmallClaimsKind;
@@ -304,7 +296,7 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
                 tariffValue = typedTariffValue(source->rule, cz::toNumber(form.value));
             else
                 tariffValue = source->rule.value;
-            if (source->row)
+            if (source->change)
                 noteIfUnverified<TariffValueRule>(notes, source->row,
                                                   QString::fromUtf8("tarifní hodnota, ")
                                                       + QString::fromUtf8(source->change->provision));
@@ -347,16 +339,16 @@ static AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& mes
     return result;
 }
 
-AddResult btnOdmenaAdvokataTarifPridatClick(TariffForm& form, Calculation& calc, Messages& messages)
+AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& messages)
 {
-    return stopOnConversionError(messages, [&] { return addTariffRow(form, calc, messages); });
+    return stopOnConversionError(messages, [&] { return checkAndAddTariffRow(form, calc, messages); });
 }
 
 bool deleteTariffRow(Calculation& calc, int row)
 {
     if (!calc.deleteRow(Calculation::TariffFees, row))
         return false;
-    calc.grid(Calculation::TariffFees).setSummedColumns({6, 7, 8});
+    calc.grid(Calculation::TariffFees).setSummedColumns({tariffcol::Total, tariffcol::Vat, tariffcol::TotalWithVat});
     return true;
 }
 

@@ -69,24 +69,24 @@ QString smallClaimStageText(int stage, const QDate& date = QDate());
 // The enabled states left by an earlier choice in the tree stay.
 void resetTariffForm(TariffForm& form);
 
-// `rgOdmenaAdvokataTarifClick`: item `kind` was chosen.
-void rgOdmenaAdvokataTarifClick(TariffForm& form, int kind);
+// Kind `kind` was chosen in rgOdmenaAdvokataTarif.
+void chooseTariffKind(TariffForm& form, int kind);
 
-// `cbTreeOAChange`: node `position` of cbTreeOA was chosen.
-void cbTreeOAChange(TariffForm& form, int position);
+// Node `position` of cbTreeOA was chosen.
+void chooseTariffItem(TariffForm& form, int position);
 
-// `dtpOADateChange`: the date text changed (form.date holds the new text).
+// The date text changed (form.date holds the new text).
 // A valid date proposes the cash expenses of its tariff (of § 14b for kind 3)
 // and decides which matters take an amount; returns true when form.expenses
 // was written.
-bool dtpOADateChange(TariffForm& form);
+bool changeTariffDate(TariffForm& form);
 
-// `btnOdmenaAdvokataTarifPridatClick`: checks the inputs, computes the fee and
+// "Přidat": checks the inputs, computes the fee and
 // writes the row. Writes the tariff value used back into form.value (kinds 0
 // and 3) and clears form.date when it is not a date. A row whose figures rest
 // on a dated row not verified in the regulation's text carries the note
 // (CalcGrid::rowSourceNote).
-AddResult btnOdmenaAdvokataTarifPridatClick(TariffForm& form, Calculation& calc, Messages& messages);
+AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& messages);
 
 // `grdOdmenaAdvokataTarifAutoDeleteRow`: deletes data row `row` by the grid's
 // conventions; from then on the footer totals "DPH" too. False when there is

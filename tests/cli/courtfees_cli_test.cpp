@@ -89,6 +89,28 @@ TEST(CourtFeeCli, ActsWithAndWithoutCount)
                            "30,00", QString::fromUtf8("podpis")}));
 }
 
+// A node of a schedule given by its outline code ("tree proceedings" lists
+// it) writes the row of its position.
+TEST(CourtFeeCli, NodesByOutlineCode)
+{
+    const QStringList pairs[][2] = {
+        {{"proceedings", "2", "1.2.2010", "--amount", "1234567"}, {"proceedings", "1.1.1", "1.2.2010", "--amount", "1234567"}},
+        {{"proceedings", "7", "1.2.2010"}, {"proceedings", "1.2.1.2", "1.2.2010"}},
+        {{"acts", "7", "5.5.2010", "--count", "3"}, {"acts", "6.1.1", "5.5.2010", "--count", "3"}},
+        {{"acts", "17", "5.5.2010"}, {"acts", "8.", "5.5.2010"}},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair[1].join(' ').toStdString());
+        const CliRun byPosition = runCli(QStringList{"court-fee"} + pair[0]);
+        const CliRun byCode = runCli(QStringList{"court-fee"} + pair[1]);
+        EXPECT_EQ(byCode.status, 0) << byCode.err.toStdString();
+        EXPECT_FALSE(byCode.out.isEmpty());
+        EXPECT_EQ(byCode.out, byPosition.out);
+    }
+    EXPECT_EQ(runCli({"court-fee", "proceedings", "1.6", "1.1.2010"}).status, 2); // a category
+    EXPECT_EQ(runCli({"court-fee", "acts", "99.1", "1.1.2010"}).status, 1);
+}
+
 TEST(CourtFeeCli, CategoriesAndBadPositions)
 {
     CliRun r = runCli({"court-fee", "proceedings", "51", "1.1.2010"});

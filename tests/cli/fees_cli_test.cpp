@@ -153,6 +153,40 @@ TEST(FeesCli, FlatAndLostTimeRows)
     EXPECT_TRUE(fee.out.endsWith(line({"500,00", "100,00", "600,00", ""})));
 }
 
+// A node given by its outline code writes the same row as the node given by
+// its position; a root's code carries a dot after it, a bare number stays a
+// position.
+TEST(FeesCli, NodesByOutlineCode)
+{
+    const QStringList pairs[][2] = {
+        {{"tariff", "0", "15.03.2026", "--matter", "3"}, {"tariff", "1.1.2", "15.03.2026"}},
+        {{"tariff", "0", "15.03.2026", "--matter", "3"}, {"tariff", "0", "15.03.2026", "--matter", "1.1.2"}},
+        {{"tariff", "0", "1.1.2010", "--matter", "36"}, {"tariff", "6.", "1.1.2010"}},
+        {{"tariff", "0", "15.03.2026", "--matter", "47"}, {"tariff", "1.2.13", "15.03.2026"}},
+        {{"flat", "1.1.2010", "10", "--amount", "10030"}, {"flat", "1.1.2010", "1.4", "--amount", "10030"}},
+        {{"flat", "31.8.2006", "35", "--acts", "3"}, {"flat", "31.8.2006", "6.", "--acts", "3"}},
+        {{"lost-time", "1.1.2010", "2", "--fee", "1000"}, {"lost-time", "1.1.2010", "2.", "--fee", "1000"}},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair[1].join(' ').toStdString());
+        const CliRun byPosition = runCli(pair[0]);
+        const CliRun byCode = runCli(pair[1]);
+        EXPECT_EQ(byCode.status, 0) << byCode.err.toStdString();
+        EXPECT_FALSE(byCode.out.isEmpty());
+        EXPECT_EQ(byCode.out, byPosition.out);
+    }
+    // "6" is position 6 (a category), "6." the root "6".
+    EXPECT_EQ(runCli({"tariff", "0", "1.1.2010", "--matter", "6"}).status, 2);
+    EXPECT_EQ(runCli({"tariff", "1.1", "1.1.2010"}).status, 2); // a category by its code
+    for (const QStringList& args : {QStringList{"tariff", "9.9", "1.1.2010"},
+                                    QStringList{"tariff", "1.1.2", "1.1.2010", "--matter", "3"},
+                                    QStringList{"tariff", "0", "1.1.2010", "--matter", "."},
+                                    QStringList{"flat", "1.1.2010", "7."}, QStringList{"lost-time", "1.1.2010", "1.1"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(runCli(args).status, 1);
+    }
+}
+
 TEST(FeesCli, Trees)
 {
     const CliRun tariff = runCli({"tree", "tariff"});

@@ -14,7 +14,7 @@ namespace {
 ActsForm filled(int position, const QString& count)
 {
     ActsForm form = startActsForm();
-    cbtreeSPUkonyChange(form, position);
+    chooseAct(form, position);
     form.date = QStringLiteral("3.5.2010");
     form.count = count;
     return form;
@@ -44,7 +44,7 @@ TEST(CourtFeeActs, FeesPerRowAndPerUnit)
         SCOPED_TRACE(c.position);
         Calculation calc;
         RecordingMessages messages;
-        const AddOutcome out = btnUkonyPridatClick(filled(c.position, QString::fromUtf8(c.count)), calc, messages);
+        const AddOutcome out = addActRow(filled(c.position, QString::fromUtf8(c.count)), calc, messages);
         EXPECT_TRUE(messages.isEmpty());
         ASSERT_TRUE(out.added);
         EXPECT_FALSE(out.amountText.has_value());
@@ -58,7 +58,7 @@ TEST(CourtFeeActs, AnUnreadableCountStopsWithTheConversionError)
         SCOPED_TRACE(count);
         Calculation calc;
         RecordingMessages messages;
-        const AddOutcome out = btnUkonyPridatClick(filled(6, QString::fromUtf8(count)), calc, messages);
+        const AddOutcome out = addActRow(filled(6, QString::fromUtf8(count)), calc, messages);
         EXPECT_FALSE(out.added);
         EXPECT_TRUE(calc.isModified());
         ASSERT_EQ(messages.entries().size(), 1);
@@ -75,19 +75,19 @@ TEST(CourtFeeActs, ChecksInOrderWithTheirMessages)
     RecordingMessages messages;
     ActsForm form = startActsForm();
     form.count = QStringLiteral("abc");
-    btnUkonyPridatClick(form, calc, messages);
-    cbtreeSPUkonyChange(form, 6);
-    btnUkonyPridatClick(form, calc, messages); // the date before the count
+    addActRow(form, calc, messages);
+    chooseAct(form, 6);
+    addActRow(form, calc, messages); // the date before the count
     EXPECT_EQ(messages.texts(), (QStringList{QString::fromUtf8("Zadejte úkon."), QString::fromUtf8("Zadejte datum.")}));
     for (const auto& e : messages.entries())
         EXPECT_EQ(e.caption, QString::fromUtf8("Upozornění"));
     EXPECT_TRUE(calc.isModified());
     EXPECT_EQ(calc.grid(Calculation::CourtActs).dataRowCount(), 0);
 
-    cbtreeSPUkonyChange(form, 14); // "Za ověření listiny": a category
+    chooseAct(form, 14); // "Za ověření listiny": a category
     form.date = QStringLiteral("1.1.2010");
     calc.setModified(false);
-    EXPECT_FALSE(btnUkonyPridatClick(form, calc, messages).added);
+    EXPECT_FALSE(addActRow(form, calc, messages).added);
     EXPECT_FALSE(calc.isModified());
 }
 
@@ -98,9 +98,9 @@ TEST(CourtFeeActs, RowsCountersAndDeletion)
     CalcGrid& grid = calc.grid(Calculation::CourtActs);
     ActsForm form = filled(17, {});
     form.note = QStringLiteral("2 podpisy");
-    btnUkonyPridatClick(form, calc, messages);
-    btnUkonyPridatClick(form, calc, messages); // several signatures are several rows
-    btnUkonyPridatClick(filled(7, QStringLiteral("3")), calc, messages);
+    addActRow(form, calc, messages);
+    addActRow(form, calc, messages); // several signatures are several rows
+    addActRow(filled(7, QStringLiteral("3")), calc, messages);
     ASSERT_EQ(grid.dataRowCount(), 3);
     EXPECT_EQ(grid.rowCells(2), (QStringList{QStringLiteral("2"), QStringLiteral("3.5.2010"),
                                              actsSchedule().description(17), QStringLiteral("30,00"),
@@ -109,7 +109,7 @@ TEST(CourtFeeActs, RowsCountersAndDeletion)
     EXPECT_EQ(grid.sumText(3), QStringLiteral("105,00"));
 
     calc.setModified(false);
-    EXPECT_TRUE(grdSoudniPoplatkyUkonyAutoDeleteRow(calc, 2));
+    EXPECT_TRUE(deleteActRow(calc, 2));
     EXPECT_TRUE(calc.isModified());
     EXPECT_EQ(grid.rowCounter(), 3);
     EXPECT_EQ(grid.cell(2, 0), QStringLiteral("2"));

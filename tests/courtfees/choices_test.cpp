@@ -32,7 +32,7 @@ TEST(CourtFeeChoices, ProceedingsInputsFollowTheChoice)
     ProceedingsForm form = startProceedingsForm();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        cbtreeSPRizeniChange(form, c.position);
+        chooseProceedings(form, c.position);
         EXPECT_EQ(form.position, c.position);
         EXPECT_EQ(form.enabled, c.enabled);
         EXPECT_EQ(form.amountShown, c.amountShown);
@@ -44,7 +44,7 @@ TEST(CourtFeeChoices, ProceedingsInputsFollowTheChoice)
     const QList<int> amountItems{2, 13, 19, 26, 32, 39, 54, 58, 72};
     const QList<int> countItems{14, 15, 59, 60};
     for (int p = 0; p < 73; ++p) {
-        cbtreeSPRizeniChange(form, p);
+        chooseProceedings(form, p);
         EXPECT_EQ(form.amountShown, amountItems.contains(p) || p == 11 || p == 34) << p;
         EXPECT_EQ(form.countShown, countItems.contains(p) || p == 11 || p == 34) << p;
     }
@@ -54,7 +54,7 @@ TEST(CourtFeeChoices, ActsCountFollowsTheChoice)
 {
     ActsForm form = startActsForm();
     for (int p = 0; p < 27; ++p) {
-        cbtreeSPUkonyChange(form, p);
+        chooseAct(form, p);
         const bool counted = (p >= 6 && p <= 13) || p == 15 || p == 16;
         EXPECT_EQ(form.countShown, counted) << p;
         EXPECT_EQ(form.enabled, p != 5 && p != 14) << p;
@@ -75,7 +75,7 @@ TEST(CourtFeeChoices, StartAndResetStates)
     EXPECT_EQ(a0.count, QStringLiteral("1"));
 
     ProceedingsForm p = p0;
-    cbtreeSPRizeniChange(p, 11);
+    chooseProceedings(p, 11);
     p.date = QStringLiteral("1.1.2010");
     p.amount = QStringLiteral("2");
     p.count = QStringLiteral("3");
@@ -89,7 +89,7 @@ TEST(CourtFeeChoices, StartAndResetStates)
     EXPECT_EQ(p.countLabel, QString::fromUtf8("Počet podniků:"));
 
     ActsForm a = a0;
-    cbtreeSPUkonyChange(a, 14);
+    chooseAct(a, 14);
     a.date = QStringLiteral("1.1.2010");
     a.count = QStringLiteral("7");
     a.note = QStringLiteral("y");

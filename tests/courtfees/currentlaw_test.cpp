@@ -27,7 +27,7 @@ struct Added {
 Added addProceedings(int position, const char* date, const char* amount = "", const char* count = "")
 {
     ProceedingsForm form = startProceedingsForm();
-    cbtreeSPRizeniChange(form, position);
+    chooseProceedings(form, position);
     form.date = QString::fromLatin1(date);
     if (form.amountShown)
         form.amount = QString::fromUtf8(amount);
@@ -35,7 +35,7 @@ Added addProceedings(int position, const char* date, const char* amount = "", co
         form.count = QString::fromUtf8(count);
     Calculation calc;
     RecordingMessages messages;
-    const AddOutcome out = btnRizeniPridatClick(form, calc, messages);
+    const AddOutcome out = addProceedingsRow(form, calc, messages);
     Added a;
     a.added = out.added;
     a.message = messages.isEmpty() ? QString() : messages.lastText();
@@ -51,12 +51,12 @@ Added addProceedings(int position, const char* date, const char* amount = "", co
 Added addAct(int position, const char* date, const char* count = "1")
 {
     ActsForm form = startActsForm();
-    cbtreeSPUkonyChange(form, position);
+    chooseAct(form, position);
     form.date = QString::fromLatin1(date);
     form.count = QString::fromLatin1(count);
     Calculation calc;
     RecordingMessages messages;
-    const AddOutcome out = btnUkonyPridatClick(form, calc, messages);
+    const AddOutcome out = addActRow(form, calc, messages);
     Added a;
     a.added = out.added;
     a.message = messages.isEmpty() ? QString() : messages.lastText();
@@ -363,7 +363,7 @@ TEST(CourtFeesCurrentLaw, TheLegalStateListsEveryDatedRow)
     };
     for (const QList<NodeVersion>* versions : {&proceedingsVersions(), &actsVersions()})
         for (const NodeVersion& v : *versions) {
-            SCOPED_TRACE(testing::Message() << v.position << " " << v.law);
+            SCOPED_TRACE(testing::Message() << v.code << " " << v.law);
             EXPECT_TRUE(v.law && *v.law && v.mark && *v.mark);
             EXPECT_TRUE(listed(v.from, v.law, v.mark));
         }

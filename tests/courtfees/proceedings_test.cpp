@@ -20,7 +20,7 @@ ProceedingsForm filled(int position, const QString& amountText, const QString& c
                        const QString& date = QStringLiteral("15.3.2010"))
 {
     ProceedingsForm form = startProceedingsForm();
-    cbtreeSPRizeniChange(form, position);
+    chooseProceedings(form, position);
     form.date = date;
     if (form.amountShown)
         form.amount = amountText;
@@ -47,7 +47,7 @@ TEST_P(ProceedingsFee, FollowsTheFeeTable)
     const FeeCase& c = GetParam();
     Calculation calc;
     RecordingMessages messages;
-    const AddOutcome out = btnRizeniPridatClick(
+    const AddOutcome out = addProceedingsRow(
         filled(c.position, QString::fromUtf8(c.amount), QString::fromUtf8(c.count)), calc, messages);
     EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
     ASSERT_TRUE(out.added);
@@ -165,14 +165,14 @@ TEST(CourtFeeProceedings, ChecksInOrderWithTheirMessages)
     RecordingMessages messages;
     ProceedingsForm form = startProceedingsForm();
 
-    btnRizeniPridatClick(form, calc, messages); // nothing chosen, no date
+    addProceedingsRow(form, calc, messages); // nothing chosen, no date
     EXPECT_TRUE(calc.isModified());
-    cbtreeSPRizeniChange(form, 2);
-    btnRizeniPridatClick(form, calc, messages); // no date, no amount
+    chooseProceedings(form, 2);
+    addProceedingsRow(form, calc, messages); // no date, no amount
     form.date = QStringLiteral("1.2.2010");
-    btnRizeniPridatClick(form, calc, messages); // no amount
-    cbtreeSPRizeniChange(form, 11);
-    btnRizeniPridatClick(form, calc, messages); // "Počet nemovitostí:" empty
+    addProceedingsRow(form, calc, messages); // no amount
+    chooseProceedings(form, 11);
+    addProceedingsRow(form, calc, messages); // "Počet nemovitostí:" empty
 
     EXPECT_EQ(messages.texts(), (QStringList{QString::fromUtf8("Zadejte typ řízení."),
                                              QString::fromUtf8("Zadejte datum."),
@@ -186,10 +186,10 @@ TEST(CourtFeeProceedings, ChecksInOrderWithTheirMessages)
     EXPECT_EQ(calc.grid(Calculation::CourtProceedings).rowCounter(), 1);
 
     // An empty hidden amount is no reason to refuse; the date text is kept as typed.
-    cbtreeSPRizeniChange(form, 14);
+    chooseProceedings(form, 14);
     form.amount.clear();
     messages.clear();
-    const AddOutcome out = btnRizeniPridatClick(form, calc, messages);
+    const AddOutcome out = addProceedingsRow(form, calc, messages);
     EXPECT_TRUE(messages.isEmpty());
     ASSERT_TRUE(out.added);
     EXPECT_EQ(calc.grid(Calculation::CourtProceedings).cell(1, 1), QStringLiteral("1.2.2010"));
@@ -200,9 +200,9 @@ TEST(CourtFeeProceedings, ADisabledButtonDoesNothing)
     Calculation calc;
     RecordingMessages messages;
     ProceedingsForm form = startProceedingsForm();
-    cbtreeSPRizeniChange(form, 51); // "opravné prostředky"
+    chooseProceedings(form, 51); // "opravné prostředky"
     form.date = QStringLiteral("1.1.2010");
-    const AddOutcome out = btnRizeniPridatClick(form, calc, messages);
+    const AddOutcome out = addProceedingsRow(form, calc, messages);
     EXPECT_FALSE(out.added);
     EXPECT_FALSE(calc.isModified());
     EXPECT_TRUE(messages.isEmpty());
@@ -213,8 +213,8 @@ TEST(CourtFeeProceedings, RowsCarryTheirCellsCountersAndSums)
     Calculation calc;
     RecordingMessages messages;
     CalcGrid& grid = calc.grid(Calculation::CourtProceedings);
-    btnRizeniPridatClick(filled(69, {}, {}, QStringLiteral("1.2.2010")), calc, messages);
-    btnRizeniPridatClick(filled(2, QStringLiteral("25000"), {}), calc, messages);
+    addProceedingsRow(filled(69, {}, {}, QStringLiteral("1.2.2010")), calc, messages);
+    addProceedingsRow(filled(2, QStringLiteral("25000"), {}), calc, messages);
     ASSERT_EQ(grid.dataRowCount(), 2);
     EXPECT_EQ(grid.rowCells(1), (QStringList{QStringLiteral("1"), QStringLiteral("1.2.2010"),
                                              QString::fromUtf8("opravné prostředky - za kasační stížnost"),
@@ -231,10 +231,10 @@ TEST(CourtFeeGrids, DeletionsRenumberResumAndLowerTheCounter)
     RecordingMessages messages;
     CalcGrid& grid = calc.grid(Calculation::CourtProceedings);
     for (int pos : {3, 9, 16})
-        btnRizeniPridatClick(filled(pos, {}, {}), calc, messages);
+        addProceedingsRow(filled(pos, {}, {}), calc, messages);
     calc.setModified(false);
 
-    EXPECT_TRUE(grdSoudniPoplatkyRizeniAutoDeleteRow(calc, 1));
+    EXPECT_TRUE(deleteProceedingsRow(calc, 1));
     EXPECT_TRUE(calc.isModified());
     EXPECT_EQ(grid.dataRowCount(), 2);
     EXPECT_EQ(grid.cell(1, 0), QStringLiteral("1"));
@@ -242,16 +242,16 @@ TEST(CourtFeeGrids, DeletionsRenumberResumAndLowerTheCounter)
     EXPECT_EQ(grid.rowCounter(), 3);
     EXPECT_EQ(grid.sumText(3), QStringLiteral("50350,00"));
 
-    EXPECT_FALSE(grdSoudniPoplatkyRizeniAutoDeleteRow(calc, 3));
-    EXPECT_TRUE(grdSoudniPoplatkyRizeniAutoDeleteRow(calc, 2));
-    EXPECT_TRUE(grdSoudniPoplatkyRizeniAutoDeleteRow(calc, 1));
+    EXPECT_FALSE(deleteProceedingsRow(calc, 3));
+    EXPECT_TRUE(deleteProceedingsRow(calc, 2));
+    EXPECT_TRUE(deleteProceedingsRow(calc, 1));
     EXPECT_EQ(grid.rowCounter(), 1);
     calc.setModified(false);
-    EXPECT_FALSE(grdSoudniPoplatkyRizeniAutoDeleteRow(calc, 1));
+    EXPECT_FALSE(deleteProceedingsRow(calc, 1));
     EXPECT_FALSE(calc.isModified());
 
     // The next addition writes row 1 again; the acts grid is untouched.
-    btnRizeniPridatClick(filled(3, {}, {}), calc, messages);
+    addProceedingsRow(filled(3, {}, {}), calc, messages);
     EXPECT_EQ(grid.cell(1, 0), QStringLiteral("1"));
     EXPECT_EQ(grid.rowCounter(), 2);
     EXPECT_EQ(calc.grid(Calculation::CourtActs).dataRowCount(), 0);

@@ -1,6 +1,7 @@
 // The two court-fee schedules: their shape, the texts as held, the values and
 // the descriptions the grid rows carry.
 #include "courtfees/schedules.h"
+#include "courtfees/scheduleversions.h"
 
 #include "testsupport.h"
 
@@ -118,4 +119,32 @@ TEST(CourtFeeSchedules, DescriptionsJoinTheAncestors)
                                 "prostřednictvím počítače"));
     EXPECT_EQ(actsSchedule().description(17),
               QString::fromUtf8("Za ověření podpisu na listině nebo jejím stejnopisu za každý podpis"));
+}
+
+// The dated versions are keyed by the outline codes of the nodes: each code
+// is the node's path in its tree (the 1-based place among its siblings, root
+// first), no two nodes share one, and every version names a node that exists
+// and can be chosen.
+TEST(Schedules, VersionsNameTheirNodesByOutlineCode)
+{
+    const struct {
+        const ChoiceTree* tree;
+        const QList<NodeVersion>* versions;
+    } schedules[] = {{&proceedingsSchedule(), &proceedingsVersions()}, {&actsSchedule(), &actsVersions()}};
+    for (const auto& s : schedules) {
+        QStringList codes;
+        for (int p = 0; p < s.tree->size(); ++p) {
+            QStringList path;
+            for (int n = p; n >= 0; n = s.tree->node(n).parent)
+                path.prepend(QString::number(s.tree->children(s.tree->node(n).parent).indexOf(n) + 1));
+            EXPECT_EQ(s.tree->node(p).outline, path.join(QLatin1Char('.'))) << p;
+            codes << s.tree->node(p).outline;
+        }
+        EXPECT_EQ(codes.removeDuplicates(), 0);
+        for (const NodeVersion& v : *s.versions) {
+            const int p = int(codes.indexOf(QString::fromUtf8(v.code)));
+            EXPECT_GE(p, 0) << v.code;
+            EXPECT_FALSE(s.tree->isCategory(p)) << v.code;
+        }
+    }
 }

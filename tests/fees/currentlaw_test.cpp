@@ -100,7 +100,7 @@ TEST(FeesCurrentLaw, TypedTariffValuesKeepTheirLimits)
     EXPECT_EQ(typedTariffValue(capped, 500001), 500000); // § 9a(1): at most 500 000
     const TariffValueRule betweenBusinesses = tariffValueSourceAt(38, d("01.01.2025"))->rule;
     EXPECT_EQ(typedTariffValue(betweenBusinesses, 2000000), 2000000); // § 9a(3): no cap
-    const TariffValueRule damages = tariffValueSourceAt(pos::DamagesCivil, d("01.01.2025"))->rule;
+    const TariffValueRule damages = tariffValueSourceAt(positionOfCode(tariffTree(), QStringLiteral("1.1.4")), d("01.01.2025"))->rule;
     EXPECT_EQ(typedTariffValue(damages, 3000), 10000);
 }
 
@@ -109,15 +109,17 @@ TEST(FeesCurrentLaw, TypedTariffValuesKeepTheirLimits)
 TEST(FeesCurrentLaw, EveryTariffRowNamesItsLawAndMark)
 {
     QList<int> dated;
-    for (const TariffValueChange& c : tariffValueChanges()) {
-        dated += c.positions;
-        for (const auto& row : c.values.rows()) {
-            EXPECT_TRUE(row.law && *row.law) << c.provision;
-            EXPECT_TRUE(row.mark && *row.mark) << c.provision;
+    for (const TariffValueChange* c : tariffValueChanges()) {
+        dated += tariffPositionsOf(*c);
+        for (const auto& row : c->values.rows()) {
+            EXPECT_TRUE(row.law && *row.law) << c->provision;
+            EXPECT_TRUE(row.mark && *row.mark) << c->provision;
         }
     }
-    for (int p = kFirstAddedTariffPosition; p < tariffTree().size(); ++p)
-        EXPECT_TRUE(dated.contains(p)) << p;
+    for (int p = 0; p < tariffTree().size(); ++p)
+        if (tariffMatterAt(p)->addedLater()) {
+            EXPECT_TRUE(dated.contains(p)) << p;
+        }
     for (const LawTable& t : lawTables())
         for (const LawTableRow& r : t.rows)
             if (r.from.isValid() && r.from >= QDate(2013, 1, 1)) {
@@ -162,9 +164,9 @@ TEST(FeesCurrentLaw, TheAnnulledGuardianItemWarnsAndAddsNothingFromTheFindingsDa
         RecordingMessages messages;
         TariffForm f;
         resetTariffForm(f);
-        cbTreeOAChange(f, kAnnulledGuardianPosition);
+        chooseTariffItem(f, positionOfCode(tariffTree(), QString::fromUtf8(kAnnulledGuardianCode)));
         f.date = QString::fromLatin1(date);
-        const AddResult r = btnOdmenaAdvokataTarifPridatClick(f, calc, messages);
+        const AddResult r = addTariffRow(f, calc, messages);
         EXPECT_EQ(r.added, !annulled) << date;
         EXPECT_EQ(messages.isEmpty(), !annulled) << date;
         if (annulled) {
@@ -179,11 +181,11 @@ TEST(FeesCurrentLaw, A2026ActOfUndeterminedValueCarriesTheCurrentValueAndVat)
     RecordingMessages messages;
     TariffForm f;
     resetTariffForm(f);
-    cbTreeOAChange(f, 36);
+    chooseTariffItem(f, 36);
     f.date = QStringLiteral("1.6.2026");
-    ASSERT_TRUE(dtpOADateChange(f));
+    ASSERT_TRUE(changeTariffDate(f));
     EXPECT_EQ(f.expenses, QStringLiteral("450"));
-    ASSERT_TRUE(btnOdmenaAdvokataTarifPridatClick(f, calc, messages).added);
+    ASSERT_TRUE(addTariffRow(f, calc, messages).added);
     // 30 000 lies on the line over 10 000: 1 500 + 40 × 20 started thousands = 2 300.
     const QStringList cells = cellsOf(calc.grid(Calculation::TariffFees), 1);
     EXPECT_EQ(cells.mid(2, 6), (QStringList{amt("30 000,00"), amt("2 300,00"), "450,00", amt("2 750,00"), "577,50",
@@ -198,9 +200,9 @@ TEST(FeesCurrentLaw, TheFlatFeeAfterTheDecreeWasAnnulledIsAddedWithAWarning)
         RecordingMessages messages;
         FlatForm f;
         resetFlatForm(f);
-        cbTreeOA2Change(f, 2);
+        chooseFlatItem(f, 2);
         f.date = QString::fromLatin1(date);
-        EXPECT_TRUE(btnOdmenaAdvokataTarifPridat2Click(f, calc, messages).added) << date;
+        EXPECT_TRUE(addFlatRow(f, calc, messages).added) << date;
         EXPECT_EQ(messages.isEmpty(), !annulled) << date;
         if (annulled) {
             EXPECT_EQ(messages.lastText(), flatDecreeAnnulledWarning());
@@ -238,18 +240,18 @@ AddedRow addTariff(const TariffAdd& a)
     RecordingMessages messages;
     TariffForm f;
     resetTariffForm(f);
-    rgOdmenaAdvokataTarifClick(f, a.kind);
+    chooseTariffKind(f, a.kind);
     f.date = QString::fromLatin1(a.date);
-    dtpOADateChange(f);
+    changeTariffDate(f);
     if (a.matter >= 0)
-        cbTreeOAChange(f, a.matter);
+        chooseTariffItem(f, a.matter);
     AddedRow out;
     out.expensesProposed = f.expenses;
     f.value = QString::fromLatin1(a.amount);
     f.persons = QString::fromLatin1(a.persons);
     f.smallClaimStage = a.stage;
     f.correction = QString::fromLatin1(a.correction);
-    const AddResult r = btnOdmenaAdvokataTarifPridatClick(f, calc, messages);
+    const AddResult r = addTariffRow(f, calc, messages);
     out.added = r.added;
     out.messages = messages.texts();
     if (r.added) {
@@ -375,13 +377,13 @@ TEST(FeesCurrentLaw, TheDateDecidesWhetherAMatterTakesTheAmount)
     // amount claimed (at most 500 000) from 2025.
     TariffForm f;
     resetTariffForm(f);
-    cbTreeOAChange(f, 15);
+    chooseTariffItem(f, 15);
     EXPECT_FALSE(f.valueEnabled);
     f.date = QStringLiteral("01.01.2025");
-    dtpOADateChange(f);
+    changeTariffDate(f);
     EXPECT_TRUE(f.valueEnabled);
     f.date = QStringLiteral("31.12.2024");
-    dtpOADateChange(f);
+    changeTariffDate(f);
     EXPECT_FALSE(f.valueEnabled);
 
     EXPECT_EQ(addTariff({ActsKind, "01.01.2025", 15}).messages, QStringList{QString::fromUtf8("Zadejte částku.")});

@@ -19,18 +19,18 @@ TEST(FlatForm, ResetAndTheStatesOfTheChoice)
     EXPECT_EQ(f.other, "0");
     EXPECT_FALSE(f.expensesShown);
 
-    cbTreeOA2Change(f, 0); // a category
+    chooseFlatItem(f, 0); // a category
     EXPECT_FALSE(f.addEnabled);
     EXPECT_FALSE(f.dateEnabled);
     EXPECT_FALSE(f.noteEnabled);
     EXPECT_FALSE(f.correctionEnabled);
-    cbTreeOA2Change(f, 35);
+    chooseFlatItem(f, 35);
     EXPECT_TRUE(f.addEnabled);
     EXPECT_TRUE(f.expensesShown);
     EXPECT_FALSE(f.valueEnabled);
     for (int p = 0; p < flatTree().size(); ++p) {
         SCOPED_TRACE(p);
-        cbTreeOA2Change(f, p);
+        chooseFlatItem(f, p);
         EXPECT_EQ(f.valueEnabled, p == 9 || p == 10 || p == 27 || p == 31);
         EXPECT_EQ(f.expensesShown, p == 35);
         EXPECT_EQ(f.addEnabled, !flatTree().isCategory(p));
@@ -63,11 +63,11 @@ TEST(FlatForm, RefusalsInTheirOrder)
         FlatForm f;
         resetFlatForm(f);
         if (c.item >= 0)
-            cbTreeOA2Change(f, c.item);
+            chooseFlatItem(f, c.item);
         f.date = c.date;
         f.value = c.value;
         f.correction = c.correction;
-        const AddResult r = btnOdmenaAdvokataTarifPridat2Click(f, calc, messages);
+        const AddResult r = addFlatRow(f, calc, messages);
         EXPECT_FALSE(r.added);
         EXPECT_TRUE(calc.isModified());
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
@@ -81,10 +81,10 @@ TEST(FlatForm, AmountThatIsNotANumberStopsWithTheConversionError)
     Calculation calc;
     RecordingMessages messages;
     FlatForm f;
-    cbTreeOA2Change(f, 27);
+    chooseFlatItem(f, 27);
     f.date = "1.1.2010";
     f.value = "1 000 Kč";
-    EXPECT_FALSE(btnOdmenaAdvokataTarifPridat2Click(f, calc, messages).added);
+    EXPECT_FALSE(addFlatRow(f, calc, messages).added);
     EXPECT_EQ(messages.texts(), QStringList{"'1 000 Kč' is not a valid floating point value"});
     EXPECT_EQ(calc.grid(Calculation::FlatFees).rowCounter(), 1);
 }
@@ -129,14 +129,14 @@ TEST(FlatForm, Rows)
         RecordingMessages messages;
         FlatForm f;
         resetFlatForm(f);
-        cbTreeOA2Change(f, c.item);
+        chooseFlatItem(f, c.item);
         f.date = c.date;
         f.value = c.value;
         f.correction = c.correction;
         f.acts = c.acts;
         f.other = c.other;
         f.note = "n";
-        const AddResult r = btnOdmenaAdvokataTarifPridat2Click(f, calc, messages);
+        const AddResult r = addFlatRow(f, calc, messages);
         EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
         ASSERT_TRUE(r.added);
         const QStringList cells = cellsOf(calc.grid(Calculation::FlatFees), 1);
@@ -151,10 +151,10 @@ TEST(FlatForm, DeletionKeepsTheTotals)
     Calculation calc;
     RecordingMessages messages;
     FlatForm f;
-    cbTreeOA2Change(f, 21);
+    chooseFlatItem(f, 21);
     f.date = "1.1.2010";
-    ASSERT_TRUE(btnOdmenaAdvokataTarifPridat2Click(f, calc, messages).added);
-    ASSERT_EQ(btnOdmenaAdvokataTarifPridat2Click(f, calc, messages).row, 2);
+    ASSERT_TRUE(addFlatRow(f, calc, messages).added);
+    ASSERT_EQ(addFlatRow(f, calc, messages).row, 2);
     CalcGrid& grid = calc.grid(Calculation::FlatFees);
     calc.setModified(false);
     EXPECT_TRUE(deleteFlatRow(calc, 2));

@@ -23,11 +23,11 @@ TEST(LostTimeForm, ResetHidesBothAndTheChoiceShowsOne)
     EXPECT_EQ(f.value, "kept");
     EXPECT_EQ(f.item, -1);
 
-    cbTreeNahradaChange(f, 0);
+    chooseLostTimeItem(f, 0);
     EXPECT_TRUE(f.countShown);
     EXPECT_FALSE(f.valueShown);
     EXPECT_EQ(f.countLabel, QStringLiteral("Počet započatých půlhodin"));
-    cbTreeNahradaChange(f, 2);
+    chooseLostTimeItem(f, 2);
     EXPECT_FALSE(f.countShown);
     EXPECT_TRUE(f.valueShown);
 }
@@ -56,11 +56,11 @@ TEST(LostTimeForm, RefusalsInTheirOrder)
         LostTimeForm f;
         resetLostTimeForm(f);
         if (c.item >= 0)
-            cbTreeNahradaChange(f, c.item);
+            chooseLostTimeItem(f, c.item);
         f.date = c.date;
         f.value = c.value;
         f.count = c.count;
-        const AddResult r = btnNPCAddClick(f, calc, messages);
+        const AddResult r = addLostTimeRow(f, calc, messages);
         EXPECT_FALSE(r.added);
         EXPECT_TRUE(calc.isModified());
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
@@ -90,12 +90,12 @@ TEST(LostTimeForm, Rows)
         RecordingMessages messages;
         LostTimeForm f;
         resetLostTimeForm(f);
-        cbTreeNahradaChange(f, c.item);
+        chooseLostTimeItem(f, c.item);
         f.date = c.date;
         f.value = c.value;
         f.count = c.count;
         f.note = "n";
-        const AddResult r = btnNPCAddClick(f, calc, messages);
+        const AddResult r = addLostTimeRow(f, calc, messages);
         EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
         ASSERT_TRUE(r.added);
         const QStringList cells = cellsOf(calc.grid(Calculation::LostTime), 1);
@@ -111,11 +111,11 @@ TEST(LostTimeForm, VatTotalAfterTheFirstDeletion)
     Calculation calc;
     RecordingMessages messages;
     LostTimeForm f;
-    cbTreeNahradaChange(f, 0);
+    chooseLostTimeItem(f, 0);
     f.date = "1.1.2010";
     f.count = "1";
-    btnNPCAddClick(f, calc, messages);
-    btnNPCAddClick(f, calc, messages);
+    addLostTimeRow(f, calc, messages);
+    addLostTimeRow(f, calc, messages);
     CalcGrid& grid = calc.grid(Calculation::LostTime);
     EXPECT_TRUE(grid.sumText(4).isEmpty());
     EXPECT_EQ(grid.sumText(5), "240,00");

@@ -119,8 +119,8 @@ TEST(FlatScale, TypedDecimalsAreExact)
 
 TEST(FeeDates, TariffAndVatChangeOnTheirFirstDay)
 {
-    EXPECT_EQ(fees::tariffPeriodAt(kBefore2006).valueColumn, &fees::TariffValue::valueBefore);
-    EXPECT_EQ(fees::tariffPeriodAt(kFrom2006).valueColumn, &fees::TariffValue::valueFrom);
+    EXPECT_EQ(fees::tariffPeriodAt(kBefore2006).tariffScale.front().fixed, 250);
+    EXPECT_EQ(fees::tariffPeriodAt(kFrom2006).tariffScale.front().fixed, 300);
     EXPECT_EQ(fees::cashExpensesPerActAt(kBefore2006), 75);
     EXPECT_EQ(fees::cashExpensesPerActAt(kFrom2006), 300);
     EXPECT_EQ(fees::lostTimePerHalfHourAt(kBefore2006), 50);

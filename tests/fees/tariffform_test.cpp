@@ -18,14 +18,14 @@ protected:
     // expenses), then the matter.
     void choose(int kind, const QString& date, int matter = -1)
     {
-        rgOdmenaAdvokataTarifClick(form, kind);
+        chooseTariffKind(form, kind);
         form.date = date;
-        dtpOADateChange(form);
+        changeTariffDate(form);
         if (matter >= 0)
-            cbTreeOAChange(form, matter);
+            chooseTariffItem(form, matter);
     }
 
-    AddResult add() { return btnOdmenaAdvokataTarifPridatClick(form, calc, messages); }
+    AddResult add() { return addTariffRow(form, calc, messages); }
     CalcGrid& grid() { return calc.grid(Calculation::TariffFees); }
 
     TariffForm form;
@@ -39,7 +39,7 @@ TEST_F(TariffFormTest, ResetState)
     form.expenses = "1";
     form.input = "x";
     form.matter = 3;
-    rgOdmenaAdvokataTarifClick(form, PropertyKind);
+    chooseTariffKind(form, PropertyKind);
     resetTariffForm(form);
     EXPECT_EQ(form.kind, ActsKind);
     EXPECT_EQ(form.matter, -1);
@@ -54,17 +54,17 @@ TEST_F(TariffFormTest, ResetState)
 TEST_F(TariffFormTest, KindSwitchShowsTheirInputsAndClearsTheTypedNumber)
 {
     choose(ActsKind, "1.1.2010", 3);
-    rgOdmenaAdvokataTarifClick(form, PropertyKind);
+    chooseTariffKind(form, PropertyKind);
     EXPECT_FALSE(form.treeVisible);
     EXPECT_TRUE(form.inputVisible);
     EXPECT_EQ(form.inputLabel, QStringLiteral("Roční příjem"));
     EXPECT_FALSE(form.valueVisible);
     form.input = "50000";
-    rgOdmenaAdvokataTarifClick(form, SignaturesKind);
+    chooseTariffKind(form, SignaturesKind);
     EXPECT_EQ(form.inputLabel, QStringLiteral("Počet ověřovaných podpisů"));
     EXPECT_TRUE(form.input.isEmpty());
     form.input = "3";
-    rgOdmenaAdvokataTarifClick(form, ActsKind);
+    chooseTariffKind(form, ActsKind);
     EXPECT_TRUE(form.input.isEmpty());
     EXPECT_TRUE(form.inputLabel.isEmpty());
     EXPECT_TRUE(form.treeVisible);
@@ -75,13 +75,13 @@ TEST_F(TariffFormTest, KindSwitchShowsTheirInputsAndClearsTheTypedNumber)
 
 TEST_F(TariffFormTest, CategoriesDisableTheInputsAndOnlySomeMattersTakeAnAmount)
 {
-    cbTreeOAChange(form, 0); // "civilní věci"
+    chooseTariffItem(form, 0); // "civilní věci"
     EXPECT_FALSE(form.dateEnabled);
     EXPECT_FALSE(form.noteEnabled);
     EXPECT_FALSE(form.correctionEnabled);
     EXPECT_FALSE(form.addEnabled);
     for (int p = 0; p < tariffTree().size(); ++p) {
-        cbTreeOAChange(form, p);
+        chooseTariffItem(form, p);
         SCOPED_TRACE(p);
         EXPECT_EQ(form.addEnabled, !tariffTree().isCategory(p));
         // Without a date: the matters of 2006 by the law of 2006, the added
@@ -93,12 +93,12 @@ TEST_F(TariffFormTest, CategoriesDisableTheInputsAndOnlySomeMattersTakeAnAmount)
 
 TEST_F(TariffFormTest, OtherKindsCanAddAfterACategoryWasChosen)
 {
-    cbTreeOAChange(form, 16);
+    chooseTariffItem(form, 16);
     ASSERT_FALSE(form.addEnabled);
-    rgOdmenaAdvokataTarifClick(form, PropertyKind);
+    chooseTariffKind(form, PropertyKind);
     EXPECT_TRUE(form.addEnabled);
     EXPECT_TRUE(form.dateEnabled);
-    rgOdmenaAdvokataTarifClick(form, ActsKind);
+    chooseTariffKind(form, ActsKind);
     EXPECT_FALSE(form.addEnabled); // the category is still chosen
     EXPECT_FALSE(form.dateEnabled);
 }
@@ -107,15 +107,15 @@ TEST_F(TariffFormTest, DateProposesTheCashExpenses)
 {
     form.expenses = "999";
     form.date = "1.9.2006";
-    EXPECT_TRUE(dtpOADateChange(form));
+    EXPECT_TRUE(changeTariffDate(form));
     EXPECT_EQ(form.expenses, "300");
     form.date = "31.08.2006";
-    EXPECT_TRUE(dtpOADateChange(form));
+    EXPECT_TRUE(changeTariffDate(form));
     EXPECT_EQ(form.expenses, "75");
     form.date = "31.02.2006";
-    EXPECT_FALSE(dtpOADateChange(form));
+    EXPECT_FALSE(changeTariffDate(form));
     form.date = "";
-    EXPECT_FALSE(dtpOADateChange(form));
+    EXPECT_FALSE(changeTariffDate(form));
     EXPECT_EQ(form.expenses, "75");
 }
 
@@ -153,14 +153,14 @@ TEST_F(TariffFormTest, RefusalsInTheirOrder)
         RecordingMessages recorded;
         TariffForm f;
         resetTariffForm(f);
-        rgOdmenaAdvokataTarifClick(f, c.kind);
+        chooseTariffKind(f, c.kind);
         if (c.matter >= 0)
-            cbTreeOAChange(f, c.matter);
+            chooseTariffItem(f, c.matter);
         f.date = c.date;
         f.value = c.value;
         f.input = c.input;
         f.correction = c.correction;
-        const AddResult r = btnOdmenaAdvokataTarifPridatClick(f, fresh, recorded);
+        const AddResult r = addTariffRow(f, fresh, recorded);
         EXPECT_FALSE(r.added);
         EXPECT_TRUE(fresh.isModified()); // also a refused input marks the calculation
         ASSERT_EQ(recorded.entries().size(), 1);
@@ -258,18 +258,18 @@ TEST_F(TariffFormTest, Rows)
         RecordingMessages recorded;
         TariffForm f;
         resetTariffForm(f);
-        rgOdmenaAdvokataTarifClick(f, c.kind);
+        chooseTariffKind(f, c.kind);
         f.date = QString::fromUtf8(c.date);
-        dtpOADateChange(f);
+        changeTariffDate(f);
         if (c.matter >= 0)
-            cbTreeOAChange(f, c.matter);
+            chooseTariffItem(f, c.matter);
         f.value = QString::fromUtf8(c.value);
         f.input = QString::fromUtf8(c.input);
         f.correction = QString::fromUtf8(c.correction);
         if (c.expenses)
             f.expenses = QString::fromUtf8(c.expenses);
         f.note = "n";
-        const AddResult r = btnOdmenaAdvokataTarifPridatClick(f, fresh, recorded);
+        const AddResult r = addTariffRow(f, fresh, recorded);
         EXPECT_TRUE(recorded.isEmpty()) << recorded.lastText().toStdString();
         ASSERT_TRUE(r.added);
         EXPECT_EQ(r.row, 1);

@@ -4,8 +4,6 @@
 
 namespace {
 
-using fees::FeeTree;
-
 TEST(FeeTrees, SizesAndOutlines)
 {
     EXPECT_EQ(fees::tariffTree().size(), 56); // 37 of 2006, then the matters added since
@@ -114,71 +112,92 @@ TEST(FeeTrees, AddedMattersCloseTheirBranchesAndKeepTheOldPositions)
     EXPECT_EQ(tree.node(47).outline, QStringLiteral("1.2.13"));
     EXPECT_EQ(tree.node(55).outline, QStringLiteral("4.11"));
     EXPECT_EQ(tree.node(36).outline, QStringLiteral("6")); // the old tree is untouched
-    for (int p = fees::kFirstAddedTariffPosition; p < tree.size(); ++p)
-        EXPECT_LE(tree.node(p).text.size(), ChoiceTree::kMaxTextLength) << p; // none is cut
+    for (int p = 0; p < tree.size(); ++p)
+        if (fees::tariffMatterAt(p)->addedLater()) {
+            EXPECT_GE(p, 37) << p; // after the tree of 2006
+            EXPECT_LE(tree.node(p).text.size(), ChoiceTree::kMaxTextLength) << p; // none is cut
+        }
 }
 
-TEST(TariffValueTable, AgreesWithTheTrees)
+// The code of every node is its path in the tree as the tree is shown: the
+// 1-based place among its siblings of each node from the root down. A code
+// that disagreed would key a value to another node than the one the user sees.
+TEST(FeeTrees, CodesAreThePathsOfTheNodes)
 {
-    const auto& table = fees::TariffValueTable();
-    ASSERT_EQ(table.size(), 72u);
-    struct Tree {
-        FeeTree id;
-        const ChoiceTree* tree;
-    };
-    for (const Tree& t : {Tree{FeeTree::Tariff, &fees::tariffTree()}, Tree{FeeTree::Flat, &fees::flatTree()}}) {
-        for (int p = 0; p < t.tree->size(); ++p) {
-            SCOPED_TRACE(p);
-            const int index = fees::tariffValueIndex(t.id, p);
-            if ((t.id == FeeTree::Flat && p == fees::pos::CashExpenses)
-                || (t.id == FeeTree::Tariff && p >= fees::kFirstAddedTariffPosition)) {
-                EXPECT_EQ(index, -1);
-                continue;
-            }
-            ASSERT_GE(index, 0);
-            const int nodeValue = t.tree->node(p).value;
-            const fees::TariffValue& v = table[size_t(index)];
-            if (nodeValue > 0) {
-                EXPECT_EQ(v.valueFrom, nodeValue);
-            } else if (nodeValue == 0) {
-                EXPECT_EQ(v.valueFrom, 0);
-                EXPECT_EQ(v.valueBefore, 0);
-            } else if (t.id == FeeTree::Tariff && (p == 16 || p == 17)) {
-                EXPECT_EQ(v.valueFrom, 0); // never filled
-                EXPECT_EQ(v.valueBefore, 0);
-            } else {
-                EXPECT_EQ(v.valueFrom, -1);
-                EXPECT_EQ(v.valueBefore, -1);
-            }
+    for (const ChoiceTree* tree : {&fees::tariffTree(), &fees::flatTree(), &fees::lostTimeTree()}) {
+        QStringList seen;
+        for (int p = 0; p < tree->size(); ++p) {
+            QStringList path;
+            for (int n = p; n >= 0; n = tree->node(n).parent)
+                path.prepend(QString::number(tree->children(tree->node(n).parent).indexOf(n) + 1));
+            const QString code = path.join(QLatin1Char('.'));
+            EXPECT_EQ(tree->node(p).outline, code) << p;
+            EXPECT_FALSE(seen.contains(code)) << code.toStdString();
+            seen << code;
+            EXPECT_EQ(fees::positionOfCode(*tree, code), p);
+        }
+        EXPECT_EQ(fees::positionOfCode(*tree, QStringLiteral("9.9.9")), -1);
+    }
+}
+
+// The mark of a node, not its value, makes it a category; the listed value
+// of an item is its value under the tariff of 1 September 2006 (or on the
+// first day of a matter added since).
+TEST(FeeTrees, NodesCarryTheirMarkAndListedValue)
+{
+    const ChoiceTree& tariff = fees::tariffTree();
+    ASSERT_EQ(fees::tariffMatters().size(), tariff.size());
+    for (int p = 0; p < tariff.size(); ++p) {
+        const fees::TariffMatter& m = fees::tariffMatters().at(p);
+        EXPECT_EQ(QString::fromUtf8(m.code), tariff.node(p).outline);
+        EXPECT_EQ(m.isCategory(), tariff.isCategory(p)) << p;
+        EXPECT_EQ(m.isCategory(), m.values.rows().isEmpty() && !m.change) << p; // an item has a value
+    }
+    const ChoiceTree& flat = fees::flatTree();
+    ASSERT_EQ(fees::flatProceedings().size(), flat.size());
+    for (int p = 0; p < flat.size(); ++p) {
+        const fees::FlatProceeding& f = fees::flatProceedings().at(p);
+        EXPECT_EQ(f.isCategory(), flat.isCategory(p)) << p;
+        EXPECT_EQ(f.kind == fees::FlatKind::Fixed, !f.values.rows().isEmpty()) << p;
+        if (f.kind == fees::FlatKind::Fixed) {
+            EXPECT_EQ(flat.node(p).value, fees::flatValueAt(p, QDate(2006, 9, 1))) << p;
         }
     }
-    EXPECT_EQ(fees::tariffValueIndex(FeeTree::Flat, 0), 37);
-    EXPECT_EQ(fees::tariffValueIndex(FeeTree::Flat, 34), 71);
+    EXPECT_EQ(fees::flatProceedingAt(35)->kind, fees::FlatKind::CashExpenses);
+    EXPECT_EQ(fees::flatProceedingAt(31)->kind, fees::FlatKind::HalfScale);
+    EXPECT_EQ(fees::flatProceedingAt(36), nullptr);
+    EXPECT_EQ(fees::tariffMatterAt(-1), nullptr);
+    EXPECT_EQ(fees::lostTimeItemAt(0)->kind, fees::LostTimeKind::TravelTime);
 }
 
 TEST(TariffValueTable, ValueForTheDateOfTheAct)
 {
     const QDate before{2006, 8, 31};
     const QDate from{2006, 9, 1};
+    enum class Tree { Tariff, Flat };
     struct Case {
-        FeeTree tree;
+        Tree tree;
         int position;
+        const char* code;
         int before;
         int from;
     };
     const Case cases[] = {
-        {FeeTree::Tariff, 3, 10000, 25000},   {FeeTree::Tariff, 4, 30000, 50000},
-        {FeeTree::Tariff, 7, 500, 1000},      {FeeTree::Tariff, 12, 0, 500},
-        {FeeTree::Tariff, 18, 500, 500},      {FeeTree::Tariff, 30, 1000, 5000},
-        {FeeTree::Tariff, 36, 1000, 5000},    {FeeTree::Flat, 2, 12500, 25000},
-        {FeeTree::Flat, 4, 0, 15000},         {FeeTree::Flat, 16, 3800, 6000},
-        {FeeTree::Flat, 26, 750, 1000},       {FeeTree::Flat, 34, 2500, 4000},
-        {FeeTree::Flat, 35, 0, 0},            // "hotové výdaje" has no entry
+        {Tree::Tariff, 3, "1.1.2", 10000, 25000}, {Tree::Tariff, 4, "1.1.3", 30000, 50000},
+        {Tree::Tariff, 7, "1.2.1", 500, 1000},    {Tree::Tariff, 12, "1.2.6", 0, 500},
+        {Tree::Tariff, 18, "2.1.1", 500, 500},    {Tree::Tariff, 30, "4.1", 1000, 5000},
+        {Tree::Tariff, 36, "6", 1000, 5000},      {Tree::Flat, 2, "1.1.1", 12500, 25000},
+        {Tree::Flat, 4, "1.1.3", 0, 15000},       {Tree::Flat, 16, "1.5.3", 3800, 6000},
+        {Tree::Flat, 26, "3.3.1", 750, 1000},     {Tree::Flat, 34, "5.2", 2500, 4000},
+        {Tree::Flat, 35, "6", 0, 0},              // "hotové výdaje" has no value of its own
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.position);
-        EXPECT_EQ(fees::TariffValueFor(c.tree, c.position, before), c.before);
-        EXPECT_EQ(fees::TariffValueFor(c.tree, c.position, from), c.from);
+        SCOPED_TRACE(c.code);
+        const ChoiceTree& tree = c.tree == Tree::Tariff ? fees::tariffTree() : fees::flatTree();
+        ASSERT_EQ(fees::positionOfCode(tree, QString::fromUtf8(c.code)), c.position);
+        const auto valueAt = c.tree == Tree::Tariff ? &fees::tariffValueAt : &fees::flatValueAt;
+        EXPECT_EQ(valueAt(c.position, before), c.before);
+        EXPECT_EQ(valueAt(c.position, from), c.from);
     }
 }
 

@@ -71,7 +71,7 @@ QWidget* CourtFeesPage::buildProceedingsPage()
     m_cbtreeSPRizeni->setTree(&courtfees::proceedingsSchedule());
     m_cbtreeSPRizeni->setDropDownSize(QSize(700, 300));
     layout->addWidget(m_cbtreeSPRizeni);
-    connect(m_cbtreeSPRizeni, &TreeComboBox::positionChosen, this, &CourtFeesPage::cbtreeSPRizeniChange);
+    connect(m_cbtreeSPRizeni, &TreeComboBox::positionChosen, this, &CourtFeesPage::chooseProceedings);
 
     auto* inputs = new QGridLayout;
     m_dtpSP1 = new DatePicker(page);
@@ -92,13 +92,13 @@ QWidget* CourtFeesPage::buildProceedingsPage()
     inputs->addWidget(m_btnRizeniPridat, 1, 4);
     inputs->setColumnStretch(3, 1);
     layout->addLayout(inputs);
-    connect(m_btnRizeniPridat, &QPushButton::clicked, this, &CourtFeesPage::btnRizeniPridatClick);
+    connect(m_btnRizeniPridat, &QPushButton::clicked, this, &CourtFeesPage::addProceedingsRow);
 
     auto* splitter = new QSplitter(Qt::Vertical, page);
     m_grdSoudniPoplatkyRizeni =
         gridView(m_context.calc, Calculation::CourtProceedings, "grdSoudniPoplatkyRizeni", splitter);
     connect(m_grdSoudniPoplatkyRizeni, &CalcGridView::deleteRequested, this, [this](int row) {
-        if (courtfees::grdSoudniPoplatkyRizeniAutoDeleteRow(m_context.calc, row))
+        if (courtfees::deleteProceedingsRow(m_context.calc, row))
             m_grdSoudniPoplatkyRizeni->fitRowHeights();
     });
     auto* notePane = new QWidget(splitter);
@@ -129,7 +129,7 @@ QWidget* CourtFeesPage::buildActsPage()
     m_cbtreeSPUkony->setTree(&courtfees::actsSchedule());
     m_cbtreeSPUkony->setDropDownSize(QSize(700, 300));
     layout->addWidget(m_cbtreeSPUkony);
-    connect(m_cbtreeSPUkony, &TreeComboBox::positionChosen, this, &CourtFeesPage::cbtreeSPUkonyChange);
+    connect(m_cbtreeSPUkony, &TreeComboBox::positionChosen, this, &CourtFeesPage::chooseAct);
 
     auto* inputs = new QGridLayout;
     m_dtpSP2 = new DatePicker(page);
@@ -146,11 +146,11 @@ QWidget* CourtFeesPage::buildActsPage()
     inputs->addWidget(m_btnUkonyPridat, 1, 3);
     inputs->setColumnStretch(2, 1);
     layout->addLayout(inputs);
-    connect(m_btnUkonyPridat, &QPushButton::clicked, this, &CourtFeesPage::btnUkonyPridatClick);
+    connect(m_btnUkonyPridat, &QPushButton::clicked, this, &CourtFeesPage::addActRow);
 
     m_grdSoudniPoplatkyUkony = gridView(m_context.calc, Calculation::CourtActs, "grdSoudniPoplatkyUkony", page);
     connect(m_grdSoudniPoplatkyUkony, &CalcGridView::deleteRequested, this, [this](int row) {
-        if (courtfees::grdSoudniPoplatkyUkonyAutoDeleteRow(m_context.calc, row))
+        if (courtfees::deleteActRow(m_context.calc, row))
             m_grdSoudniPoplatkyUkony->fitRowHeights();
     });
     layout->addWidget(m_grdSoudniPoplatkyUkony, 1);
@@ -278,34 +278,34 @@ void CourtFeesPage::applyActsForm(const courtfees::ActsForm& f, bool texts)
     m_edSPPoznamka2->setText(f.note);
 }
 
-void CourtFeesPage::cbtreeSPRizeniChange(int position)
+void CourtFeesPage::chooseProceedings(int position)
 {
     courtfees::ProceedingsForm f = proceedingsForm();
-    courtfees::cbtreeSPRizeniChange(f, position);
+    courtfees::chooseProceedings(f, position);
     applyProceedingsForm(f, false);
 }
 
-void CourtFeesPage::cbtreeSPUkonyChange(int position)
+void CourtFeesPage::chooseAct(int position)
 {
     courtfees::ActsForm f = actsForm();
-    courtfees::cbtreeSPUkonyChange(f, position);
+    courtfees::chooseAct(f, position);
     applyActsForm(f, false);
 }
 
-void CourtFeesPage::btnRizeniPridatClick()
+void CourtFeesPage::addProceedingsRow()
 {
     const courtfees::AddOutcome out =
-        courtfees::btnRizeniPridatClick(proceedingsForm(), m_context.calc, m_context.messages);
+        courtfees::addProceedingsRow(proceedingsForm(), m_context.calc, m_context.messages);
     if (out.amountText)
         m_edRizeniCastka->setText(*out.amountText);
     if (out.added)
         m_grdSoudniPoplatkyRizeni->fitRowHeights();
 }
 
-void CourtFeesPage::btnUkonyPridatClick()
+void CourtFeesPage::addActRow()
 {
     const courtfees::AddOutcome out =
-        courtfees::btnUkonyPridatClick(actsForm(), m_context.calc, m_context.messages);
+        courtfees::addActRow(actsForm(), m_context.calc, m_context.messages);
     if (out.added)
         m_grdSoudniPoplatkyUkony->fitRowHeights();
 }

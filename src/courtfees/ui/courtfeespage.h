@@ -43,14 +43,14 @@ public:
     courtfees::ActsForm actsForm() const;
 
     // The two buttons, as a click would run them.
-    void btnRizeniPridatClick();
-    void btnUkonyPridatClick();
+    void addProceedingsRow();
+    void addActRow();
 
 private:
     QWidget* buildProceedingsPage();
     QWidget* buildActsPage();
-    void cbtreeSPRizeniChange(int position);
-    void cbtreeSPUkonyChange(int position);
+    void chooseProceedings(int position);
+    void chooseAct(int position);
     void pagerSoudniPoplatkyChange(int index);
     // Shows the form's enabling, visibility and labels (and with `texts`
     // its texts and choice too).

@@ -110,7 +110,7 @@ QWidget* FeesPage::buildTariffPage()
     layout->addWidget(m_rgOdmenaAdvokataTarif);
     connect(m_rgButtons, &QButtonGroup::idToggled, this, [this](int kind, bool checked) {
         if (checked && !m_showing)
-            rgOdmenaAdvokataTarifClick(kind);
+            chooseTariffKind(kind);
     });
 
     // The tree and the income or count edit take the same place.
@@ -130,7 +130,7 @@ QWidget* FeesPage::buildTariffPage()
     choice->addWidget(m_edOdmenaAdvokataTarif, 1, 0, Qt::AlignLeft);
     choice->addWidget(m_cbOA14b, 1, 0, Qt::AlignLeft);
     layout->addLayout(choice);
-    connect(m_cbTreeOA, &TreeComboBox::positionChosen, this, &FeesPage::cbTreeOAChange);
+    connect(m_cbTreeOA, &TreeComboBox::positionChosen, this, &FeesPage::chooseTariffItem);
     connect(m_cbOA14b, &QComboBox::currentIndexChanged, this, [this](int stage) {
         if (!m_showing && stage >= 0)
             m_tariff.smallClaimStage = stage;
@@ -161,9 +161,9 @@ QWidget* FeesPage::buildTariffPage()
     layout->addLayout(inputs);
     connect(m_dtpOADate, &DatePicker::textChanged, this, [this] {
         if (!m_showing)
-            dtpOADateChange();
+            changeTariffDate();
     });
-    connect(m_btnOdmenaAdvokataTarifPridat, &QPushButton::clicked, this, &FeesPage::btnOdmenaAdvokataTarifPridatClick);
+    connect(m_btnOdmenaAdvokataTarifPridat, &QPushButton::clicked, this, &FeesPage::addTariffRow);
 
     auto* splitter = new QSplitter(Qt::Vertical, page);
     m_grdOdmenaAdvokataTarif = gridView(m_context.calc, Calculation::TariffFees, "grdOdmenaAdvokataTarif",
@@ -197,7 +197,7 @@ QWidget* FeesPage::buildFlatPage()
     layout->addWidget(new QLabel(u("Paušál:"), page));
     m_cbTreeOA2 = treeCombo("cbTreeOA2", fees::flatTree(), kTreeDropDown, page);
     layout->addWidget(m_cbTreeOA2);
-    connect(m_cbTreeOA2, &TreeComboBox::positionChosen, this, &FeesPage::cbTreeOA2Change);
+    connect(m_cbTreeOA2, &TreeComboBox::positionChosen, this, &FeesPage::chooseFlatItem);
 
     auto* inputs = new QGridLayout;
     m_dtpOADate2 = datePicker("dtpOADate2", page);
@@ -221,7 +221,7 @@ QWidget* FeesPage::buildFlatPage()
     inputs->setColumnStretch(5, 1);
     layout->addLayout(inputs);
     connect(m_btnOdmenaAdvokataTarifPridat2, &QPushButton::clicked, this,
-            &FeesPage::btnOdmenaAdvokataTarifPridat2Click);
+            &FeesPage::addFlatRow);
 
     m_grdOdmenaAdvokataPausal = gridView(m_context.calc, Calculation::FlatFees, "grdOdmenaAdvokataPausal",
                                          {30, 75, 460, 90, 66, 77, 180}, page);
@@ -241,7 +241,7 @@ QWidget* FeesPage::buildLostTimePage()
     layout->addWidget(boldLabel(u("Náhrada za promeškaný čas:"), page));
     m_cbTreeNahrada = treeCombo("cbTreeNahrada", fees::lostTimeTree(), kLostTimeDropDown, page);
     layout->addWidget(m_cbTreeNahrada);
-    connect(m_cbTreeNahrada, &TreeComboBox::positionChosen, this, &FeesPage::cbTreeNahradaChange);
+    connect(m_cbTreeNahrada, &TreeComboBox::positionChosen, this, &FeesPage::chooseLostTimeItem);
 
     auto* inputs = new QGridLayout;
     m_dtpNPC = datePicker("dtpNPC", page);
@@ -259,7 +259,7 @@ QWidget* FeesPage::buildLostTimePage()
     inputs->addWidget(m_btnNPCAdd, 1, 4);
     inputs->setColumnStretch(3, 1);
     layout->addLayout(inputs);
-    connect(m_btnNPCAdd, &QPushButton::clicked, this, &FeesPage::btnNPCAddClick);
+    connect(m_btnNPCAdd, &QPushButton::clicked, this, &FeesPage::addLostTimeRow);
 
     m_grdNPC = gridView(m_context.calc, Calculation::LostTime, "grdNPC", {30, 75, 460, 90, 71, 80, 180}, page);
     connect(m_grdNPC, &CalcGridView::deleteRequested, this, [this](int row) {
@@ -457,52 +457,52 @@ void FeesPage::showLostTime(bool texts)
 
 // ---- handlers -------------------------------------------------------------------
 
-void FeesPage::rgOdmenaAdvokataTarifClick(int kind)
+void FeesPage::chooseTariffKind(int kind)
 {
     // The buttons already show the new kind; the handler needs the one it
     // leaves.
     const int previous = m_tariff.kind;
     readTariff();
     m_tariff.kind = previous;
-    fees::rgOdmenaAdvokataTarifClick(m_tariff, kind);
+    fees::chooseTariffKind(m_tariff, kind);
     showTariff(false);
     setTextIfChanged(m_edOATarifHV, m_tariff.expenses); // § 14b has its own lump sum
 }
 
-void FeesPage::cbTreeOAChange(int position)
+void FeesPage::chooseTariffItem(int position)
 {
     readTariff();
-    fees::cbTreeOAChange(m_tariff, position);
+    fees::chooseTariffItem(m_tariff, position);
     showTariff(false);
 }
 
-void FeesPage::dtpOADateChange()
+void FeesPage::changeTariffDate()
 {
     readTariff();
-    if (fees::dtpOADateChange(m_tariff)) {
+    if (fees::changeTariffDate(m_tariff)) {
         showTariff(false); // from 2025 some matters take the amount
         setTextIfChanged(m_edOATarifHV, m_tariff.expenses);
     }
 }
 
-void FeesPage::cbTreeOA2Change(int position)
+void FeesPage::chooseFlatItem(int position)
 {
     readFlat();
-    fees::cbTreeOA2Change(m_flat, position);
+    fees::chooseFlatItem(m_flat, position);
     showFlat(false);
 }
 
-void FeesPage::cbTreeNahradaChange(int position)
+void FeesPage::chooseLostTimeItem(int position)
 {
     readLostTime();
-    fees::cbTreeNahradaChange(m_lostTime, position);
+    fees::chooseLostTimeItem(m_lostTime, position);
     showLostTime(false);
 }
 
-void FeesPage::btnOdmenaAdvokataTarifPridatClick()
+void FeesPage::addTariffRow()
 {
     readTariff();
-    const fees::AddResult r = fees::btnOdmenaAdvokataTarifPridatClick(m_tariff, m_context.calc, m_context.messages);
+    const fees::AddResult r = fees::addTariffRow(m_tariff, m_context.calc, m_context.messages);
     showTariff(true);
     if (r.added)
         m_grdOdmenaAdvokataTarif->fitRowHeights();
@@ -510,11 +510,11 @@ void FeesPage::btnOdmenaAdvokataTarifPridatClick()
         m_dtpOADate->lineEdit()->setFocus();
 }
 
-void FeesPage::btnOdmenaAdvokataTarifPridat2Click()
+void FeesPage::addFlatRow()
 {
     readFlat();
     const fees::AddResult r =
-        fees::btnOdmenaAdvokataTarifPridat2Click(m_flat, m_context.calc, m_context.messages);
+        fees::addFlatRow(m_flat, m_context.calc, m_context.messages);
     showFlat(true);
     if (r.added)
         m_grdOdmenaAdvokataPausal->fitRowHeights();
@@ -522,10 +522,10 @@ void FeesPage::btnOdmenaAdvokataTarifPridat2Click()
         m_dtpOADate2->lineEdit()->setFocus();
 }
 
-void FeesPage::btnNPCAddClick()
+void FeesPage::addLostTimeRow()
 {
     readLostTime();
-    const fees::AddResult r = fees::btnNPCAddClick(m_lostTime, m_context.calc, m_context.messages);
+    const fees::AddResult r = fees::addLostTimeRow(m_lostTime, m_context.calc, m_context.messages);
     showLostTime(true);
     if (r.added)
         m_grdNPC->fitRowHeights();

@@ -52,9 +52,9 @@ public:
 
 
     // The buttons, as a click would run them.
-    void btnOdmenaAdvokataTarifPridatClick();
-    void btnOdmenaAdvokataTarifPridat2Click();
-    void btnNPCAddClick();
+    void addTariffRow();
+    void addFlatRow();
+    void addLostTimeRow();
 
     // The forms as the controls hold them now.
     const fees::TariffForm& tariffForm();
@@ -67,11 +67,11 @@ private:
     QWidget* buildFlatPage();
     QWidget* buildLostTimePage();
 
-    void rgOdmenaAdvokataTarifClick(int kind);
-    void cbTreeOAChange(int position);
-    void dtpOADateChange();
-    void cbTreeOA2Change(int position);
-    void cbTreeNahradaChange(int position);
+    void chooseTariffKind(int kind);
+    void chooseTariffItem(int position);
+    void changeTariffDate();
+    void chooseFlatItem(int position);
+    void chooseLostTimeItem(int position);
     void pagerOdmenaAdvokataChange(int index);
 
     // Copy the typed texts and the choices into the forms.
