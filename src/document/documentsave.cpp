@@ -6,6 +6,7 @@
 
 #include "document/documentnames.h"
 #include "shell/calculation.h"
+#include "shell/fileerrors.h"
 #include "shell/replacefile.h"
 
 #include <QBuffer>

@@ -47,7 +47,7 @@ struct DeadlinesPageTest : PageHarness<DeadlinesPage>, ::testing::Test {
 TEST_F(DeadlinesPageTest, FirstActivationAndReset)
 {
     EXPECT_EQ(page.subPager()->objectName(), QStringLiteral("pagerLhutnik"));
-    EXPECT_EQ(page.pagerLhuta()->objectName(), QStringLiteral("pagerLhuta"));
+    EXPECT_EQ(page.deadlineTabs()->objectName(), QStringLiteral("pagerLhuta"));
     EXPECT_EQ(page.subPager()->tabText(3), QStringLiteral("Související předpisy"));
     EXPECT_EQ(page.helpTopic(0), 9);
     EXPECT_EQ(page.helpTopic(1), 10);
@@ -93,7 +93,7 @@ TEST_F(DeadlinesPageTest, TypingComputesAndDrawsBothDeadlines)
     EXPECT_EQ(page.deadlineCalendar().bars.size(), 3);
     EXPECT_EQ(result(2), QStringLiteral("pátek, 30.05.2014"));
 
-    page.btnVymazatLhutyClick();
+    page.clearDeadlineCalendar();
     EXPECT_TRUE(page.deadlineCalendar().bars.isEmpty());
     EXPECT_TRUE(result(1).isEmpty());
     EXPECT_EQ(get<QComboBox>("cbTypLhuty1")->currentIndex(), -1);
@@ -104,7 +104,7 @@ TEST_F(DeadlinesPageTest, TypingComputesAndDrawsBothDeadlines)
 TEST_F(DeadlinesPageTest, SwitchingViewsCarriesTheDateAndBringsHolidaysBack)
 {
     fill(1, 0, "5", "20.12.2013");
-    page.choosePohled(0, 1);
+    page.chooseView(0, 1);
     EXPECT_FALSE(shown("PlannerMonthView1"));
     EXPECT_TRUE(get<YearView>("PlannerCalendarGroup1")->isEnabled());
     EXPECT_EQ(get<YearView>("PlannerCalendarGroup1")->start(), QDate(2013, 12, 1));
@@ -113,7 +113,7 @@ TEST_F(DeadlinesPageTest, SwitchingViewsCarriesTheDateAndBringsHolidaysBack)
     EXPECT_EQ(newYear->tag, kHolidayMarkTag);
     EXPECT_EQ(page.deadlineCalendar().markOn(QDate(2013, 12, 25))->colour, colour::Green);
     QTest::keyClick(get<YearView>("PlannerCalendarGroup1"), Qt::Key_PageDown);
-    page.choosePohled(0, 0);
+    page.chooseView(0, 0);
     EXPECT_EQ(get<MonthView>("PlannerMonthView1")->month(), QDate(2014, 12, 1));
 }
 
@@ -144,7 +144,7 @@ TEST_F(DeadlinesPageTest, PeriodLengthAndItsClearing)
     EXPECT_FALSE(page.periodCalendar().bars.at(0).fixed);
     get<DatePicker>("dtpEnd")->setText(QStringLiteral("1.12.2013"));
     EXPECT_EQ(get<QLineEdit>("edPocetDni")->text(), QStringLiteral("3 dny"));
-    page.btnVymazatDelkuLhutyClick();
+    page.clearPeriodCalendar();
     EXPECT_TRUE(get<QLineEdit>("edPocetDni")->text().isEmpty());
     EXPECT_TRUE(page.periodCalendar().bars.isEmpty());
 }
@@ -179,7 +179,7 @@ TEST_F(DeadlinesPageTest, TheYearViewPaintsBothDeadlinesAndTheHolidays)
     get<QLineEdit>("edLhutaNazev2")->setText(QStringLiteral("Odvolání"));
     fill(2, 0, "20", "15.3.2013", "20.3.2013", "22.3.2013");
     page.show();
-    page.choosePohled(0, 1);
+    page.chooseView(0, 1);
     auto* year = get<YearView>("PlannerCalendarGroup1");
     QApplication::processEvents();
     const QImage picture = year->grab().toImage();

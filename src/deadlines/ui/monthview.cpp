@@ -7,7 +7,6 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -24,16 +23,9 @@ constexpr int kBarHeight = 16;
 } // namespace
 
 MonthView::MonthView(QWidget* parent)
-    : QWidget(parent)
+    : CalendarView(parent)
 {
-    calendarpaint::prepare(this);
     setMonth(QDate::currentDate());
-}
-
-void MonthView::setCalendar(const CalendarState* calendar)
-{
-    m_calendar = calendar;
-    update();
 }
 
 void MonthView::setMonth(const QDate& day)
@@ -109,8 +101,7 @@ void MonthView::paintEvent(QPaintEvent*)
     const QString title = calendarpaint::monthTitle(m_month);
     p.setPen(pal.color(QPalette::ButtonText));
     p.drawText(titleRect(), Qt::AlignCenter, title);
-    p.drawText(prevRect(), Qt::AlignCenter, QStringLiteral("◀"));
-    p.drawText(nextRect(), Qt::AlignCenter, QStringLiteral("▶"));
+    paintArrows(p);
     p.setFont(font());
 
     for (int column = 0; column < 7; ++column) {
@@ -203,11 +194,7 @@ void MonthView::keyPressEvent(QKeyEvent* e)
     }
 }
 
-void MonthView::mousePressEvent(QMouseEvent* e)
+void MonthView::moveByMonths(int months)
 {
-    setFocus(Qt::MouseFocusReason);
-    if (prevRect().adjusted(-4, -4, 4, 4).contains(e->pos()))
-        setMonth(m_month.addMonths(-1));
-    else if (nextRect().adjusted(-4, -4, 4, 4).contains(e->pos()))
-        setMonth(m_month.addMonths(1));
+    setMonth(m_month.addMonths(months));
 }
