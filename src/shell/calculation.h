@@ -38,7 +38,7 @@ public:
 
     // The unsaved-changes flag ("Modified"). Besides what sets it, every edit
     // of a text the document stores (client, subject, the notes, the report
-    // ticks) counts as a change until the next setModified(false): the
+    // ticks, the deadline inputs) counts as a change until the next setModified(false): the
     // widgets that edit them need not remember to set it.
     bool isModified() const { return m_modified || storedTexts() != m_savedTexts; }
     // false: what the calculation holds now is what is saved.
@@ -62,12 +62,29 @@ public:
     // interest report prints it.
     QString statement;
 
-    // The texts above that belong to the pages (their notes and the
-    // statement), each page's reset emptying its own.
-    static constexpr size_t kPageTextCount = 5;
+    // The inputs of "Lhůtník" as typed, which the document keeps: per
+    // deadline (tab "1" and "2") the kind (the index of "Typ lhůty" as a
+    // number, empty for none), the count, the event, the name and the
+    // suspension; and the two days of "Délka lhůty". All empty until the user
+    // types into the page.
+    struct DeadlineTexts {
+        QString kind, count, event, name, suspensionFrom, suspensionTo, suspensionName;
+        bool operator==(const DeadlineTexts&) const = default;
+    };
+    std::array<DeadlineTexts, 2> deadlines;
+    QString periodStart;
+    QString periodEnd;
+
+    // The texts above that belong to the pages (their notes, the statement
+    // and the deadline inputs), each page's reset emptying its own.
+    static constexpr size_t kPageTextCount = 5 + 2 * 7 + 2;
     std::array<QString*, kPageTextCount> pageTexts()
     {
-        return {&noteInterest, &noteFees, &noteCourtFees, &noteTravel, &statement};
+        auto& [d1, d2] = deadlines;
+        return {&noteInterest, &noteFees, &noteCourtFees, &noteTravel, &statement,
+                &d1.kind, &d1.count, &d1.event, &d1.name, &d1.suspensionFrom, &d1.suspensionTo, &d1.suspensionName,
+                &d2.kind, &d2.count, &d2.event, &d2.name, &d2.suspensionFrom, &d2.suspensionTo, &d2.suspensionName,
+                &periodStart, &periodEnd};
     }
 
     // The items of the report check list `clbReports`, in its order.

@@ -124,28 +124,26 @@ QString czechWriteReason(const QString& systemReason, const QString& folder, qin
     const QStorageInfo storage(folder);
     if (storage.isValid() && storage.isReady() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytes)
         return QStringLiteral("Disk je plný");
-    switch (fileFailureOf(systemReason)) {
-    case FileFailure::NoSpace:
-        return QStringLiteral("Disk je plný");
-    case FileFailure::QuotaExceeded:
-        return QStringLiteral("Je vyčerpána kvóta místa na disku");
-    case FileFailure::TooLarge:
-        return QStringLiteral("Soubor by byl větší, než systém dovoluje");
-    case FileFailure::NoPermission:
-        return QStringLiteral("Chybí oprávnění k zápisu do složky nebo souboru");
-    case FileFailure::ReadOnlyDisk:
-        return QStringLiteral("Disk je jen pro čtení");
-    case FileFailure::NotFound:
-        return QStringLiteral("Složka neexistuje");
-    case FileFailure::NotAFolder:
-        return QStringLiteral("Cesta nevede do složky");
-    case FileFailure::IsFolder:
-        return QStringLiteral("Na místě souboru je složka");
-    case FileFailure::DiskError:
-        return QStringLiteral("Chyba čtení nebo zápisu disku");
-    case FileFailure::Other:
-        break;
-    }
+    // The phrases name the cause alone: the caller's sentence says what was
+    // not saved.
+    static const struct {
+        FileFailure failure;
+        const char* phrase;
+    } phrases[] = {
+        {FileFailure::NoSpace, "Disk je plný"},
+        {FileFailure::QuotaExceeded, "Je vyčerpána kvóta místa na disku"},
+        {FileFailure::TooLarge, "Soubor by byl větší, než systém dovoluje"},
+        {FileFailure::NoPermission, "Chybí oprávnění k zápisu do složky nebo souboru"},
+        {FileFailure::ReadOnlyDisk, "Disk je jen pro čtení"},
+        {FileFailure::NotFound, "Složka neexistuje"},
+        {FileFailure::NotAFolder, "Cesta nevede do složky"},
+        {FileFailure::IsFolder, "Na místě souboru je složka"},
+        {FileFailure::DiskError, "Chyba čtení nebo zápisu disku"},
+    };
+    const FileFailure failure = fileFailureOf(systemReason);
+    for (const auto& p : phrases)
+        if (p.failure == failure)
+            return QString::fromUtf8(p.phrase);
     if (systemReason.isEmpty() || systemReason.contains(QLatin1String("Unknown error"), Qt::CaseInsensitive))
         return QStringLiteral("Zápis se nezdařil z neznámého důvodu");
     return QStringLiteral("Zápis se nezdařil (systém hlásí: %1)").arg(systemReason);

@@ -40,6 +40,11 @@ struct DeadlinesPageTest : PageHarness<DeadlinesPage>, ::testing::Test {
         get<QLineEdit>(("edLhutnik" + n).constData())->setText(QString::fromUtf8(count));
     }
     QString result(int which) { return get<QLineEdit>(which == 1 ? "edKonecLhuty1" : "edKonecLhuty2")->text(); }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 } // namespace
@@ -253,4 +258,64 @@ TEST_F(DeadlinesPageTest, TheCaptionsAreOfThePagesHeadingSize)
         EXPECT_TRUE(caption->font().bold());
         EXPECT_LT(caption->sizeHint().height(), normal.sizeHint().height() * 3 / 2);
     }
+}
+
+TEST_F(DeadlinesPageTest, WhatIsTypedGoesIntoTheCalculationAndComesBackFromIt)
+{
+    // The reset's defaults are nobody's input.
+    EXPECT_EQ(calc.deadlines, (std::array<Calculation::DeadlineTexts, 2>{}));
+    EXPECT_FALSE(calc.isModified());
+
+    fill(2, 0, "15", "15.1.2014", "20.1.2014", "22.1.2014");
+    get<QLineEdit>("edLhutaNazev2")->setText(QStringLiteral("Odpor"));
+    get<DatePicker>("dtpEnd")->setText(QStringLiteral("3.1.2014"));
+    EXPECT_EQ(calc.deadlines[1],
+              (Calculation::DeadlineTexts{"0", "15", "15.1.2014", "Odpor", "20.1.2014", "22.1.2014", ""}));
+    EXPECT_EQ(calc.deadlines[0], Calculation::DeadlineTexts());
+    EXPECT_EQ(calc.periodEnd, QStringLiteral("3.1.2014"));
+    EXPECT_TRUE(calc.isModified());
+
+    // An opened document: another page of the same kind shows it, computed.
+    PageHarness<DeadlinesPage> other;
+    other.page.prepareFirstActivation();
+    other.page.resetInputs();
+    other.calc.deadlines = calc.deadlines;
+    other.calc.periodStart = QStringLiteral("1.1.2014");
+    other.calc.periodEnd = calc.periodEnd;
+    other.page.refreshFromCalculation();
+    EXPECT_EQ(other.get<QLineEdit>("edLhutaNazev2")->text(), QStringLiteral("Odpor"));
+    EXPECT_EQ(other.get<DatePicker>("dtStaveni4")->text(), QStringLiteral("22.1.2014"));
+    EXPECT_EQ(other.get<QLineEdit>("edKonecLhuty2")->text(), result(2));
+    EXPECT_FALSE(result(2).isEmpty());
+    EXPECT_EQ(other.get<QLineEdit>("edPocetDni")->text(), QStringLiteral("3 dny"));
+    EXPECT_EQ(other.calc.deadlines, calc.deadlines); // showing it changes nothing
+}
+
+TEST_F(DeadlinesPageTest, TheCalendarFileNamesTheMatterAndTheNameAsTypedNow)
+{
+    QTemporaryDir dir;
+    calc.client = QStringLiteral("Novák");
+    calc.subject = QStringLiteral("Smlouva o dílo");
+    fill(1, 0, "15", "15.1.2014");
+    // Typed after the computation, not confirmed by Tab.
+    get<QLineEdit>("edLhutaNazev1")->setText(QStringLiteral("Odvolání"));
+    QString asked;
+    page.askIcsFile = [&](const QString& suggested) {
+        asked = suggested;
+        return dir.filePath(QStringLiteral("a.ics"));
+    };
+    get<QPushButton>("btnUlozitLhutu1")->click();
+    EXPECT_EQ(asked, QString::fromUtf8("Odvolání 2014-01-30.ics"));
+    const QString first = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("a.ics")))).remove("\r\n ");
+    EXPECT_TRUE(first.contains(QStringLiteral("\r\nSUMMARY:Odvolání\r\n")));
+    EXPECT_TRUE(first.contains(QStringLiteral("DESCRIPTION:Klient: Novák\\nVěc: Smlouva o dílo")));
+    const QString uid = deadlineUid(1, IcsMatter{calc.client, calc.subject});
+    EXPECT_TRUE(first.contains(QStringLiteral("\r\nUID:") + uid + QStringLiteral("\r\n")));
+
+    // Exported again after a change of the count: the same event, updated.
+    get<QLineEdit>("edLhutnik1")->setText(QStringLiteral("20"));
+    ASSERT_TRUE(page.saveToCalendar(1, dir.filePath(QStringLiteral("b.ics"))));
+    const QString second = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("b.ics")))).remove("\r\n ");
+    EXPECT_TRUE(second.contains(QStringLiteral("\r\nUID:") + uid + QStringLiteral("\r\n")));
+    EXPECT_TRUE(second.contains(QStringLiteral("DTSTART;VALUE=DATE:20140204")));
 }

@@ -2,6 +2,7 @@
 
 #include "deadlines/ui/calendarpaint.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,4 +31,29 @@ void CalendarView::mousePressEvent(QMouseEvent* e)
         moveByMonths(-1);
     else if (nextRect().adjusted(-4, -4, 4, 4).contains(e->pos()))
         moveByMonths(1);
+}
+
+void CalendarView::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Left:
+        moveByMonths(-1);
+        return;
+    case Qt::Key_Right:
+        moveByMonths(1);
+        return;
+    case Qt::Key_PageUp:
+        moveByMonths(-monthsPerPage());
+        return;
+    case Qt::Key_PageDown:
+        moveByMonths(monthsPerPage());
+        return;
+    case Qt::Key_Home:
+        if (showToday())
+            return;
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(e);
 }

@@ -4,6 +4,7 @@
 #include "deadlines/lawlinks.h"
 #include "deadlines/ui/monthview.h"
 #include "deadlines/ui/yearview.h"
+#include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
 #include "widgets/datepicker.h"
@@ -24,9 +25,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QUuid>
 #include <QVBoxLayout>
 
 using namespace pageparts;
@@ -222,6 +223,12 @@ QWidget* DeadlinesPage::buildDeadlineTab(int which)
         edit->installEventFilter(this);
     }
     connect(t.save, &QPushButton::clicked, this, [this, which] { askAndSaveToCalendar(which); });
+
+    for (QLineEdit* edit : {t.count, t.name, t.suspensionName})
+        connect(edit, &QLineEdit::textChanged, this, [this, which] { storeDeadline(which); });
+    for (DatePicker* picker : {t.event, t.suspensionFrom, t.suspensionTo})
+        connect(picker, &DatePicker::textChanged, this, [this, which] { storeDeadline(which); });
+    connect(t.type, &QComboBox::currentIndexChanged, this, [this, which] { storeDeadline(which); });
     return page;
 }
 
@@ -263,6 +270,8 @@ QWidget* DeadlinesPage::buildPeriodPage()
 
     connect(m_periodStart, &DatePicker::textChanged, this, [this] { periodChanged(false); });
     connect(m_periodEnd, &DatePicker::textChanged, this, [this] { periodChanged(true); });
+    for (DatePicker* picker : {m_periodStart, m_periodEnd})
+        connect(picker, &DatePicker::textChanged, this, &DeadlinesPage::storePeriod);
     connect(m_clearPeriod, &QPushButton::clicked, this, &DeadlinesPage::clearPeriodCalendar);
     for (int view = 0; view < 2; ++view)
         connect(m_periodViews[view], &QRadioButton::toggled, this, [this, view](bool on) {
@@ -336,6 +345,9 @@ void DeadlinesPage::prepareFirstActivation()
 
 void DeadlinesPage::resetInputs()
 {
+    // The reset's defaults are no input of the user's: the calculation's
+    // deadline texts are emptied with the other page texts.
+    const QScopedValueRollback filling(m_fillingInputs, true);
     const QDate today = QDate::currentDate();
     m_monthView->setMonth(today);
     m_periodMonthView->setMonth(today);
@@ -352,6 +364,47 @@ void DeadlinesPage::resetInputs()
 }
 
 // ---- the deadlines --------------------------------------------------------------
+
+void DeadlinesPage::storeDeadline(int which)
+{
+    if (!m_fillingInputs)
+        m_context.calc.deadlines[which - 1] = storedDeadline(deadlineForm(which));
+}
+
+void DeadlinesPage::storePeriod()
+{
+    if (m_fillingInputs)
+        return;
+    m_context.calc.periodStart = m_periodStart->text();
+    m_context.calc.periodEnd = m_periodEnd->text();
+}
+
+void DeadlinesPage::refreshFromCalculation()
+{
+    const QScopedValueRollback filling(m_fillingInputs, true);
+    const Calculation& calc = m_context.calc;
+    for (int which = 1; which <= 2; ++which) {
+        const Calculation::DeadlineTexts& stored = calc.deadlines[which - 1];
+        if (stored == Calculation::DeadlineTexts())
+            continue;
+        const DeadlineForm f = deadlineFormOf(stored);
+        DeadlineTab& t = tab(which);
+        // The count last: its change computes with everything else in place.
+        t.type->setCurrentIndex(f.type);
+        t.event->setText(f.event);
+        t.name->setText(f.name);
+        t.suspensionFrom->setText(f.suspensionFrom);
+        t.suspensionTo->setText(f.suspensionTo);
+        t.suspensionName->setText(f.suspensionName);
+        t.count->setText(f.count);
+        if (keyComputes(which, f))
+            computeDeadline(which);
+    }
+    if (!calc.periodStart.isEmpty() || !calc.periodEnd.isEmpty()) {
+        m_periodStart->setText(calc.periodStart);
+        m_periodEnd->setText(calc.periodEnd);
+    }
+}
 
 DeadlineForm DeadlinesPage::deadlineForm(int which) const
 {
@@ -478,13 +531,23 @@ void DeadlinesPage::chooseView(int subPage, int view)
 
 // ---- .ics -------------------------------------------------------------------------
 
+DeadlineForm DeadlinesPage::exportedForm(int which) const
+{
+    // The name as it stands now: one typed after the computation, not yet
+    // confirmed by Tab, names the event too.
+    DeadlineForm form = tab(which).computedForm;
+    form.name = tab(which).name->text();
+    return form;
+}
+
 bool DeadlinesPage::saveToCalendar(int which, const QString& fileName)
 {
     const DeadlineTab& t = tab(which);
     if (!t.computed)
         return false;
-    const QByteArray text = deadlineIcs(which, *t.computed, t.computedForm, QDateTime::currentDateTimeUtc(),
-                                        QUuid::createUuid().toString(QUuid::WithoutBraces))
+    const IcsMatter matter{m_context.calc.client, m_context.calc.subject};
+    const QByteArray text = deadlineIcs(which, *t.computed, exportedForm(which), QDateTime::currentDateTimeUtc(),
+                                        deadlineUid(which, matter), matter)
                                 .toUtf8();
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
@@ -499,7 +562,7 @@ void DeadlinesPage::askAndSaveToCalendar(int which)
     const DeadlineTab& t = tab(which);
     if (!t.computed)
         return;
-    QString suggested = deadlineTitle(which, t.computedForm) + QStringLiteral(" ")
+    QString suggested = deadlineTitle(which, exportedForm(which)) + QStringLiteral(" ")
                         + t.computed->end.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".ics");
     suggested.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
     const QString fileName = askIcsFile ? askIcsFile(suggested) : QString();

@@ -40,6 +40,9 @@ public:
     // The page's share of the reset of all pages.
     void resetInputs() override;
     int helpTopic(int index) const override;
+    // Shows the deadline inputs the calculation holds (an opened document)
+    // and computes what they give.
+    void refreshFromCalculation() override;
 
     // The form of deadline `which` (1 or 2) as its controls hold it.
     deadlines::DeadlineForm deadlineForm(int which) const;
@@ -88,7 +91,15 @@ private:
     void periodChanged(bool endChanged);
     void showHolidayList(int year);
     void askAndSaveToCalendar(int which);
+    // The computed deadline's form with the name as typed now.
+    deadlines::DeadlineForm exportedForm(int which) const;
     void refreshCalendars();
+    // What is typed goes into the calculation at once (the document keeps
+    // it; an edit counts as a change), except while the page itself fills
+    // its inputs.
+    void storeDeadline(int which);
+    void storePeriod();
+    bool m_fillingInputs = false;
     DeadlineTab& tab(int which) { return m_tabs[which - 1]; }
     const DeadlineTab& tab(int which) const { return m_tabs[which - 1]; }
 

@@ -6,7 +6,6 @@
 #include "deadlines/ui/calendarpaint.h"
 
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -175,23 +174,10 @@ bool MonthView::event(QEvent* e)
     return QWidget::event(e);
 }
 
-void MonthView::keyPressEvent(QKeyEvent* e)
+bool MonthView::showToday()
 {
-    switch (e->key()) {
-    case Qt::Key_PageUp:
-    case Qt::Key_Left:
-        setMonth(m_month.addMonths(-1));
-        break;
-    case Qt::Key_PageDown:
-    case Qt::Key_Right:
-        setMonth(m_month.addMonths(1));
-        break;
-    case Qt::Key_Home:
-        setMonth(QDate::currentDate());
-        break;
-    default:
-        QWidget::keyPressEvent(e);
-    }
+    setMonth(QDate::currentDate());
+    return true;
 }
 
 void MonthView::moveByMonths(int months)

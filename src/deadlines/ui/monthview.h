@@ -39,10 +39,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     QRect prevRect() const override;
     QRect nextRect() const override;
     void moveByMonths(int months) override;
+    int monthsPerPage() const override { return 1; }
+    bool showToday() override;
 
 private:
     QRect titleRect() const;

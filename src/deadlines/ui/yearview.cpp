@@ -3,7 +3,6 @@
 #include "deadlines/ui/calendarpaint.h"
 
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -157,26 +156,6 @@ bool YearView::event(QEvent* e)
         return true;
     }
     return QWidget::event(e);
-}
-
-void YearView::keyPressEvent(QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_PageUp:
-        setStart(m_start.addMonths(-12));
-        break;
-    case Qt::Key_PageDown:
-        setStart(m_start.addMonths(12));
-        break;
-    case Qt::Key_Left:
-        setStart(m_start.addMonths(-1));
-        break;
-    case Qt::Key_Right:
-        setStart(m_start.addMonths(1));
-        break;
-    default:
-        QWidget::keyPressEvent(e);
-    }
 }
 
 void YearView::moveByMonths(int months)

@@ -27,10 +27,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     QRect prevRect() const override;
     QRect nextRect() const override;
     void moveByMonths(int months) override;
+    int monthsPerPage() const override { return 12; } // a page is the twelve months shown
 
 private:
     QRect monthRect(int index) const;
