@@ -71,7 +71,7 @@ void BM_AddTrip(benchmark::State& state)
                                 QStringLiteral("Brno"),       {}};
     addAtRows(state, Calculation::Travel, [&](Calculation& calc, Messages& messages) {
         travel::TripForm f = form;
-        return travel::btnCestovniNahradyClick(f, {true, true}, calc, messages).added;
+        return travel::addTrip(f, {true, true}, calc, messages).added;
     });
 }
 BENCHMARK(BM_AddTrip)->Arg(10000);

@@ -19,7 +19,7 @@ void BM_AddTrip(benchmark::State& state)
                           QStringLiteral("29,90"),     QStringLiteral("6,5"),
                           QStringLiteral("Brno"),       {}};
     for (auto _ : state) {
-        const travel::AddOutcome out = travel::btnCestovniNahradyClick(form, {true, true}, calc, messages);
+        const travel::AddOutcome out = travel::addTrip(form, {true, true}, calc, messages);
         benchmark::DoNotOptimize(out.row);
         if (calc.grid(Calculation::Travel).dataRowCount() > 200) {
             state.PauseTiming();
@@ -37,7 +37,7 @@ void BM_AddFare(benchmark::State& state)
     for (auto _ : state) {
         travel::FareForm form{QStringLiteral("1.6.2013"), QString(), QStringLiteral("21"), QStringLiteral("121"),
                               QStringLiteral("vlak")};
-        const travel::AddOutcome out = travel::btnJizdneClick(form, calc, messages);
+        const travel::AddOutcome out = travel::addFare(form, calc, messages);
         benchmark::DoNotOptimize(out.row);
         if (calc.grid(Calculation::ProvenFares).dataRowCount() > 200) {
             state.PauseTiming();

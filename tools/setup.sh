@@ -4,12 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# clang-format: the format check of ./test (TOLARIUS_FORMAT_CHECK=1).
 # fonts-liberation: the reports ask for Arial, and Liberation Sans has its metrics.
 # ca-certificates and libssl3: "Aktualizovat z ČNB" checks the bank's server
 # against the system's certificates through Qt's OpenSSL backend.
 PACKAGES=(cmake g++ make qt6-base-dev libqt6svg6 qtkeychain-qt6-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-          fonts-liberation ca-certificates libssl3)
+          fonts-liberation ca-certificates libssl3 clang-format)
 # libxlsxwriter-dev: the reports' XLSX export; unzip: the export tests look
 # inside the XLSX and ODT files. (LibreOffice, which the export tests use when
 # it is there, is left out: it takes too long to install on every CI run.)

@@ -1,11 +1,11 @@
 #include "app/homepage.h"
 
+#include "app/splash.h"
 #include "shell/versioninfo.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -45,10 +45,7 @@ void HomePage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(rect().topLeft(), rect().bottomRight());
-    g.setColorAt(0, QColor(0x1f, 0x3a, 0x5c));
-    g.setColorAt(1, QColor(0x5b, 0x7f, 0xa6));
-    p.fillRect(rect(), g);
+    paintProgramBackground(p, rect());
 
     // A few faint columns, the image of a court building, drawn rather than
     // shipped as a picture.
@@ -64,16 +61,7 @@ void HomePage::paintEvent(QPaintEvent*)
     p.drawPolygon(roof);
     p.drawRect(left - 40, base, 334, 14);
 
-    QFont title = font();
-    title.setPointSize(30);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(QColor(255, 255, 255, 235));
-    p.drawText(QRect(32, 28, w - 64, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tolarius"));
-    QFont sub = font();
-    sub.setPointSize(12);
-    p.setFont(sub);
-    p.setPen(QColor(255, 255, 255, 190));
-    p.drawText(QRect(34, 84, w - 64, 30), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Výpočty pro advokátní kancelář"));
+    paintProgramTitle(p, font(),
+                      {30, QColor(255, 255, 255, 235), QRect(32, 28, w - 64, 60), QColor(255, 255, 255, 190),
+                       QRect(34, 84, w - 64, 30), Qt::AlignLeft | Qt::AlignVCenter});
 }

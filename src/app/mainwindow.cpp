@@ -99,32 +99,34 @@ const QList<PageRow>& pageRows()
 // must not take a note opened or kept meanwhile.
 class PageTexts {
 public:
-    explicit PageTexts(const Calculation& calc)
+    explicit PageTexts(Calculation& calc)
         : m_modified(calc.isModified())
     {
-        for (QString Calculation::*text : all())
-            m_texts << calc.*text;
+        for (const QString* text : all(calc))
+            m_texts << *text;
     }
     void restore(Calculation& calc) const
     {
+        const QList<QString*> texts = all(calc);
         for (qsizetype i = 0; i < m_texts.size(); ++i)
-            calc.*all()[i] = m_texts[i];
+            *texts[i] = m_texts[i];
         calc.setModified(m_modified);
     }
     // What the reset of all pages leaves: the texts of pages not built yet
     // go too, as their own reset would have emptied them.
     static void clear(Calculation& calc)
     {
-        for (QString Calculation::*text : all())
-            (calc.*text).clear();
+        for (QString* text : all(calc))
+            text->clear();
     }
 
 private:
-    static QList<QString Calculation::*> all()
+    static QList<QString*> all(Calculation& calc)
     {
-        QList<QString Calculation::*> texts;
+        QList<QString*> texts;
         for (const PageDescriptor* page : pages::table())
-            texts += page->texts;
+            if (page->texts)
+                texts += page->texts(calc);
         return texts;
     }
 

@@ -31,19 +31,31 @@ void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(rect().topLeft(), rect().bottomRight());
+    paintProgramBackground(p, rect());
+    paintProgramTitle(p, font(),
+                      {34, Qt::white, rect().adjusted(0, -30, 0, -30), QColor(255, 255, 255, 200),
+                       rect().adjusted(0, 50, 0, 50), Qt::AlignCenter});
+}
+
+void paintProgramBackground(QPainter& painter, const QRect& area)
+{
+    QLinearGradient g(area.topLeft(), area.bottomRight());
     g.setColorAt(0, QColor(0x1f, 0x3a, 0x5c));
     g.setColorAt(1, QColor(0x5b, 0x7f, 0xa6));
-    p.fillRect(rect(), g);
-    QFont title = font();
-    title.setPointSize(34);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(Qt::white);
-    p.drawText(rect().adjusted(0, -30, 0, -30), Qt::AlignCenter, QStringLiteral("Tolarius"));
-    QFont sub = font();
+    painter.fillRect(area, g);
+}
+
+void paintProgramTitle(QPainter& painter, const QFont& base, const ProgramTitle& title)
+{
+    QFont big = base;
+    big.setPointSize(title.pointSize);
+    big.setBold(true);
+    painter.setFont(big);
+    painter.setPen(title.colour);
+    painter.drawText(title.area, title.alignment, QStringLiteral("Tolarius"));
+    QFont sub = base;
     sub.setPointSize(12);
-    p.setFont(sub);
-    p.setPen(QColor(255, 255, 255, 200));
-    p.drawText(rect().adjusted(0, 50, 0, 50), Qt::AlignCenter, QStringLiteral("Výpočty pro advokátní kancelář"));
+    painter.setFont(sub);
+    painter.setPen(title.subtitleColour);
+    painter.drawText(title.subtitleArea, title.alignment, QStringLiteral("Výpočty pro advokátní kancelář"));
 }

@@ -56,7 +56,7 @@ int runTrip(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return cli::printOutcome(ctx, travel::btnCestovniNahradyClick(form, settings, calc, messages),
+    return cli::printOutcome(ctx, travel::addTrip(form, settings, calc, messages),
                              calc.grid(Calculation::Travel), 9);
 }
 
@@ -79,19 +79,19 @@ int runFare(CliContext& ctx)
     travel::FareForm form;
     travel::resetFareForm(form, reduced, QDate::currentDate());
     form.date = positional.at(0);
-    travel::dtDatumJizdneChange(form, reduced);
-    form.without = options.value(QStringLiteral("without"));
-    form.with = options.value(QStringLiteral("with"));
+    travel::applyFareDate(form, reduced);
+    form.amountWithoutVat = options.value(QStringLiteral("without"));
+    form.amountWithVat = options.value(QStringLiteral("with"));
     form.vat = options.value(QStringLiteral("vat"), form.vat);
     form.note = options.value(QStringLiteral("note"));
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
     const int status =
-        cli::printOutcome(ctx, travel::btnJizdneClick(form, calc, messages), calc.grid(Calculation::ProvenFares), 5);
+        cli::printOutcome(ctx, travel::addFare(form, calc, messages), calc.grid(Calculation::ProvenFares), 5);
     if (status != cli::Ok)
         return status;
-    ctx.out << form.with << '\n';
+    ctx.out << form.amountWithVat << '\n';
     return cli::Ok;
 }
 

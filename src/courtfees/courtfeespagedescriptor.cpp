@@ -10,7 +10,7 @@ const PageDescriptor& pageDescriptor()
     static const PageDescriptor page{
         .caption = "Soudní poplatky",
         .grids = {Calculation::CourtProceedings, Calculation::CourtActs},
-        .texts = {&Calculation::noteCourtFees},
+        .texts = [](Calculation& c) { return QList<QString*>{&c.noteCourtFees}; },
         .reportItems = {{Calculation::ReportProceedings, "Soudní poplatky - řízení"},
                         {Calculation::ReportActs, "Soudní poplatky - úkony"}},
         .help = {{6, "poplatky-rizeni.html", "Poplatky za řízení"}, {15, "poplatky-ukony.html", "Poplatky za úkony"}},

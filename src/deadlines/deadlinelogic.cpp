@@ -3,8 +3,10 @@
 #include "deadlines/holidays.h"
 #include "shell/czech.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QStringList>
+#include <utility>
 
 namespace deadlines {
 
@@ -278,10 +280,14 @@ QString deadlineTitle(int which, const DeadlineForm& form)
 }
 
 QString deadlineIcs(int which, const Deadline& d, const DeadlineForm& form, const QDateTime& stamp,
-                    const QString& uid)
+                    const QString& uid, const IcsMatter& matter)
 {
     const QString title = deadlineTitle(which, form);
     QStringList about;
+    if (!matter.client.trimmed().isEmpty())
+        about << QStringLiteral("Klient: %1").arg(matter.client.trimmed());
+    if (!matter.subject.trimmed().isEmpty())
+        about << QStringLiteral("Věc: %1").arg(matter.subject.trimmed());
     about << QStringLiteral("Datum události: %1").arg(cz::formatDate(d.event))
           << QStringLiteral("Typ lhůty: %1").arg(describeUnit(d.unit))
           << QStringLiteral("Počet jednotek: %1").arg(d.count);
@@ -325,6 +331,54 @@ QString deadlineIcs(int which, const Deadline& d, const DeadlineForm& form, cons
     for (const QString& l : lines)
         text += folded(l);
     return text;
+}
+
+QString deadlineUid(int which, const IcsMatter& matter)
+{
+    // The client and the matter as the user typed them, blanks around them
+    // aside; a separator that no typed text holds keeps "a"+"bc" from
+    // meeting "ab"+"c".
+    const QByteArray key = (matter.client.trimmed() + QChar(0) + matter.subject.trimmed() + QChar(0)
+                            + QString::number(which))
+                               .toUtf8();
+    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32);
+    return QStringLiteral("lhuta-%1-%2@tolarius").arg(which).arg(QString::fromLatin1(hash));
+}
+
+namespace {
+
+// The texts a form and the calculation's copy of it hold alike.
+using FormText = QString DeadlineForm::*;
+using StoredText = QString Calculation::DeadlineTexts::*;
+constexpr std::pair<FormText, StoredText> kSharedTexts[] = {
+    {&DeadlineForm::count, &Calculation::DeadlineTexts::count},
+    {&DeadlineForm::event, &Calculation::DeadlineTexts::event},
+    {&DeadlineForm::name, &Calculation::DeadlineTexts::name},
+    {&DeadlineForm::suspensionFrom, &Calculation::DeadlineTexts::suspensionFrom},
+    {&DeadlineForm::suspensionTo, &Calculation::DeadlineTexts::suspensionTo},
+    {&DeadlineForm::suspensionName, &Calculation::DeadlineTexts::suspensionName},
+};
+
+} // namespace
+
+Calculation::DeadlineTexts storedDeadline(const DeadlineForm& form)
+{
+    Calculation::DeadlineTexts t;
+    t.kind = form.type >= 0 ? QString::number(form.type) : QString();
+    for (const auto& [formText, storedText] : kSharedTexts)
+        t.*storedText = form.*formText;
+    return t;
+}
+
+DeadlineForm deadlineFormOf(const Calculation::DeadlineTexts& stored)
+{
+    DeadlineForm f;
+    bool ok = false;
+    const int kind = stored.kind.toInt(&ok);
+    f.type = ok && kind >= 0 && kind < unitNames().size() ? kind : -1;
+    for (const auto& [formText, storedText] : kSharedTexts)
+        f.*formText = stored.*storedText;
+    return f;
 }
 
 } // namespace deadlines

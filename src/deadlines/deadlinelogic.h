@@ -7,6 +7,7 @@
 
 #include "deadlines/calendar.h"
 #include "deadlines/deadline.h"
+#include "shell/calculation.h"
 
 #include <QDate>
 #include <QString>
@@ -24,6 +25,11 @@ struct DeadlineForm {
     QString suspensionTo;   // `dtStaveni2`
     QString suspensionName; // `edStaveni1`
 };
+
+// A form as the calculation keeps it for the document, and back (a kind that
+// is no item of "Typ lhůty" reads as none chosen).
+Calculation::DeadlineTexts storedDeadline(const DeadlineForm& form);
+DeadlineForm deadlineFormOf(const Calculation::DeadlineTexts& stored);
 
 // The result caption's two texts (plain text: the page shows them as its
 // other captions, not in a font of their own).
@@ -102,11 +108,23 @@ PeriodOutcome readPeriod(const QString& start, const QString& end);
 
 // ---- the .ics hand-over -------------------------------------------------------
 
+// The matter a deadline belongs to, as the event describes it.
+struct IcsMatter {
+    QString client;
+    QString subject;
+};
+
 // The deadline as an iCalendar (RFC 5545) text: an all-day event on the last
-// day, named after the deadline, with a reminder on the working day before.
+// day, named after the deadline, with a reminder on the working day before;
+// its description names the client and the matter where they are known.
 // `stamp` and `uid` make the event unique.
 QString deadlineIcs(int which, const Deadline& d, const DeadlineForm& form, const QDateTime& stamp,
-                    const QString& uid);
+                    const QString& uid, const IcsMatter& matter = {});
+// The event's UID for deadline `which` of the matter: the same on every
+// export of it, so that a calendar that imports the file again updates the
+// event rather than adding a second one, and another for every other
+// deadline or matter.
+QString deadlineUid(int which, const IcsMatter& matter);
 // The name of the event: the deadline's name, or "Lhůta 1" / "Lhůta 2".
 QString deadlineTitle(int which, const DeadlineForm& form);
 

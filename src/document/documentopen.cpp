@@ -4,6 +4,7 @@
 // calculation. Whatever opening has to say is said in one message.
 #include "document/document.h"
 
+#include "document/documentdeadlines.h"
 #include "document/documentnames.h"
 #include "interest/interestlogic.h"
 #include "pages/pagetable.h"
@@ -39,6 +40,7 @@ const QSet<QString>& wantedElements()
             s.insert(latin(section.element));
         for (const RowKind& kind : kRowKinds)
             s.insert(latin(kind.element));
+        s.unite(deadlineElements());
         return s;
     }();
     return names;
@@ -768,8 +770,9 @@ RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const int
     calc.clearGrids();
     calc.subject.clear();
     for (const PageDescriptor* page : pages::table())
-        for (QString Calculation::*text : page->texts)
-            (calc.*text).clear();
+        if (page->texts)
+            for (QString* text : page->texts(calc))
+                text->clear();
 
     for (const QString& place : parsed.replaced)
         result.notices << u8("%1: znaky, které dokument nemůže obsahovat, jsou nahrazeny znakem „%2“")
@@ -788,6 +791,7 @@ RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const int
     replayPayments(parsed, calc, rowOfClaim, result.notRestored, notices, tick);
     restoreRows(parsed, calc, result.notRestored, tick);
     restoreNotes(parsed, calc);
+    restoreDeadlineInputs(parsed, calc);
     result.notices << notices.lines();
     // A calculation that differs from its file says so.
     calc.setModified(!result.notRestored.isEmpty() || !parsed.replaced.isEmpty());

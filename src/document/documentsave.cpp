@@ -4,8 +4,10 @@
 // nothing but a complete document that opens again ever replaces a file.
 #include "document/document.h"
 
+#include "document/documentdeadlines.h"
 #include "document/documentnames.h"
 #include "shell/calculation.h"
+#include "shell/fileerrors.h"
 #include "shell/replacefile.h"
 
 #include <QBuffer>
@@ -294,6 +296,8 @@ QByteArray serialize(const Calculation& calc, const QString& templatePath, QStri
                 writeRows(w, calc, openSection, texts);
                 openSection.clear();
             }
+            if (depth == 1)
+                writeDeadlineInputs(w, calc, replaced);
             if (depth == 1)
                 w.writeCharacters(QStringLiteral("\r\n"));
             --depth;

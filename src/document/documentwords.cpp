@@ -2,8 +2,6 @@
 
 #include "document/documentnames.h"
 
-#include <QStorageInfo>
-
 namespace document {
 
 using names::u8;
@@ -75,34 +73,6 @@ QString storableText(const QString& text, bool* changed)
         }
     }
     return out;
-}
-
-QString czechWriteReason(const QString& systemReason, const QString& folder, qint64 bytes)
-{
-    const QStorageInfo storage(folder);
-    if (storage.isValid() && storage.isReady() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytes)
-        return u8("Disk je plný");
-    static const struct {
-        const char* system;
-        const char* czech;
-    } reasons[] = {
-        {"No space left on device", "Disk je plný"},
-        {"Disk quota exceeded", "Je vyčerpána kvóta místa na disku"},
-        {"File too large", "Soubor by byl větší, než systém dovoluje"},
-        {"Permission denied", "Chybí oprávnění k zápisu do složky nebo souboru"},
-        {"Operation not permitted", "Chybí oprávnění k zápisu do složky nebo souboru"},
-        {"Read-only file system", "Disk je jen pro čtení"},
-        {"No such file or directory", "Složka neexistuje"},
-        {"Not a directory", "Cesta nevede do složky"},
-        {"Is a directory", "Na místě souboru je složka"},
-        {"Input/output error", "Chyba čtení nebo zápisu disku"},
-    };
-    for (const auto& r : reasons)
-        if (systemReason.contains(QLatin1String(r.system), Qt::CaseInsensitive))
-            return u8(r.czech);
-    if (systemReason.isEmpty() || systemReason.contains(QLatin1String("Unknown error"), Qt::CaseInsensitive))
-        return u8("Zápis se nezdařil z neznámého důvodu");
-    return u8("Zápis se nezdařil (systém hlásí: %1)").arg(systemReason);
 }
 
 } // namespace document

@@ -31,9 +31,4 @@ inline constexpr qint64 kMaxDocumentBytes = 64ll * 1024 * 1024;
 inline constexpr int kMaxAttributesPerElement = 64;
 inline constexpr qint64 kMaxElements = 200000;
 
-// The system's reason why a file could not be written, in Czech. `folder` is
-// where the file was to go and `bytes` its size: a disk without room for it
-// is called full whatever the system said.
-QString czechWriteReason(const QString& systemReason, const QString& folder, qint64 bytes);
-
 } // namespace document

@@ -10,7 +10,7 @@ const PageDescriptor& pageDescriptor()
     static const PageDescriptor page{
         .caption = "Odměna a náhrady advokáta",
         .grids = {Calculation::TariffFees, Calculation::FlatFees, Calculation::LostTime},
-        .texts = {&Calculation::noteFees},
+        .texts = [](Calculation& c) { return QList<QString*>{&c.noteFees}; },
         .reportItems = {{Calculation::ReportTariff, "Odměna advokáta - tarifní"},
                         {Calculation::ReportFlat, "Odměna advokáta - paušální"},
                         {Calculation::ReportLostTime, "Odměna advokáta - náhrada za zmeškaný čas"}},

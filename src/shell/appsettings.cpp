@@ -1,12 +1,12 @@
 #include "shell/appsettings.h"
 
-#include "shell/codelist.h"
 #include "shell/inifile.h"
 #include "shell/messages.h"
 #include "shell/messagetexts.h"
 #include "shell/passwordstore.h"
 #include "shell/pathvariable.h"
 #include "shell/replacefile.h"
+#include "shell/textfile.h"
 #include "shippedfiles.h"
 
 #include <QCryptographicHash>
@@ -32,7 +32,7 @@ std::optional<QString> firstLine(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QStringList lines = codelist::splitLines(DecodeSettingsText(file.readAll()));
+    const QStringList lines = textfile::splitLines(DecodeSettingsText(file.readAll()));
     return lines.isEmpty() ? QString() : lines.first();
 }
 

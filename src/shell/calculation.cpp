@@ -68,7 +68,11 @@ QStringList Calculation::storedTexts() const
     QString ticks;
     for (bool ticked : reportChoices)
         ticks += ticked ? QLatin1Char('1') : QLatin1Char('0');
-    return {client, subject, noteInterest, noteFees, noteCourtFees, noteTravel, ticks};
+    QStringList texts{client, subject, noteInterest, noteFees, noteCourtFees, noteTravel, ticks};
+    for (const DeadlineTexts& d : deadlines)
+        texts << d.kind << d.count << d.event << d.name << d.suspensionFrom << d.suspensionTo << d.suspensionName;
+    texts << periodStart << periodEnd;
+    return texts;
 }
 
 bool Calculation::deleteRow(GridId id, int row)

@@ -38,7 +38,7 @@ public:
 
     // The unsaved-changes flag ("Modified"). Besides what sets it, every edit
     // of a text the document stores (client, subject, the notes, the report
-    // ticks) counts as a change until the next setModified(false): the
+    // ticks, the deadline inputs) counts as a change until the next setModified(false): the
     // widgets that edit them need not remember to set it.
     bool isModified() const { return m_modified || storedTexts() != m_savedTexts; }
     // false: what the calculation holds now is what is saved.
@@ -61,6 +61,19 @@ public:
     // The statement's account as "Vypočítat" last wrote it (mVypocet); the
     // interest report prints it.
     QString statement;
+
+    // The inputs of "Lhůtník" as typed, which the document keeps: per
+    // deadline (tab "1" and "2") the kind (the index of "Typ lhůty" as a
+    // number, empty for none), the count, the event, the name and the
+    // suspension; and the two days of "Délka lhůty". All empty until the user
+    // types into the page.
+    struct DeadlineTexts {
+        QString kind, count, event, name, suspensionFrom, suspensionTo, suspensionName;
+        bool operator==(const DeadlineTexts&) const = default;
+    };
+    std::array<DeadlineTexts, 2> deadlines;
+    QString periodStart;
+    QString periodEnd;
 
     // The items of the report check list `clbReports`, in its order.
     enum ReportItem { ReportTariff, ReportFlat, ReportLostTime, ReportProceedings, ReportActs, ReportTravel,

@@ -1,6 +1,9 @@
 #include "shell/choicetree.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 ChoiceTree::ChoiceTree(std::initializer_list<Entry> entries)
 {
@@ -16,6 +19,7 @@ void ChoiceTree::build(const QList<Entry>& entries)
 {
     m_nodes.clear();
     m_nodes.reserve(entries.size());
+    m_searchTexts.clear();
     for (const Entry& e : entries) {
         ChoiceNode n;
         n.outline = QString::fromUtf8(e.outline);
@@ -34,6 +38,7 @@ void ChoiceTree::build(const QList<Entry>& entries)
             Q_ASSERT_X(n.parent >= 0, "ChoiceTree", "outline without a parent before it");
         }
         m_nodes.append(n);
+        m_searchTexts.append(searchForm(stripMarkup(n.text)));
     }
 }
 
@@ -81,4 +86,29 @@ QString ChoiceTree::stripMarkup(const QString& text)
         ++i;
     }
     return out.trimmed();
+}
+
+QString ChoiceTree::searchForm(const QString& text)
+{
+    // Decomposed, a letter with a diacritic is the letter and a combining
+    // mark: dropping the marks leaves the bare letters.
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            out.append(c);
+    return out.toCaseFolded();
+}
+
+QList<int> ChoiceTree::search(const QString& typed) const
+{
+    const QStringList words = searchForm(typed).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QList<int> found;
+    for (int pos = 0; pos < m_nodes.size(); ++pos) {
+        const QString& text = m_searchTexts.at(pos);
+        if (std::all_of(words.cbegin(), words.cend(), [&text](const QString& w) { return text.contains(w); }))
+            found.append(pos);
+    }
+    return found;
 }

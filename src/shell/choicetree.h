@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct ChoiceNode {
     QString outline;   // "1.2.7.1"
@@ -54,7 +55,16 @@ public:
     // at the end of the text is dropped with what follows it.
     static QString stripMarkup(const QString& text);
 
+    // Searching by typing: the positions, in order, of the nodes whose text
+    // (without markup) holds every word of `typed`, in any letter case and
+    // with or without diacritics ("zaloba" finds "žaloba"); every position
+    // for a text without words.
+    QList<int> search(const QString& typed) const;
+    // A text as searching compares it: without diacritics, case folded.
+    static QString searchForm(const QString& text);
+
 private:
     void build(const QList<Entry>& entries);
     QList<ChoiceNode> m_nodes;
+    QStringList m_searchTexts; // searchForm of each node's plain text
 };

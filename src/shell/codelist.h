@@ -11,6 +11,8 @@
 // with the delimiter detected from their first two lines; such a file may be
 // Windows-1250 as well as UTF-8.
 
+#include "shell/textfile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -29,10 +31,11 @@ public:
     QString message() const;
 };
 
-// Windows-1250 <-> Unicode. Characters that the code page lacks are written
-// as "?".
-QString decode1250(const QByteArray& bytes);
-QByteArray encode1250(const QString& text);
+// The code page and the line splitting of the older files, from the text
+// reading shared with the settings files.
+using textfile::decode1250;
+using textfile::encode1250;
+using textfile::splitLines;
 
 // The text of a file's bytes: UTF-8 after a byte-order mark, UTF-8 when the
 // bytes are valid UTF-8, Windows-1250 otherwise (the older files).
@@ -40,10 +43,6 @@ QString decodeText(const QByteArray& bytes);
 // The bytes of one of the program's own files: a byte-order mark and UTF-8,
 // which holds every character a user can type.
 QByteArray encodeOwn(const QString& text);
-
-// Splits text into lines: CR LF, CR or LF end a line; a final line break adds
-// no empty line.
-QStringList splitLines(const QString& text);
 
 // The delimiter of a file, from its first two lines (the second empty when the
 // file has one line). A double quote that opens a field hides the candidates

@@ -7,12 +7,15 @@
 #include <QString>
 
 enum class FileFailure {
-    NoSpace,       // a full disk or an exhausted quota
+    NoSpace,       // a full disk
+    QuotaExceeded, // the user's quota of the disk used up
     TooLarge,      // more than the disk (or the process) allows in one file
     NoPermission,  // no right to write (or read) there
     NotFound,      // the folder (or the file) does not exist
+    NotAFolder,    // a part of the path is a file, not a folder
     IsFolder,      // the name is a folder's
     ReadOnlyDisk,  // a disk or share mounted read-only
+    DiskError,     // the disk failed to read or write
     Other,
 };
 
@@ -31,3 +34,10 @@ QString czechFileFailure(FileFailure failure, FileAction action = FileAction::Sa
 // The whole text: the Czech sentence, then the technical reason on a line of
 // its own ("Technický údaj: No space left on device") when there is one.
 QString czechFileError(const QString& reason, int systemError = 0, FileAction action = FileAction::Save);
+
+// The cause as a short phrase that the caller's own sentence carries
+// ("Disk je plný", "Chybí oprávnění k zápisu do složky nebo souboru"),
+// for a write of `bytes` bytes into `folder`: a disk without room for them
+// is called full whatever the system said. A reason the program does not
+// know is passed on in the system's words.
+QString czechWriteReason(const QString& systemReason, const QString& folder, qint64 bytes);

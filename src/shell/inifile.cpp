@@ -1,11 +1,10 @@
 #include "shell/inifile.h"
 
-#include "shell/codelist.h"
 #include "shell/replacefile.h"
+#include "shell/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace {
 
@@ -295,9 +294,7 @@ QByteArray IniDocument::toBytes() const
 
 QString DecodeSettingsLine(QByteArrayView line)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(line);
-    return utf8.hasError() ? codelist::decode1250(line.toByteArray()) : text;
+    return textfile::decodeUtf8Or1250(line);
 }
 
 QString DecodeSettingsText(QByteArray bytes, bool* bom)

@@ -32,9 +32,10 @@ struct PageDescriptor {
     // stops the rest of it).
     bool builtWithWindow = false;
     QList<Calculation::GridId> grids = {};
-    // The calculation's texts the page keeps (its note, the statement); the
-    // page's reset empties them, and so does opening a document.
-    QList<QString Calculation::*> texts = {};
+    // The calculation's texts the page keeps (its note, the statement, the
+    // inputs it stores); the page's reset empties them, and so does opening a
+    // document.
+    QList<QString*> (*texts)(Calculation&) = nullptr;
     QList<PageReportItem> reportItems = {};
     // One a sub-page, in the sub-pages' order; a sub-page beyond them has no
     // topic of its own.

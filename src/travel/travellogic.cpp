@@ -121,7 +121,7 @@ AddOutcome refuseRange(Messages& messages, const char* message, TravelQuantity q
 
 } // namespace
 
-Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
+Field chooseVehicle(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
                    const CodeTable& fuelPrices, Messages& messages)
 {
     if (form.date.isEmpty()) {
@@ -158,7 +158,7 @@ void applyTripDate(TripForm& form, const VehicleRegister& vehicles, const CodeTa
         lookUpFuelPrice(form, fuelPrices, *date, *v);
 }
 
-void dtDatumJizdneChange(FareForm& form, bool reducedRate)
+void applyFareDate(FareForm& form, bool reducedRate)
 {
     if (const std::optional<QDate> date = cz::tryParseDate(form.date))
         form.vat = QString::number(TravelVatRate(*date, reducedRate));
@@ -196,7 +196,7 @@ TripAmounts tripAmounts(double km, double consumption, double fuelPrice, double 
     return a;
 }
 
-AddOutcome btnCestovniNahradyClick(TripForm& form, const TripSettings& settings, Calculation& calc,
+AddOutcome addTrip(TripForm& form, const TripSettings& settings, Calculation& calc,
                                    Messages& messages)
 {
     calc.setModified();
@@ -256,20 +256,20 @@ AddOutcome btnCestovniNahradyClick(TripForm& form, const TripSettings& settings,
     return out;
 }
 
-AddOutcome btnJizdneClick(FareForm& form, Calculation& calc, Messages& messages)
+AddOutcome addFare(FareForm& form, Calculation& calc, Messages& messages)
 {
     calc.setModified();
     if (!pageadd::required(form.date, "Zadejte datum.", messages)
-        || !pageadd::required(form.without + form.with, "Zadejte částku.", messages)
+        || !pageadd::required(form.amountWithoutVat + form.amountWithVat, "Zadejte částku.", messages)
         || !pageadd::required(form.vat, "Zadejte DPH.", messages))
         return {};
     if (!pageadd::readDate(form.date, messages))
         return focusOn(Field::FareDate);
     std::optional<double> without;
-    if (!form.without.isEmpty()) {
-        without = readTravelNumber(form.without);
+    if (!form.amountWithoutVat.isEmpty()) {
+        without = readTravelNumber(form.amountWithoutVat);
         if (!without)
-            return refuse(messages, "Chybně zadané jízdné.", form.without, Field::Without);
+            return refuse(messages, "Chybně zadané jízdné.", form.amountWithoutVat, Field::AmountWithoutVat);
     }
     // A negative percentage is no VAT rate (and -100 would divide by zero).
     const std::optional<double> vat = readTravelNumber(form.vat);
@@ -285,14 +285,14 @@ AddOutcome btnJizdneClick(FareForm& form, Calculation& calc, Messages& messages)
         b = r / 100.0 * c;
         a = c + b;
     } else {
-        const std::optional<double> with = readTravelNumber(form.with);
+        const std::optional<double> with = readTravelNumber(form.amountWithVat);
         if (!with)
-            return refuse(messages, "Chybně zadaná částka s DPH.", form.with, Field::With);
+            return refuse(messages, "Chybně zadaná částka s DPH.", form.amountWithVat, Field::AmountWithVat);
         a = *with;
         b = r * (a / (r + 100.0));
         c = a - b;
     }
-    form.with = cz::formatGeneral(a);
+    form.amountWithVat = cz::formatGeneral(a);
     AddOutcome out;
     out.row = calc.grid(Calculation::ProvenFares)
                   .addRow({form.date, cz::formatAmount(c), cz::formatAmount(b), cz::formatAmount(a), form.note});

@@ -44,11 +44,17 @@ struct TripForm {
 // The fare inputs ("Prokázané výdaje").
 struct FareForm {
     QString date;    // `dtDatumJizdne`
-    QString without; // `edCastkaBezJizdne`
+    QString amountWithoutVat; // `edCastkaBezJizdne`
     QString vat;     // `edDPHJizdne`, a whole percentage
-    QString with;    // `edCastkaSJizdne`
+    QString amountWithVat;    // `edCastkaSJizdne`
     QString note;    // `edPopisJizdne`
 };
+
+// The columns of the trip grid (`grdCestovniNahrady`) as its layout heads
+// them; column 0 holds the row numbers.
+namespace tripcolumn {
+enum : int { Date = 1, Vehicle, Km, FuelCost, Amortisation, NetAmount, Vat, Total, Note };
+} // namespace tripcolumn
 
 // The settings that act on a trip.
 struct TripSettings {
@@ -57,18 +63,18 @@ struct TripSettings {
 };
 
 // The input that the screen empties and focuses after a refusal.
-enum class Field { None, TripDate, Km, Amortisation, FuelPrice, Consumption, FareDate, Without, Vat, With };
+enum class Field { None, TripDate, Km, Amortisation, FuelPrice, Consumption, FareDate, AmountWithoutVat, Vat, AmountWithVat };
 
 struct AddOutcome : pageadd::Outcome {
     Field focus = Field::None; // emptied in the form already; the screen focuses it
 };
 
-// `cbAutoChange`: the vehicle `form.vehicle` was chosen. Without a trip date
+// The vehicle `form.vehicle` was chosen (`cbAuto`). Without a trip date
 // the choice is cleared; a date that does not read is emptied (and to be
 // focused). Otherwise the basic rate, the fuel price and the consumption of
 // the vehicle (the last one with that item) are filled in; a lookup that
 // finds nothing leaves its field as it was.
-Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
+Field chooseVehicle(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
                    const CodeTable& fuelPrices, Messages& messages);
 
 // The trip date (`dtDatumJizdy`) changed: a date that reads refreshes the
@@ -77,8 +83,8 @@ Field cbAutoChange(TripForm& form, const VehicleRegister& vehicles, const CodeTa
 void applyTripDate(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
                    const CodeTable& fuelPrices);
 
-// `dtDatumJizdneChange`: a fare date that reads sets the VAT percentage.
-void dtDatumJizdneChange(FareForm& form, bool reducedRate);
+// The fare date (`dtDatumJizdne`) changed: a date that reads sets the VAT percentage.
+void applyFareDate(FareForm& form, bool reducedRate);
 
 // The VAT percentage a fare starts with at the reset: the rate of `today`.
 QString defaultFareVat(bool reducedRate, const QDate& today);
@@ -87,7 +93,7 @@ QString defaultFareVat(bool reducedRate, const QDate& today);
 void resetTripForm(TripForm& form);
 void resetFareForm(FareForm& form, bool reducedRate, const QDate& today);
 
-// `btnCestovniNahradyClick`: marks the calculation as changed, checks the
+// "Přidat" of a trip (`btnCestovniNahrady`): marks the calculation as changed, checks the
 // trip ("Zadejte datum.", "Vyberte vozidlo.", "Zadejte počet kilometrů.",
 // "Chybně zadané datum.", "Chybně zadaný počet kilometrů.", "Chybně zadaná
 // amortizace." while the basic rate is used, "Chybně zadaná cena paliva.",
@@ -96,15 +102,15 @@ void resetFareForm(FareForm& form, bool reducedRate, const QDate& today);
 // it to the grid Travel. A row that used a looked-up value of an unverified
 // period carries that note (CalcGrid::setRowSourceNote). The fields keep
 // their texts after adding.
-AddOutcome btnCestovniNahradyClick(TripForm& form, const TripSettings& settings, Calculation& calc,
+AddOutcome addTrip(TripForm& form, const TripSettings& settings, Calculation& calc,
                                    Messages& messages);
 
-// `btnJizdneClick`: marks the calculation as changed, checks the fare
+// "Přidat" of a fare (`btnJizdne`): marks the calculation as changed, checks the fare
 // ("Zadejte datum.", "Zadejte částku.", "Zadejte DPH.", "Chybně zadané
 // datum.", "Chybně zadané jízdné.", "Chybně zadané DPH.", "Chybně zadaná
 // částka s DPH."), writes the amount with VAT back into the form and appends
 // the row to the grid ProvenFares.
-AddOutcome btnJizdneClick(FareForm& form, Calculation& calc, Messages& messages);
+AddOutcome addFare(FareForm& form, Calculation& calc, Messages& messages);
 
 // `grdCestovniNahradyAutoDeleteRow`: the Delete key on data row `row` of the
 // grid Travel or ProvenFares. False (nothing changed) without such a row.

@@ -38,7 +38,7 @@ bool consumptionValid(const QString& text)
     return value && travelNumberInRange(*value, TravelQuantity::Consumption);
 }
 
-bool HTMLButton1Click(const Vehicle& vehicle, Messages& messages)
+bool acceptVehicle(const Vehicle& vehicle, Messages& messages)
 {
     if (consumptionValid(vehicle.consumption))
         return true;

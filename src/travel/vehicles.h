@@ -38,14 +38,14 @@ bool consumptionValid(const QString& text);
 
 // The dialog's OK: false (and the warning "Špatně zadaná spotřeba.") when the
 // consumption is refused; the dialog then stays open.
-bool HTMLButton1Click(const Vehicle& vehicle, Messages& messages);
+bool acceptVehicle(const Vehicle& vehicle, Messages& messages);
 
 class VehicleRegister {
 public:
     const QList<Vehicle>& vehicles() const { return m_vehicles; }
     int count() const { return int(m_vehicles.size()); }
 
-    // The vehicle items, in register order (`FillCarCombo`).
+    // The vehicle items, in register order (`fillVehicleChoice`).
     QStringList items() const;
 
     // Loading at the reset: a missing file is created empty first; an empty

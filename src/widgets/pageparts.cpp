@@ -11,8 +11,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSplitter>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -123,6 +125,23 @@ CalcGridView* gridView(Calculation& calc, Calculation::GridId id, const char* na
     view->setGrid(&calc.grid(id));
     view->setColumnWidths(widths);
     return view;
+}
+
+QPlainTextEdit* addNotePane(QSplitter* splitter, const char* name, QString& note)
+{
+    auto* pane = new QWidget(splitter);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(u("Poznámka: "), pane));
+    auto* edit = new QPlainTextEdit(pane);
+    edit->setObjectName(QString::fromLatin1(name));
+    layout->addWidget(edit);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, &note] { note = edit->toPlainText(); });
+    splitter->addWidget(pane);
+    for (int i = 0; i + 1 < splitter->count(); ++i)
+        splitter->setStretchFactor(i, 3);
+    splitter->setStretchFactor(splitter->count() - 1, 1);
+    return edit;
 }
 
 } // namespace pageparts

@@ -18,7 +18,9 @@ class DatePicker;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QWidget;
 class TreeComboBox;
 
@@ -54,5 +56,10 @@ void addLabelled(QGridLayout* grid, int column, const QString& label, QWidget* c
 QWidget* regulationsPage(CalculatorPage* page, const QList<LawLink>& links);
 CalcGridView* gridView(Calculation& calc, Calculation::GridId id, const char* name, const QList<int>& widths,
                        QWidget* parent);
+// The page's free note below its grids: "Poznámka: " over a text box named
+// `name`, added as the last part of `splitter`; what is typed goes into
+// `note` at once. The parts above take three shares of the height each, the
+// note one.
+QPlainTextEdit* addNotePane(QSplitter* splitter, const char* name, QString& note);
 
 } // namespace pageparts

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -17,6 +18,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -148,6 +151,19 @@ TreeComboBox::TreeComboBox(QWidget* parent)
     m_popup->setAttribute(Qt::WA_NoMouseReplay);
     auto* popupLayout = new QVBoxLayout(m_popup);
     popupLayout->setContentsMargins(1, 1, 1, 1);
+    m_search = new QLineEdit(m_popup);
+    m_search->setObjectName(QStringLiteral("edHledat"));
+    m_search->setPlaceholderText(QString::fromUtf8("Hledat: pište část textu (diakritika není nutná)"));
+    m_search->setClearButtonEnabled(true);
+    m_search->installEventFilter(this);
+    popupLayout->addWidget(m_search);
+    connect(m_search, &QLineEdit::textChanged, this, &TreeComboBox::applySearch);
+    m_nothingFound = new QLabel(m_popup);
+    m_nothingFound->setObjectName(QStringLiteral("lbNicNenalezeno"));
+    m_nothingFound->setTextFormat(Qt::PlainText);
+    m_nothingFound->setWordWrap(true);
+    m_nothingFound->hide();
+    popupLayout->addWidget(m_nothingFound);
     m_view = new QTreeView(m_popup);
     m_model = new QStandardItemModel(m_view);
     m_view->setModel(m_model);
@@ -272,6 +288,11 @@ void TreeComboBox::updateBox()
 
 void TreeComboBox::showDropDown()
 {
+    showDropDown(QString());
+}
+
+void TreeComboBox::showDropDown(const QString& typed)
+{
     if (!m_tree || m_tree->size() == 0)
         return;
     QSize size = m_dropDownSize;
@@ -290,11 +311,53 @@ void TreeComboBox::showDropDown()
     m_popup->show();
     m_view->doItemsLayout(); // the wrapped heights depend on the width just set
 
-    const QModelIndex current = m_tree->isValidPosition(m_position) ? m_items.at(m_position)->index()
-                                                                    : m_model->index(0, 0);
-    m_view->setCurrentIndex(current);
-    m_view->scrollTo(current, QAbstractItemView::PositionAtCenter);
-    m_view->setFocus(Qt::PopupFocusReason);
+    {
+        const QSignalBlocker quiet(m_search);
+        m_search->setText(typed);
+    }
+    applySearch();
+    if (typed.isEmpty()) {
+        const QModelIndex current = m_tree->isValidPosition(m_position) ? m_items.at(m_position)->index()
+                                                                        : m_model->index(0, 0);
+        m_view->setCurrentIndex(current);
+        m_view->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    }
+    m_search->setFocus(Qt::PopupFocusReason);
+}
+
+void TreeComboBox::applySearch()
+{
+    if (!m_tree)
+        return;
+    fillDropDown();
+    const QList<int> found = m_tree->search(m_search->text());
+    QList<bool> shown(m_tree->size(), false);
+    for (int pos : found)
+        for (int p = pos; p >= 0 && !shown.at(p); p = m_tree->node(p).parent)
+            shown[p] = true;
+    for (int pos = 0; pos < m_items.size(); ++pos) {
+        const QModelIndex index = m_items.at(pos)->index();
+        m_view->setRowHidden(index.row(), index.parent(), !shown.at(pos));
+    }
+    m_nothingFound->setText(found.isEmpty()
+                                ? QString::fromUtf8("Žádná položka neobsahuje „%1“.").arg(m_search->text().trimmed())
+                                : QString());
+    m_nothingFound->setVisible(found.isEmpty());
+    if (!found.isEmpty()) {
+        const QModelIndex first = m_items.at(found.first())->index();
+        m_view->setCurrentIndex(first);
+        m_view->scrollTo(first, QAbstractItemView::PositionAtTop);
+    } else {
+        m_view->setCurrentIndex(QModelIndex());
+    }
+}
+
+bool TreeComboBox::typesText(const QKeyEvent* key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
 }
 
 void TreeComboBox::hideDropDown()
@@ -319,10 +382,32 @@ bool TreeComboBox::eventFilter(QObject* watched, QEvent* event)
             showDropDown();
             return true;
         }
+        if (event->type() == QEvent::KeyPress && typesText(static_cast<QKeyEvent*>(event)) && isEnabled()) {
+            showDropDown(static_cast<QKeyEvent*>(event)->text());
+            return true;
+        }
         if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
             && isEnabled()) {
             showDropDown();
             return true;
+        }
+    } else if (watched == m_search && event->type() == QEvent::KeyPress) {
+        // The search line keeps the typing; the keys that move and choose
+        // act on the list below it.
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_F4:
+            QApplication::sendEvent(m_view, key);
+            return true;
+        default:
+            break;
         }
     } else if (watched == m_view && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -343,6 +428,12 @@ bool TreeComboBox::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         default:
+            // Typing in the list goes on in the search line.
+            if (typesText(key)) {
+                m_search->setFocus(Qt::OtherFocusReason);
+                m_search->insert(key->text());
+                return true;
+            }
             break;
         }
     } else if (watched == m_view->viewport() && event->type() == QEvent::Resize) {

@@ -3,6 +3,12 @@
 // the bold markup of the texts rendered; the box shows the chosen node's text
 // without markup. A single click on a node chooses it (categories too: the
 // page decides what a category means). Not editable.
+//
+// The tree can be searched by typing: a letter typed on the box opens the
+// drop-down with the letter in its search line, and the list keeps only the
+// nodes whose text holds every typed word (ChoiceTree::search), each with its
+// ancestors for context; the arrows move in what is left, Enter chooses,
+// Escape closes.
 
 #include <QList>
 #include <QWidget>
@@ -31,6 +37,9 @@ public:
 
     void setDropDownSize(const QSize& size); // default 700 × 300
     void showDropDown();
+    // Opens the drop-down with `typed` in its search line.
+    void showDropDown(const QString& typed);
+    QLineEdit* searchEdit() const { return m_search; }
     void hideDropDown();
     bool isDropDownVisible() const;
     class QTreeView* dropDownView() const;
@@ -51,6 +60,10 @@ protected:
 private:
     void updateBox();
     void fillDropDown() const;
+    // Shows the nodes the search line finds, with their ancestors, and makes
+    // the first one found current.
+    void applySearch();
+    static bool typesText(const QKeyEvent* key);
     static bool opensDropDown(const QKeyEvent* key);
 
     const ChoiceTree* m_tree = nullptr;
@@ -59,6 +72,8 @@ private:
     QToolButton* m_button = nullptr;
     class QFrame* m_popup = nullptr;
     class QTreeView* m_view = nullptr;
+    QLineEdit* m_search = nullptr;
+    class QLabel* m_nothingFound = nullptr;
     class QStandardItemModel* m_model = nullptr;
     mutable QList<QStandardItem*> m_items; // by position, once the list is filled
     mutable bool m_filled = false;

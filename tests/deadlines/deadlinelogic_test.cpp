@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace deadlines;
 
@@ -297,4 +298,34 @@ TEST(DeadlineLogic, BarsFallIntoWeekRowsAndLanes)
     // With one lane deadline 2 finds no room.
     EXPECT_EQ(layoutWeek(cal.bars, QDate(2013, 3, 4), 1).size(), 3);
     EXPECT_EQ(layoutWeek(cal.bars, QDate(2013, 3, 18), 2).size(), 0);
+}
+
+TEST(DeadlineLogic, TheEventUidIsTheSameOnEveryExportAndDiffersForAnotherDeadlineOrMatter)
+{
+    const IcsMatter matter{QStringLiteral("Novák"), QStringLiteral("Smlouva o dílo")};
+    const QString uid = deadlineUid(1, matter);
+    EXPECT_EQ(deadlineUid(1, IcsMatter{QStringLiteral(" Novák "), QStringLiteral("Smlouva o dílo")}), uid);
+    EXPECT_TRUE(uid.endsWith(QStringLiteral("@tolarius")));
+    const QString others[] = {
+        deadlineUid(2, matter),
+        deadlineUid(1, IcsMatter{QStringLiteral("Novák"), QStringLiteral("Smlouva o dílo 2")}),
+        deadlineUid(1, IcsMatter{QStringLiteral("Nováková"), QStringLiteral("Smlouva o dílo")}),
+        // the same letters split otherwise between client and matter
+        deadlineUid(1, IcsMatter{QStringLiteral("NovákSmlouva"), QStringLiteral(" o dílo")}),
+        deadlineUid(1, IcsMatter{}),
+    };
+    QSet<QString> seen{uid};
+    for (const QString& other : others) {
+        EXPECT_FALSE(seen.contains(other)) << other.toStdString();
+        seen.insert(other);
+    }
+
+    // The event says whose matter it is.
+    const DeadlineOutcome out = readDeadline(form(0, "10", "1.3.2013"));
+    ASSERT_TRUE(out.deadline);
+    const QString ics = deadlineIcs(1, *out.deadline, form(0, "10", "1.3.2013"), QDateTime::currentDateTimeUtc(),
+                                    uid, matter)
+                            .remove(QStringLiteral("\r\n "));
+    EXPECT_TRUE(ics.contains(QStringLiteral("\r\nUID:") + uid + QStringLiteral("\r\n")));
+    EXPECT_TRUE(ics.contains(QStringLiteral("DESCRIPTION:Klient: Novák\\nVěc: Smlouva o dílo\\nDatum události")));
 }

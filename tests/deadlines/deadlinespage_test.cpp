@@ -40,6 +40,11 @@ struct DeadlinesPageTest : PageHarness<DeadlinesPage>, ::testing::Test {
         get<QLineEdit>(("edLhutnik" + n).constData())->setText(QString::fromUtf8(count));
     }
     QString result(int which) { return get<QLineEdit>(which == 1 ? "edKonecLhuty1" : "edKonecLhuty2")->text(); }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 } // namespace
@@ -47,7 +52,7 @@ struct DeadlinesPageTest : PageHarness<DeadlinesPage>, ::testing::Test {
 TEST_F(DeadlinesPageTest, FirstActivationAndReset)
 {
     EXPECT_EQ(page.subPager()->objectName(), QStringLiteral("pagerLhutnik"));
-    EXPECT_EQ(page.pagerLhuta()->objectName(), QStringLiteral("pagerLhuta"));
+    EXPECT_EQ(page.deadlineTabs()->objectName(), QStringLiteral("pagerLhuta"));
     EXPECT_EQ(page.subPager()->tabText(3), QStringLiteral("Související předpisy"));
     EXPECT_EQ(page.helpTopic(0), 9);
     EXPECT_EQ(page.helpTopic(1), 10);
@@ -93,7 +98,7 @@ TEST_F(DeadlinesPageTest, TypingComputesAndDrawsBothDeadlines)
     EXPECT_EQ(page.deadlineCalendar().bars.size(), 3);
     EXPECT_EQ(result(2), QStringLiteral("pátek, 30.05.2014"));
 
-    page.btnVymazatLhutyClick();
+    page.clearDeadlineCalendar();
     EXPECT_TRUE(page.deadlineCalendar().bars.isEmpty());
     EXPECT_TRUE(result(1).isEmpty());
     EXPECT_EQ(get<QComboBox>("cbTypLhuty1")->currentIndex(), -1);
@@ -104,7 +109,7 @@ TEST_F(DeadlinesPageTest, TypingComputesAndDrawsBothDeadlines)
 TEST_F(DeadlinesPageTest, SwitchingViewsCarriesTheDateAndBringsHolidaysBack)
 {
     fill(1, 0, "5", "20.12.2013");
-    page.choosePohled(0, 1);
+    page.chooseView(0, 1);
     EXPECT_FALSE(shown("PlannerMonthView1"));
     EXPECT_TRUE(get<YearView>("PlannerCalendarGroup1")->isEnabled());
     EXPECT_EQ(get<YearView>("PlannerCalendarGroup1")->start(), QDate(2013, 12, 1));
@@ -113,7 +118,7 @@ TEST_F(DeadlinesPageTest, SwitchingViewsCarriesTheDateAndBringsHolidaysBack)
     EXPECT_EQ(newYear->tag, kHolidayMarkTag);
     EXPECT_EQ(page.deadlineCalendar().markOn(QDate(2013, 12, 25))->colour, colour::Green);
     QTest::keyClick(get<YearView>("PlannerCalendarGroup1"), Qt::Key_PageDown);
-    page.choosePohled(0, 0);
+    page.chooseView(0, 0);
     EXPECT_EQ(get<MonthView>("PlannerMonthView1")->month(), QDate(2014, 12, 1));
 }
 
@@ -144,7 +149,7 @@ TEST_F(DeadlinesPageTest, PeriodLengthAndItsClearing)
     EXPECT_FALSE(page.periodCalendar().bars.at(0).fixed);
     get<DatePicker>("dtpEnd")->setText(QStringLiteral("1.12.2013"));
     EXPECT_EQ(get<QLineEdit>("edPocetDni")->text(), QStringLiteral("3 dny"));
-    page.btnVymazatDelkuLhutyClick();
+    page.clearPeriodCalendar();
     EXPECT_TRUE(get<QLineEdit>("edPocetDni")->text().isEmpty());
     EXPECT_TRUE(page.periodCalendar().bars.isEmpty());
 }
@@ -179,7 +184,7 @@ TEST_F(DeadlinesPageTest, TheYearViewPaintsBothDeadlinesAndTheHolidays)
     get<QLineEdit>("edLhutaNazev2")->setText(QStringLiteral("Odvolání"));
     fill(2, 0, "20", "15.3.2013", "20.3.2013", "22.3.2013");
     page.show();
-    page.choosePohled(0, 1);
+    page.chooseView(0, 1);
     auto* year = get<YearView>("PlannerCalendarGroup1");
     QApplication::processEvents();
     const QImage picture = year->grab().toImage();
@@ -253,4 +258,64 @@ TEST_F(DeadlinesPageTest, TheCaptionsAreOfThePagesHeadingSize)
         EXPECT_TRUE(caption->font().bold());
         EXPECT_LT(caption->sizeHint().height(), normal.sizeHint().height() * 3 / 2);
     }
+}
+
+TEST_F(DeadlinesPageTest, WhatIsTypedGoesIntoTheCalculationAndComesBackFromIt)
+{
+    // The reset's defaults are nobody's input.
+    EXPECT_EQ(calc.deadlines, (std::array<Calculation::DeadlineTexts, 2>{}));
+    EXPECT_FALSE(calc.isModified());
+
+    fill(2, 0, "15", "15.1.2014", "20.1.2014", "22.1.2014");
+    get<QLineEdit>("edLhutaNazev2")->setText(QStringLiteral("Odpor"));
+    get<DatePicker>("dtpEnd")->setText(QStringLiteral("3.1.2014"));
+    EXPECT_EQ(calc.deadlines[1],
+              (Calculation::DeadlineTexts{"0", "15", "15.1.2014", "Odpor", "20.1.2014", "22.1.2014", ""}));
+    EXPECT_EQ(calc.deadlines[0], Calculation::DeadlineTexts());
+    EXPECT_EQ(calc.periodEnd, QStringLiteral("3.1.2014"));
+    EXPECT_TRUE(calc.isModified());
+
+    // An opened document: another page of the same kind shows it, computed.
+    PageHarness<DeadlinesPage> other;
+    other.page.prepareFirstActivation();
+    other.page.resetInputs();
+    other.calc.deadlines = calc.deadlines;
+    other.calc.periodStart = QStringLiteral("1.1.2014");
+    other.calc.periodEnd = calc.periodEnd;
+    other.page.refreshFromCalculation();
+    EXPECT_EQ(other.get<QLineEdit>("edLhutaNazev2")->text(), QStringLiteral("Odpor"));
+    EXPECT_EQ(other.get<DatePicker>("dtStaveni4")->text(), QStringLiteral("22.1.2014"));
+    EXPECT_EQ(other.get<QLineEdit>("edKonecLhuty2")->text(), result(2));
+    EXPECT_FALSE(result(2).isEmpty());
+    EXPECT_EQ(other.get<QLineEdit>("edPocetDni")->text(), QStringLiteral("3 dny"));
+    EXPECT_EQ(other.calc.deadlines, calc.deadlines); // showing it changes nothing
+}
+
+TEST_F(DeadlinesPageTest, TheCalendarFileNamesTheMatterAndTheNameAsTypedNow)
+{
+    QTemporaryDir dir;
+    calc.client = QStringLiteral("Novák");
+    calc.subject = QStringLiteral("Smlouva o dílo");
+    fill(1, 0, "15", "15.1.2014");
+    // Typed after the computation, not confirmed by Tab.
+    get<QLineEdit>("edLhutaNazev1")->setText(QStringLiteral("Odvolání"));
+    QString asked;
+    page.askIcsFile = [&](const QString& suggested) {
+        asked = suggested;
+        return dir.filePath(QStringLiteral("a.ics"));
+    };
+    get<QPushButton>("btnUlozitLhutu1")->click();
+    EXPECT_EQ(asked, QString::fromUtf8("Odvolání 2014-01-30.ics"));
+    const QString first = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("a.ics")))).remove("\r\n ");
+    EXPECT_TRUE(first.contains(QStringLiteral("\r\nSUMMARY:Odvolání\r\n")));
+    EXPECT_TRUE(first.contains(QStringLiteral("DESCRIPTION:Klient: Novák\\nVěc: Smlouva o dílo")));
+    const QString uid = deadlineUid(1, IcsMatter{calc.client, calc.subject});
+    EXPECT_TRUE(first.contains(QStringLiteral("\r\nUID:") + uid + QStringLiteral("\r\n")));
+
+    // Exported again after a change of the count: the same event, updated.
+    get<QLineEdit>("edLhutnik1")->setText(QStringLiteral("20"));
+    ASSERT_TRUE(page.saveToCalendar(1, dir.filePath(QStringLiteral("b.ics"))));
+    const QString second = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("b.ics")))).remove("\r\n ");
+    EXPECT_TRUE(second.contains(QStringLiteral("\r\nUID:") + uid + QStringLiteral("\r\n")));
+    EXPECT_TRUE(second.contains(QStringLiteral("DTSTART;VALUE=DATE:20140204")));
 }

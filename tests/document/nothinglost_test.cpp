@@ -143,26 +143,6 @@ TEST_F(NothingLost, FailedWriteSaysInCzechWhatFailedAndWhatWasKept)
     EXPECT_EQ(readAll(target), "previous");
 }
 
-TEST(DocumentWords, SystemReasonsInCzech)
-{
-    QTemporaryDir dir;
-    const struct {
-        const char* system;
-        const char* czech;
-    } cases[] = {
-        {"No space left on device", "Disk je plný"},
-        {"Unknown error", "Zápis se nezdařil z neznámého důvodu"},
-        {"Permission denied", "Chybí oprávnění k zápisu do složky nebo souboru"},
-        {"File too large", "Soubor by byl větší, než systém dovoluje"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(document::czechWriteReason(QString::fromLatin1(c.system), dir.path(), 10), QString::fromUtf8(c.czech))
-            << c.system;
-    // A disk without room for the file is full whatever the system said.
-    EXPECT_EQ(document::czechWriteReason(QStringLiteral("Unknown error"), dir.path(), qint64(1) << 62),
-              QString::fromUtf8("Disk je plný"));
-}
-
 TEST(DocumentWords, SuffixIsAddedToEveryNameWithoutIt)
 {
     const struct {

@@ -49,14 +49,16 @@ TEST(PageTable, EveryGridReportItemAndTextBelongsToExactlyOnePage)
             EXPECT_FALSE(itemCaptions.contains(QString::fromUtf8(item.caption))) << item.caption;
             itemCaptions << QString::fromUtf8(item.caption);
         }
-        for (QString Calculation::*text : page->texts)
-            claimOnce(texts, QString::number(quintptr(&(calc.*text))), page);
+        if (page->texts)
+            for (QString* text : page->texts(calc))
+                claimOnce(texts, QString::number(quintptr(text)), page);
     }
     // The window clears every grid, prints every ticked item and keeps every
     // page's texts: one left out would belong to nobody.
     EXPECT_EQ(grids.size(), int(Calculation::GridCount));
     EXPECT_EQ(items.size(), int(Calculation::ReportItemCount));
     EXPECT_TRUE(texts.contains(QString::number(quintptr(&calc.statement))));
+    EXPECT_TRUE(texts.contains(QString::number(quintptr(&calc.deadlines[1].name))));
 }
 
 TEST(PageTable, EveryHelpTopicResolvesToItsPageInTheShippedHelp)

@@ -135,3 +135,33 @@ TEST(FileErrors, FullDiskKeepsTheOldFileAndSaysSo)
 }
 
 } // namespace
+
+// The short phrase that the document's save messages carry.
+TEST(FileErrors, WriteReasonsInCzech)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* system;
+        const char* czech;
+    } cases[] = {
+        {"No space left on device", "Disk je plný"},
+        {"Disk quota exceeded", "Je vyčerpána kvóta místa na disku"},
+        {"File too large", "Soubor by byl větší, než systém dovoluje"},
+        {"Permission denied", "Chybí oprávnění k zápisu do složky nebo souboru"},
+        {"Operation not permitted", "Chybí oprávnění k zápisu do složky nebo souboru"},
+        {"Read-only file system", "Disk je jen pro čtení"},
+        {"No such file or directory", "Složka neexistuje"},
+        {"Not a directory", "Cesta nevede do složky"},
+        {"Is a directory", "Na místě souboru je složka"},
+        {"Input/output error", "Chyba čtení nebo zápisu disku"},
+        {"Unknown error", "Zápis se nezdařil z neznámého důvodu"},
+        {"", "Zápis se nezdařil z neznámého důvodu"},
+        {"Stale file handle", "Zápis se nezdařil (systém hlásí: Stale file handle)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(czechWriteReason(QString::fromLatin1(c.system), dir.path(), 10), QString::fromUtf8(c.czech))
+            << c.system;
+    // A disk without room for the file is full whatever the system said.
+    EXPECT_EQ(czechWriteReason(QStringLiteral("Unknown error"), dir.path(), qint64(1) << 62),
+              QString::fromUtf8("Disk je plný"));
+}

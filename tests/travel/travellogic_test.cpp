@@ -53,7 +53,7 @@ TEST(TravelTrip, TheWorkedExamples)
         Calculation calc;
         RecordingMessages messages;
         TripForm f = trip();
-        const AddOutcome out = btnCestovniNahradyClick(f, c.settings, calc, messages);
+        const AddOutcome out = addTrip(f, c.settings, calc, messages);
         ASSERT_TRUE(out.added) << messages.lastText().toStdString();
         EXPECT_TRUE(messages.isEmpty());
         EXPECT_TRUE(calc.isModified());
@@ -112,7 +112,7 @@ TEST(TravelTrip, ChecksInOrderWithTheFieldEmptied)
         TripForm f = trip();
         c.change(f);
         const TripForm before = f;
-        const AddOutcome out = btnCestovniNahradyClick(f, {c.useAmortisation, true}, calc, messages);
+        const AddOutcome out = addTrip(f, {c.useAmortisation, true}, calc, messages);
         EXPECT_FALSE(out.added);
         EXPECT_TRUE(calc.isModified()); // a refused press marks the calculation too
         EXPECT_EQ(calc.grid(Calculation::Travel).dataRowCount(), 0);
@@ -142,7 +142,7 @@ TEST(TravelTrip, WithoutAmortisationAnUnreadableRateCountsAsNone)
     RecordingMessages messages;
     TripForm f = trip();
     f.amortisation.clear();
-    ASSERT_TRUE(btnCestovniNahradyClick(f, {false, false}, calc, messages).added);
+    ASSERT_TRUE(addTrip(f, {false, false}, calc, messages).added);
     EXPECT_EQ(calc.grid(Calculation::Travel).cell(1, 5), QStringLiteral("0,00"));
     EXPECT_EQ(calc.grid(Calculation::Travel).cell(1, 6), QStringLiteral("194,35"));
 }
@@ -162,7 +162,7 @@ TEST(TravelTrip, VatByTheTripDate)
         Calculation calc;
         RecordingMessages messages;
         TripForm f = trip(c.date);
-        ASSERT_TRUE(btnCestovniNahradyClick(f, {true, c.reduced}, calc, messages).added);
+        ASSERT_TRUE(addTrip(f, {true, c.reduced}, calc, messages).added);
         EXPECT_EQ(calc.grid(Calculation::Travel).cell(1, 7), QString::fromUtf8(c.vat));
     }
 }
@@ -190,11 +190,11 @@ TEST(TravelFare, TheWorkedExamples)
         RecordingMessages messages;
         FareForm f{QStringLiteral("1.6.2011"), QString::fromUtf8(c.without), QString::fromUtf8(c.vat),
                    QString::fromUtf8(c.with), QStringLiteral("vlak")};
-        const AddOutcome out = btnJizdneClick(f, calc, messages);
+        const AddOutcome out = addFare(f, calc, messages);
         ASSERT_TRUE(out.added) << messages.lastText().toStdString();
         EXPECT_EQ(cells(calc.grid(Calculation::ProvenFares), out.row),
                   QStringList{"1.6.2011"} + c.row + QStringList{"vlak"});
-        EXPECT_EQ(f.with, QString::fromUtf8(c.withAfter));
+        EXPECT_EQ(f.amountWithVat, QString::fromUtf8(c.withAfter));
     }
 }
 
@@ -210,18 +210,18 @@ TEST(TravelFare, ChecksInOrder)
         {{"x", "", "", "", ""}, "Zadejte částku.", Field::None},
         {{"x", "1", "", "", ""}, "Zadejte DPH.", Field::None},
         {{"x", "y", "z", "", ""}, "Chybně zadané datum.", Field::FareDate},
-        {{"1.1.2011", "y", "z", "", ""}, "Chybně zadané jízdné.", Field::Without},
-        {{"1.1.2011", "1 000", "20", "", ""}, "Chybně zadané jízdné.", Field::Without},
+        {{"1.1.2011", "y", "z", "", ""}, "Chybně zadané jízdné.", Field::AmountWithoutVat},
+        {{"1.1.2011", "1 000", "20", "", ""}, "Chybně zadané jízdné.", Field::AmountWithoutVat},
         {{"1.1.2011", "10", "z", "", ""}, "Chybně zadané DPH.", Field::Vat},
         {{"1.1.2011", "", "-100", "121", ""}, "Chybně zadané DPH.", Field::Vat},
-        {{"1.1.2011", "", "20", "abc", ""}, "Chybně zadaná částka s DPH.", Field::With},
+        {{"1.1.2011", "", "20", "abc", ""}, "Chybně zadaná částka s DPH.", Field::AmountWithVat},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         Calculation calc;
         RecordingMessages messages;
         FareForm f = c.form;
-        const AddOutcome out = btnJizdneClick(f, calc, messages);
+        const AddOutcome out = addFare(f, calc, messages);
         EXPECT_FALSE(out.added);
         EXPECT_TRUE(calc.isModified());
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
@@ -238,13 +238,13 @@ TEST(TravelFare, DateSetsTheVatAndTheResetUsesToday)
     resetFareForm(f, false, QDate(2026, 12, 13));
     EXPECT_EQ(f.vat, QStringLiteral("21"));
     f.date = QStringLiteral("1.1.2010");
-    dtDatumJizdneChange(f, true);
+    applyFareDate(f, true);
     EXPECT_EQ(f.vat, QStringLiteral("9"));
     f.date = QStringLiteral("1.1.20");
-    dtDatumJizdneChange(f, false);
+    applyFareDate(f, false);
     EXPECT_EQ(f.vat, QStringLiteral("21")); // 2020
     f.date = QStringLiteral("1.13.2010");
-    dtDatumJizdneChange(f, true);
+    applyFareDate(f, true);
     EXPECT_EQ(f.vat, QStringLiteral("21")); // not a date: kept
 }
 
@@ -253,9 +253,9 @@ TEST(TravelRows, DeletingAFareLeavesTheTripsAlone)
     Calculation calc;
     RecordingMessages messages;
     TripForm t = trip();
-    ASSERT_TRUE(btnCestovniNahradyClick(t, {}, calc, messages).added);
+    ASSERT_TRUE(addTrip(t, {}, calc, messages).added);
     FareForm f{QStringLiteral("1.6.2011"), QStringLiteral("100"), QStringLiteral("10"), QString(), QString()};
-    ASSERT_TRUE(btnJizdneClick(f, calc, messages).added);
+    ASSERT_TRUE(addFare(f, calc, messages).added);
     calc.setModified(false);
     EXPECT_TRUE(deleteFareRow(calc, 1));
     EXPECT_TRUE(calc.isModified());
@@ -264,8 +264,8 @@ TEST(TravelRows, DeletingAFareLeavesTheTripsAlone)
     EXPECT_EQ(calc.grid(Calculation::Travel).dataRowCount(), 1);
     EXPECT_EQ(calc.grid(Calculation::Travel).sumText(8), QStringLiteral("642,79"));
     EXPECT_FALSE(deleteFareRow(calc, 1));
-    f.without = QStringLiteral("50");
-    EXPECT_EQ(btnJizdneClick(f, calc, messages).row, 1);
+    f.amountWithoutVat = QStringLiteral("50");
+    EXPECT_EQ(addFare(f, calc, messages).row, 1);
 }
 
 namespace {
@@ -294,7 +294,7 @@ TEST(TravelVehicleChoice, FillsRateFuelPriceAndConsumption)
     TripForm f;
     f.date = QStringLiteral("15.3.2010");
     f.vehicle = QString::fromUtf8("Služební - 1AB 2345");
-    EXPECT_EQ(cbAutoChange(f, l.vehicles, l.basic, l.fuel, l.messages), Field::None);
+    EXPECT_EQ(chooseVehicle(f, l.vehicles, l.basic, l.fuel, l.messages), Field::None);
     EXPECT_EQ(f.amortisation, QStringLiteral("3,90"));
     EXPECT_EQ(f.fuelPrice, QStringLiteral("27,20"));
     EXPECT_EQ(f.consumption, QStringLiteral("6,5"));
@@ -303,19 +303,19 @@ TEST(TravelVehicleChoice, FillsRateFuelPriceAndConsumption)
     // price as it was
     f.vehicle = QStringLiteral("Plyn - 3C3 3333");
     f.fuelPrice = QStringLiteral("25");
-    cbAutoChange(f, l.vehicles, l.basic, l.fuel, l.messages);
+    chooseVehicle(f, l.vehicles, l.basic, l.fuel, l.messages);
     EXPECT_EQ(f.fuelPrice, QStringLiteral("25"));
     EXPECT_EQ(f.consumption, QStringLiteral("9"));
     f.vehicle = QString::fromUtf8("Služební - 1AB 2345");
     f.date = QStringLiteral("15.3.2009");
-    cbAutoChange(f, l.vehicles, l.basic, l.fuel, l.messages);
+    chooseVehicle(f, l.vehicles, l.basic, l.fuel, l.messages);
     EXPECT_EQ(f.amortisation, QStringLiteral("4,10"));
     EXPECT_EQ(f.fuelPrice, QStringLiteral("25"));
 
     // a vehicle without name and plate fills nothing
     f.vehicle = QStringLiteral(" - ");
     f.consumption = QStringLiteral("6,5");
-    cbAutoChange(f, l.vehicles, l.basic, l.fuel, l.messages);
+    chooseVehicle(f, l.vehicles, l.basic, l.fuel, l.messages);
     EXPECT_EQ(f.consumption, QStringLiteral("6,5"));
     EXPECT_TRUE(l.messages.isEmpty());
 
@@ -336,12 +336,12 @@ TEST(TravelVehicleChoice, NeedsADateThatReads)
     Lookups l;
     TripForm f;
     f.vehicle = QString::fromUtf8("Služební - 1AB 2345");
-    EXPECT_EQ(cbAutoChange(f, l.vehicles, l.basic, l.fuel, l.messages), Field::None);
+    EXPECT_EQ(chooseVehicle(f, l.vehicles, l.basic, l.fuel, l.messages), Field::None);
     EXPECT_EQ(l.messages.texts(), QStringList{QString::fromUtf8("Zadejte datum.")});
     EXPECT_TRUE(f.vehicle.isEmpty());
     f.vehicle = QString::fromUtf8("Služební - 1AB 2345");
     f.date = QStringLiteral("32.1.2010");
-    EXPECT_EQ(cbAutoChange(f, l.vehicles, l.basic, l.fuel, l.messages), Field::TripDate);
+    EXPECT_EQ(chooseVehicle(f, l.vehicles, l.basic, l.fuel, l.messages), Field::TripDate);
     EXPECT_EQ(l.messages.lastText(), QString::fromUtf8("Chybně zadané datum."));
     EXPECT_TRUE(f.date.isEmpty());
     EXPECT_TRUE(f.consumption.isEmpty());
@@ -373,7 +373,7 @@ TEST(TravelVehicleChoice, ANewTripDateRefreshesTheFuelPriceToo)
     TripForm f;
     f.date = QStringLiteral("15.06.2026");
     f.vehicle = QStringLiteral("Octavia - 1AB 2345");
-    cbAutoChange(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices, l.messages);
+    chooseVehicle(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices, l.messages);
     EXPECT_EQ(f.fuelPrice, QStringLiteral("34,70"));
     struct Step {
         const char* date;
@@ -405,11 +405,11 @@ TEST(TravelVehicleChoice, AnElectricCarTakesThePricePerKwh)
     f.date = QStringLiteral("15.10.2026");
     f.vehicle = QStringLiteral("Enyaq - 2EL 0001");
     f.km = QStringLiteral("100");
-    cbAutoChange(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices, l.messages);
+    chooseVehicle(f, l.vehicles, l.tables.basicRates, l.tables.fuelPrices, l.messages);
     EXPECT_EQ(f.fuelPrice, QStringLiteral("7,20"));
     EXPECT_EQ(f.consumption, QStringLiteral("16,5"));
     Calculation calc;
-    const AddOutcome out = btnCestovniNahradyClick(f, {true, false}, calc, l.messages);
+    const AddOutcome out = addTrip(f, {true, false}, calc, l.messages);
     ASSERT_TRUE(out.added) << l.messages.lastText().toStdString();
     // 16,5 kWh/100 km * 100 km * 7,20 = 118,80; 100 km * 5,90 = 590,00
     EXPECT_EQ(cells(calc.grid(Calculation::Travel), out.row).mid(3, 3),
@@ -449,11 +449,11 @@ TEST(TravelTrip, ARowOnAnUnverifiedFigureSaysSo)
         f.date = QString::fromUtf8(c.date);
         f.vehicle = QStringLiteral("Octavia - 1AB 2345");
         f.km = QStringLiteral("10");
-        cbAutoChange(f, vehicles, basic, fuel, messages);
+        chooseVehicle(f, vehicles, basic, fuel, messages);
         if (c.typedPrice)
             f.fuelPrice = QString::fromUtf8(c.typedPrice);
         Calculation calc;
-        const AddOutcome out = btnCestovniNahradyClick(f, {c.useAmortisation, false}, calc, messages);
+        const AddOutcome out = addTrip(f, {c.useAmortisation, false}, calc, messages);
         ASSERT_TRUE(out.added) << messages.lastText().toStdString();
         const QString note = calc.grid(Calculation::Travel).rowSourceNote(out.row);
         if (c.noteParts.isEmpty()) {
@@ -501,7 +501,7 @@ TEST(TravelTrip, NumbersBeyondTheirRangesAreRefused)
         f.amortisation = QString::fromUtf8(c.rate);
         Calculation calc;
         RecordingMessages messages;
-        const AddOutcome out = btnCestovniNahradyClick(f, {true, false}, calc, messages);
+        const AddOutcome out = addTrip(f, {true, false}, calc, messages);
         if (!c.message) {
             EXPECT_TRUE(out.added) << messages.lastText().toStdString();
             // the largest trip is still exact to the heller and positive
@@ -523,7 +523,7 @@ TEST(TravelTrip, NumbersBeyondTheirRangesAreRefused)
     f.amortisation = QStringLiteral("99999999");
     Calculation calc;
     RecordingMessages messages;
-    const AddOutcome out = btnCestovniNahradyClick(f, {false, false}, calc, messages);
+    const AddOutcome out = addTrip(f, {false, false}, calc, messages);
     ASSERT_TRUE(out.added);
     EXPECT_EQ(cells(calc.grid(Calculation::Travel), out.row).at(4), QStringLiteral("0,00"));
 }

@@ -154,7 +154,7 @@ TEST(TravelPage, OneTripAndOneFareThroughTheControls)
     f.get<DatePicker>("dtDatumJizdy")->setText(QStringLiteral("15.3.2011"));
     EXPECT_EQ(f.text("edAmortizace"), QStringLiteral("3,70")); // the date alone fills the rate
     f.cbAuto()->setCurrentIndex(0);
-    f.page.cbAutoChange(0);
+    f.page.chooseVehicle(0);
     EXPECT_EQ(f.text("edPalivo"), QStringLiteral("30,80"));
     EXPECT_EQ(f.text("edSpotreba"), QStringLiteral("6,5"));
     f.type("edKm", QStringLiteral("100"));
@@ -237,7 +237,7 @@ TEST(TravelPage, ResetEmptiesTheInputsAndTheChoice)
     f.addVehicle(kSluzebni);
     f.get<DatePicker>("dtDatumJizdy")->setText(QStringLiteral("15.3.2011"));
     f.cbAuto()->setCurrentIndex(0);
-    f.page.cbAutoChange(0);
+    f.page.chooseVehicle(0);
     f.type("edKm", QStringLiteral("12"));
     f.type("edCastkaSJizdne", QStringLiteral("12"));
     f.get<QPlainTextEdit>("mCestovniNahrady")->setPlainText(QStringLiteral("x"));
@@ -260,7 +260,7 @@ TEST(TravelPage, ANewTripDateRefreshesThePriceAndTheRowNamesAnUnverifiedFigure)
     auto* date = f.get<DatePicker>("dtDatumJizdy");
     date->setText(QStringLiteral("15.06.2026"));
     f.cbAuto()->setCurrentIndex(0);
-    f.page.cbAutoChange(0);
+    f.page.chooseVehicle(0);
     EXPECT_EQ(f.text("edPalivo"), QStringLiteral("34,70"));
     date->setText(QStringLiteral("15.06.2020"));
     EXPECT_EQ(f.text("edPalivo"), QStringLiteral("32,00"));
@@ -283,7 +283,7 @@ TEST(TravelPage, ANewTripDateRefreshesThePriceAndTheRowNamesAnUnverifiedFigure)
     // The units follow the vehicle's fuel.
     EXPECT_EQ(f.get<QLineEdit>("edPalivo")->parentWidget()->findChild<QLabel*>()->text(), QStringLiteral("Kč/l"));
     f.cbAuto()->setCurrentIndex(1);
-    f.page.cbAutoChange(1);
+    f.page.chooseVehicle(1);
     EXPECT_EQ(f.text("edSpotreba"), QStringLiteral("16,5"));
     EXPECT_EQ(f.get<QLineEdit>("edPalivo")->parentWidget()->findChild<QLabel*>()->text(),
               QString::fromUtf8("Kč/kWh"));

@@ -136,7 +136,7 @@ TEST(VehicleRegister, DialogAcceptsOnlyAConsumptionThatReads)
         SCOPED_TRACE(c.consumption);
         RecordingMessages messages;
         const Vehicle v{QStringLiteral("A"), QStringLiteral("B"), QString::fromUtf8(c.consumption), QString()};
-        EXPECT_EQ(HTMLButton1Click(v, messages), c.accepted);
+        EXPECT_EQ(acceptVehicle(v, messages), c.accepted);
         EXPECT_EQ(messages.texts(), c.accepted ? QStringList() : QStringList{QString::fromUtf8("Špatně zadaná spotřeba.")});
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTreeView>
@@ -159,6 +160,106 @@ TEST(TreeComboBox, DropDownSizeIsTheOneSet)
     f.box.setDropDownSize(QSize(400, 200));
     f.box.showDropDown();
     EXPECT_EQ(f.box.dropDown()->size(), QSize(400, 200));
+}
+
+const ChoiceTree& courtTree()
+{
+    static const ChoiceTree t{
+        {"1", "Návrh na zahájení řízení", -1},
+        {"1.1", "žaloba o zaplacení <B>(pol. 1)</B>", 0},
+        {"1.2", "žaloba na určení", 0},
+        {"2", "Odvolání", -1},
+        {"2.1", "odvolání proti rozsudku", 0},
+    };
+    return t;
+}
+
+// The model's indexes in pre-order, hidden rows too: their positions.
+void collect(const QAbstractItemModel* model, const QModelIndex& parent, QList<QModelIndex>& out)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        out << model->index(row, 0, parent);
+        collect(model, out.last(), out);
+    }
+}
+
+QModelIndex modelIndexOf(Fixture& f, int pos)
+{
+    QList<QModelIndex> all;
+    collect(f.box.dropDownView()->model(), QModelIndex(), all);
+    return all.value(pos);
+}
+
+// What the drop-down shows: the positions of its rows that are not hidden.
+QList<int> shownPositions(Fixture& f, int count)
+{
+    QList<int> shown;
+    QTreeView* view = f.box.dropDownView();
+    for (int pos = 0; pos < count; ++pos) {
+        const QModelIndex index = modelIndexOf(f, pos);
+        if (!view->isRowHidden(index.row(), index.parent()))
+            shown << pos;
+    }
+    return shown;
+}
+
+void type(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+    }
+}
+
+TEST(TreeComboBox, TypingFiltersTheTreeAndTheKeyboardAloneChooses)
+{
+    Fixture f;
+    f.box.setTree(&courtTree());
+    QLineEdit* edit = f.box.findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+
+    // A letter typed on the closed box opens the list with that letter.
+    type(edit, QStringLiteral("z"));
+    ASSERT_TRUE(f.box.isDropDownVisible());
+    QLineEdit* search = f.box.searchEdit();
+    EXPECT_EQ(search->text(), "z");
+    // The rest is typed where the focus now is: the search line.
+    type(search, QStringLiteral("aloba"));
+    // Each found node with its ancestors; the first found is current.
+    EXPECT_EQ(shownPositions(f, 5), QList<int>({0, 1, 2}));
+    EXPECT_EQ(f.box.dropDownView()->currentIndex(), modelIndexOf(f, 1));
+    f.key(search, Qt::Key_Down);
+    EXPECT_EQ(f.box.dropDownView()->currentIndex(), modelIndexOf(f, 2));
+    f.key(search, Qt::Key_Return);
+    EXPECT_FALSE(f.box.isDropDownVisible());
+    EXPECT_EQ(f.chosen, QList<int>({2}));
+
+    // Opened again, the whole tree shows; a word that is nowhere says so.
+    f.box.showDropDown();
+    EXPECT_EQ(search->text(), "");
+    EXPECT_EQ(shownPositions(f, 5), QList<int>({0, 1, 2, 3, 4}));
+    type(search, QStringLiteral("xyz"));
+    EXPECT_EQ(shownPositions(f, 5), QList<int>());
+    auto* nothing = f.box.dropDown()->findChild<QLabel*>("lbNicNenalezeno");
+    ASSERT_NE(nothing, nullptr);
+    EXPECT_TRUE(nothing->isVisible());
+    EXPECT_EQ(nothing->text(), QString::fromUtf8("Žádná položka neobsahuje „xyz“."));
+    f.key(search, Qt::Key_Return); // nothing to choose
+    EXPECT_TRUE(f.box.isDropDownVisible());
+    search->clear();
+    type(search, QString::fromUtf8("ODVOLÁNÍ ROZS"));
+    EXPECT_FALSE(nothing->isVisible());
+    EXPECT_EQ(shownPositions(f, 5), QList<int>({3, 4}));
+    f.key(search, Qt::Key_Escape);
+    EXPECT_FALSE(f.box.isDropDownVisible());
+    EXPECT_EQ(f.chosen, QList<int>({2}));
+
+    // Typing while the list has the focus goes on in the search line.
+    f.box.showDropDown();
+    type(f.box.dropDownView(), QStringLiteral("urceni"));
+    EXPECT_EQ(search->text(), "urceni");
+    f.key(f.box.dropDownView(), Qt::Key_Return);
+    EXPECT_EQ(f.chosen, QList<int>({2, 2}));
 }
 
 } // namespace

@@ -101,19 +101,7 @@ QWidget* CourtFeesPage::buildProceedingsPage()
         if (courtfees::deleteProceedingsRow(m_context.calc, row))
             m_grdSoudniPoplatkyRizeni->fitRowHeights();
     });
-    auto* notePane = new QWidget(splitter);
-    auto* noteLayout = new QVBoxLayout(notePane);
-    noteLayout->setContentsMargins(0, 0, 0, 0);
-    noteLayout->addWidget(new QLabel(u("Poznámka: "), notePane));
-    m_mSoudniPoplatky = new QPlainTextEdit(notePane);
-    m_mSoudniPoplatky->setObjectName(QStringLiteral("mSoudniPoplatky"));
-    noteLayout->addWidget(m_mSoudniPoplatky);
-    connect(m_mSoudniPoplatky, &QPlainTextEdit::textChanged, this,
-            [this] { m_context.calc.noteCourtFees = m_mSoudniPoplatky->toPlainText(); });
-    splitter->addWidget(m_grdSoudniPoplatkyRizeni);
-    splitter->addWidget(notePane);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
+    m_mSoudniPoplatky = addNotePane(splitter, "mSoudniPoplatky", m_context.calc.noteCourtFees);
     layout->addWidget(splitter, 1);
     return page;
 }

@@ -5,6 +5,7 @@
 #include "deadlines/lawlinks.h"
 #include "deadlines/ui/monthview.h"
 #include "deadlines/ui/yearview.h"
+#include "shell/calculation.h"
 #include "shell/czech.h"
 #include "shell/messages.h"
 #include "widgets/datepicker.h"
@@ -25,9 +26,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QUuid>
 #include <QVBoxLayout>
 
 using namespace pageparts;
@@ -121,23 +122,23 @@ QWidget* DeadlinesPage::buildDeadlinePage()
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
 
-    m_pagerLhuta = new QTabWidget(page);
-    m_pagerLhuta->setObjectName(QStringLiteral("pagerLhuta"));
-    m_pagerLhuta->addTab(buildDeadlineTab(1), QStringLiteral("1"));
-    m_pagerLhuta->addTab(buildDeadlineTab(2), QStringLiteral("2"));
-    m_pagerLhuta->setFixedWidth(330);
-    layout->addWidget(m_pagerLhuta);
+    m_deadlineTabs = new QTabWidget(page);
+    m_deadlineTabs->setObjectName(QStringLiteral("pagerLhuta"));
+    m_deadlineTabs->addTab(buildDeadlineTab(1), QStringLiteral("1"));
+    m_deadlineTabs->addTab(buildDeadlineTab(2), QStringLiteral("2"));
+    m_deadlineTabs->setFixedWidth(330);
+    layout->addWidget(m_deadlineTabs);
 
-    layout->addLayout(calendarPane(page, "rbgPohled", m_rbgPohled, "btnVymazatLhuty", m_btnVymazatLhuty,
+    layout->addLayout(calendarPane(page, "rbgPohled", m_deadlineViews, "btnVymazatLhuty", m_clearDeadlines,
                                    "PlannerMonthView1", m_monthView, "PlannerCalendarGroup1", m_yearView, &m_calendar),
                       1);
     m_monthView->setHolidayMarks(true);
 
-    connect(m_btnVymazatLhuty, &QPushButton::clicked, this, &DeadlinesPage::btnVymazatLhutyClick);
+    connect(m_clearDeadlines, &QPushButton::clicked, this, &DeadlinesPage::clearDeadlineCalendar);
     for (int view = 0; view < 2; ++view)
-        connect(m_rbgPohled[view], &QRadioButton::toggled, this, [this, view](bool on) {
+        connect(m_deadlineViews[view], &QRadioButton::toggled, this, [this, view](bool on) {
             if (on)
-                choosePohled(0, view);
+                chooseView(0, view);
         });
     // `MarkYearViewHolidays` whenever the year view shows other months.
     connect(m_yearView, &YearView::monthsChanged, this, [this](const QDate& first, const QDate& last) {
@@ -222,7 +223,13 @@ QWidget* DeadlinesPage::buildDeadlineTab(int which)
         edit->setProperty("deadline", which);
         edit->installEventFilter(this);
     }
-    connect(t.save, &QPushButton::clicked, this, [this, which] { saveClicked(which); });
+    connect(t.save, &QPushButton::clicked, this, [this, which] { askAndSaveToCalendar(which); });
+
+    for (QLineEdit* edit : {t.count, t.name, t.suspensionName})
+        connect(edit, &QLineEdit::textChanged, this, [this, which] { storeDeadline(which); });
+    for (DatePicker* picker : {t.event, t.suspensionFrom, t.suspensionTo})
+        connect(picker, &DatePicker::textChanged, this, [this, which] { storeDeadline(which); });
+    connect(t.type, &QComboBox::currentIndexChanged, this, [this, which] { storeDeadline(which); });
     return page;
 }
 
@@ -232,43 +239,45 @@ QWidget* DeadlinesPage::buildPeriodPage()
     auto* layout = new QHBoxLayout(page);
 
     auto* left = new QVBoxLayout;
-    m_htmLabel8 = boldLabel(periodCaption(false), page);
-    m_htmLabel8->setObjectName(QStringLiteral("HTMLabel8"));
-    m_htmLabel8->setTextFormat(Qt::PlainText);
-    m_dtpStart = new DatePicker(page);
-    m_dtpStart->setObjectName(QStringLiteral("dtpStart"));
-    m_dtpEnd = new DatePicker(page);
-    m_dtpEnd->setObjectName(QStringLiteral("dtpEnd"));
-    m_edPocetDni = lineEdit("edPocetDni", 0, page);
-    m_edPocetDni->setReadOnly(true);
-    QFont big = m_edPocetDni->font();
+    m_periodCaption = boldLabel(periodCaption(false), page);
+    m_periodCaption->setObjectName(QStringLiteral("HTMLabel8"));
+    m_periodCaption->setTextFormat(Qt::PlainText);
+    m_periodStart = new DatePicker(page);
+    m_periodStart->setObjectName(QStringLiteral("dtpStart"));
+    m_periodEnd = new DatePicker(page);
+    m_periodEnd->setObjectName(QStringLiteral("dtpEnd"));
+    m_periodLength = lineEdit("edPocetDni", 0, page);
+    m_periodLength->setReadOnly(true);
+    QFont big = m_periodLength->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.3);
-    m_edPocetDni->setFont(big);
+    m_periodLength->setFont(big);
     left->addWidget(new QLabel(u("Počátek lhůty:"), page));
-    left->addWidget(m_dtpStart);
+    left->addWidget(m_periodStart);
     left->addWidget(new QLabel(u("Konec lhůty: "), page));
-    left->addWidget(m_dtpEnd);
-    left->addWidget(m_htmLabel8);
-    left->addWidget(m_edPocetDni);
+    left->addWidget(m_periodEnd);
+    left->addWidget(m_periodCaption);
+    left->addWidget(m_periodLength);
     left->addStretch(1);
     auto* leftBox = new QWidget(page);
     leftBox->setLayout(left);
     leftBox->setFixedWidth(330);
     layout->addWidget(leftBox);
 
-    layout->addLayout(calendarPane(page, "HTMLRadioGroup1", m_htmlRadioGroup1, "btnVymazatDelkuLhuty",
-                                   m_btnVymazatDelkuLhuty, "PlannerMonthView2", m_monthView2, "PlannerCalendarGroup2",
-                                   m_yearView2, &m_periodCalendar),
+    layout->addLayout(calendarPane(page, "HTMLRadioGroup1", m_periodViews, "btnVymazatDelkuLhuty",
+                                   m_clearPeriod, "PlannerMonthView2", m_periodMonthView, "PlannerCalendarGroup2",
+                                   m_periodYearView, &m_periodCalendar),
                       1);
 
-    connect(m_dtpStart, &DatePicker::textChanged, this, [this] { periodChanged(false); });
-    connect(m_dtpEnd, &DatePicker::textChanged, this, [this] { periodChanged(true); });
-    connect(m_btnVymazatDelkuLhuty, &QPushButton::clicked, this, &DeadlinesPage::btnVymazatDelkuLhutyClick);
+    connect(m_periodStart, &DatePicker::textChanged, this, [this] { periodChanged(false); });
+    connect(m_periodEnd, &DatePicker::textChanged, this, [this] { periodChanged(true); });
+    for (DatePicker* picker : {m_periodStart, m_periodEnd})
+        connect(picker, &DatePicker::textChanged, this, &DeadlinesPage::storePeriod);
+    connect(m_clearPeriod, &QPushButton::clicked, this, &DeadlinesPage::clearPeriodCalendar);
     for (int view = 0; view < 2; ++view)
-        connect(m_htmlRadioGroup1[view], &QRadioButton::toggled, this, [this, view](bool on) {
+        connect(m_periodViews[view], &QRadioButton::toggled, this, [this, view](bool on) {
             if (on)
-                choosePohled(1, view);
+                chooseView(1, view);
         });
     return page;
 }
@@ -279,25 +288,25 @@ QWidget* DeadlinesPage::buildHolidayListPage()
     auto* layout = new QVBoxLayout(page);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(u("Rok"), page));
-    m_spinSeznam = new QSpinBox(page);
-    m_spinSeznam->setObjectName(QStringLiteral("spinSeznam"));
-    m_spinSeznam->setRange(kListFirstYear, kListLastYear);
-    m_spinSeznam->setValue(listStartYear(QDate::currentDate()));
+    m_holidayYear = new QSpinBox(page);
+    m_holidayYear->setObjectName(QStringLiteral("spinSeznam"));
+    m_holidayYear->setRange(kListFirstYear, kListLastYear);
+    m_holidayYear->setValue(listStartYear(QDate::currentDate()));
     // Changed with the arrows (buttons or keys) only, never typed.
-    m_spinSeznam->findChild<QLineEdit*>()->setReadOnly(true);
-    row->addWidget(m_spinSeznam);
+    m_holidayYear->findChild<QLineEdit*>()->setReadOnly(true);
+    row->addWidget(m_holidayYear);
     row->addStretch(1);
     layout->addLayout(row);
-    m_grdSeznamSvatku = new QTableWidget(page);
-    m_grdSeznamSvatku->setObjectName(QStringLiteral("grdSeznamSvatku"));
-    m_grdSeznamSvatku->setColumnCount(2);
-    m_grdSeznamSvatku->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grdSeznamSvatku->verticalHeader()->hide();
-    m_grdSeznamSvatku->setColumnWidth(0, 80);
-    m_grdSeznamSvatku->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(m_grdSeznamSvatku, 1);
-    connect(m_spinSeznam, &QSpinBox::valueChanged, this, &DeadlinesPage::spinSeznamChange);
-    spinSeznamChange(m_spinSeznam->value());
+    m_holidayList = new QTableWidget(page);
+    m_holidayList->setObjectName(QStringLiteral("grdSeznamSvatku"));
+    m_holidayList->setColumnCount(2);
+    m_holidayList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_holidayList->verticalHeader()->hide();
+    m_holidayList->setColumnWidth(0, 80);
+    m_holidayList->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(m_holidayList, 1);
+    connect(m_holidayYear, &QSpinBox::valueChanged, this, &DeadlinesPage::showHolidayList);
+    showHolidayList(m_holidayYear->value());
     return page;
 }
 
@@ -307,9 +316,9 @@ QWidget* DeadlinesPage::focusTarget(int index, bool) const
 {
     switch (index) {
     case 0:
-        return m_rbgPohled[0]->isChecked() ? m_rbgPohled[0] : m_rbgPohled[1];
+        return m_deadlineViews[0]->isChecked() ? m_deadlineViews[0] : m_deadlineViews[1];
     case 1:
-        return m_dtpStart;
+        return m_periodStart;
     default:
         return nullptr;
     }
@@ -323,8 +332,8 @@ int DeadlinesPage::helpTopic(int index) const
 void DeadlinesPage::prepareFirstActivation()
 {
     m_pager->setCurrentIndex(0);
-    m_pagerLhuta->setCurrentIndex(0);
-    m_rbgPohled[0]->setChecked(true);
+    m_deadlineTabs->setCurrentIndex(0);
+    m_deadlineViews[0]->setChecked(true);
     m_monthView->show();
     m_monthView->setEnabled(true);
     m_yearView->hide();
@@ -337,9 +346,12 @@ void DeadlinesPage::prepareFirstActivation()
 
 void DeadlinesPage::resetInputs()
 {
+    // The reset's defaults are no input of the user's: the calculation's
+    // deadline texts are emptied with the other page texts.
+    const QScopedValueRollback filling(m_fillingInputs, true);
     const QDate today = QDate::currentDate();
     m_monthView->setMonth(today);
-    m_monthView2->setMonth(today);
+    m_periodMonthView->setMonth(today);
     for (int which = 1; which <= 2; ++which) {
         DeadlineForm form = deadlineForm(which);
         resetDeadlineForm(form, today);
@@ -348,11 +360,52 @@ void DeadlinesPage::resetInputs()
         t.event->setText(form.event);
         t.type->setCurrentIndex(form.type);
     }
-    m_spinSeznam->setValue(listStartYear(today));
-    spinSeznamChange(m_spinSeznam->value());
+    m_holidayYear->setValue(listStartYear(today));
+    showHolidayList(m_holidayYear->value());
 }
 
 // ---- the deadlines --------------------------------------------------------------
+
+void DeadlinesPage::storeDeadline(int which)
+{
+    if (!m_fillingInputs)
+        m_context.calc.deadlines[which - 1] = storedDeadline(deadlineForm(which));
+}
+
+void DeadlinesPage::storePeriod()
+{
+    if (m_fillingInputs)
+        return;
+    m_context.calc.periodStart = m_periodStart->text();
+    m_context.calc.periodEnd = m_periodEnd->text();
+}
+
+void DeadlinesPage::refreshFromCalculation()
+{
+    const QScopedValueRollback filling(m_fillingInputs, true);
+    const Calculation& calc = m_context.calc;
+    for (int which = 1; which <= 2; ++which) {
+        const Calculation::DeadlineTexts& stored = calc.deadlines[which - 1];
+        if (stored == Calculation::DeadlineTexts())
+            continue;
+        const DeadlineForm f = deadlineFormOf(stored);
+        DeadlineTab& t = tab(which);
+        // The count last: its change computes with everything else in place.
+        t.type->setCurrentIndex(f.type);
+        t.event->setText(f.event);
+        t.name->setText(f.name);
+        t.suspensionFrom->setText(f.suspensionFrom);
+        t.suspensionTo->setText(f.suspensionTo);
+        t.suspensionName->setText(f.suspensionName);
+        t.count->setText(f.count);
+        if (keyComputes(which, f))
+            computeDeadline(which);
+    }
+    if (!calc.periodStart.isEmpty() || !calc.periodEnd.isEmpty()) {
+        m_periodStart->setText(calc.periodStart);
+        m_periodEnd->setText(calc.periodEnd);
+    }
+}
 
 DeadlineForm DeadlinesPage::deadlineForm(int which) const
 {
@@ -426,11 +479,11 @@ void DeadlinesPage::refreshCalendars()
 {
     m_monthView->update();
     m_yearView->update();
-    m_monthView2->update();
-    m_yearView2->update();
+    m_periodMonthView->update();
+    m_periodYearView->update();
 }
 
-void DeadlinesPage::btnVymazatLhutyClick()
+void DeadlinesPage::clearDeadlineCalendar()
 {
     DeadlineForm first, second;
     clearDeadlines(m_calendar, first, second);
@@ -454,11 +507,11 @@ void DeadlinesPage::btnVymazatLhutyClick()
     refreshCalendars();
 }
 
-void DeadlinesPage::choosePohled(int subPage, int view)
+void DeadlinesPage::chooseView(int subPage, int view)
 {
-    MonthView* month = subPage == 0 ? m_monthView : m_monthView2;
-    YearView* year = subPage == 0 ? m_yearView : m_yearView2;
-    QRadioButton* const* buttons = subPage == 0 ? m_rbgPohled : m_htmlRadioGroup1;
+    MonthView* month = subPage == 0 ? m_monthView : m_periodMonthView;
+    YearView* year = subPage == 0 ? m_yearView : m_periodYearView;
+    QRadioButton* const* buttons = subPage == 0 ? m_deadlineViews : m_periodViews;
     if (!buttons[view]->isChecked())
         buttons[view]->setChecked(true);
     const bool yearly = view == 1;
@@ -479,13 +532,23 @@ void DeadlinesPage::choosePohled(int subPage, int view)
 
 // ---- .ics -------------------------------------------------------------------------
 
+DeadlineForm DeadlinesPage::exportedForm(int which) const
+{
+    // The name as it stands now: one typed after the computation, not yet
+    // confirmed by Tab, names the event too.
+    DeadlineForm form = tab(which).computedForm;
+    form.name = tab(which).name->text();
+    return form;
+}
+
 bool DeadlinesPage::saveToCalendar(int which, const QString& fileName)
 {
     const DeadlineTab& t = tab(which);
     if (!t.computed)
         return false;
-    const QByteArray text = deadlineIcs(which, *t.computed, t.computedForm, QDateTime::currentDateTimeUtc(),
-                                        QUuid::createUuid().toString(QUuid::WithoutBraces))
+    const IcsMatter matter{m_context.calc.client, m_context.calc.subject};
+    const QByteArray text = deadlineIcs(which, *t.computed, exportedForm(which), QDateTime::currentDateTimeUtc(),
+                                        deadlineUid(which, matter), matter)
                                 .toUtf8();
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
@@ -495,12 +558,12 @@ bool DeadlinesPage::saveToCalendar(int which, const QString& fileName)
     return true;
 }
 
-void DeadlinesPage::saveClicked(int which)
+void DeadlinesPage::askAndSaveToCalendar(int which)
 {
     const DeadlineTab& t = tab(which);
     if (!t.computed)
         return;
-    QString suggested = deadlineTitle(which, t.computedForm) + QStringLiteral(" ")
+    QString suggested = deadlineTitle(which, exportedForm(which)) + QStringLiteral(" ")
                         + t.computed->end.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".ics");
     suggested.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
     const QString fileName = askIcsFile ? askIcsFile(suggested) : QString();
@@ -512,36 +575,36 @@ void DeadlinesPage::saveClicked(int which)
 
 void DeadlinesPage::periodChanged(bool endChanged)
 {
-    const PeriodOutcome out = computePeriod(m_dtpStart->text(), m_dtpEnd->text(), endChanged, m_periodCalendar);
+    const PeriodOutcome out = computePeriod(m_periodStart->text(), m_periodEnd->text(), endChanged, m_periodCalendar);
     if (!out.computed)
         return;
-    m_htmLabel8->setText(periodCaption(true));
-    m_edPocetDni->setText(out.text);
-    m_monthView2->setMonth(m_periodCalendar.shownMonth);
+    m_periodCaption->setText(periodCaption(true));
+    m_periodLength->setText(out.text);
+    m_periodMonthView->setMonth(m_periodCalendar.shownMonth);
     refreshCalendars();
 }
 
-void DeadlinesPage::btnVymazatDelkuLhutyClick()
+void DeadlinesPage::clearPeriodCalendar()
 {
     m_periodCalendar.bars.clear();
     m_periodCalendar.marks.clear();
-    m_dtpStart->clear();
-    m_dtpEnd->clear();
-    m_edPocetDni->clear();
+    m_periodStart->clear();
+    m_periodEnd->clear();
+    m_periodLength->clear();
     refreshCalendars();
 }
 
 // ---- holiday list -----------------------------------------------------------------
 
-void DeadlinesPage::spinSeznamChange(int year)
+void DeadlinesPage::showHolidayList(int year)
 {
     const QList<HolidayListRow> rows = holidayList(year);
-    m_grdSeznamSvatku->clearContents();
-    m_grdSeznamSvatku->setHorizontalHeaderLabels({QStringLiteral("datum"), QStringLiteral("název")});
-    m_grdSeznamSvatku->setRowCount(int(rows.size()));
+    m_holidayList->clearContents();
+    m_holidayList->setHorizontalHeaderLabels({QStringLiteral("datum"), QStringLiteral("název")});
+    m_holidayList->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
-        m_grdSeznamSvatku->setItem(i, 0, new QTableWidgetItem(rows.at(i).date));
-        m_grdSeznamSvatku->setItem(i, 1, new QTableWidgetItem(rows.at(i).name));
+        m_holidayList->setItem(i, 0, new QTableWidgetItem(rows.at(i).date));
+        m_holidayList->setItem(i, 1, new QTableWidgetItem(rows.at(i).name));
     }
 }
 

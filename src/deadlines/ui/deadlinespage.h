@@ -31,7 +31,7 @@ public:
     explicit DeadlinesPage(PageContext& context, QWidget* parent = nullptr);
 
     QTabWidget* subPager() const override { return m_pager; }
-    QTabWidget* pagerLhuta() const { return m_pagerLhuta; }
+    QTabWidget* deadlineTabs() const { return m_deadlineTabs; }
     // 0: `rbgPohled`; 1: `dtpStart`; otherwise none.
     QWidget* focusTarget(int index, bool withinOwnPager) const override;
     // First activation: the first sub-pages, the month view shown, the
@@ -40,14 +40,17 @@ public:
     // The page's share of the reset of all pages.
     void resetInputs() override;
     int helpTopic(int index) const override;
+    // Shows the deadline inputs the calculation holds (an opened document)
+    // and computes what they give.
+    void refreshFromCalculation() override;
 
     // The form of deadline `which` (1 or 2) as its controls hold it.
     deadlines::DeadlineForm deadlineForm(int which) const;
     // `ComputeDeadline1` / `ComputeDeadline2`.
     void computeDeadline(int which);
     // "Vymazat kalendář" of both sub-pages.
-    void btnVymazatLhutyClick();
-    void btnVymazatDelkuLhutyClick();
+    void clearDeadlineCalendar();
+    void clearPeriodCalendar();
     // "Uložit do kalendáře": writes deadline `which` to `fileName`; false
     // (with a warning shown) when it cannot.
     bool saveToCalendar(int which, const QString& fileName);
@@ -56,7 +59,7 @@ public:
     std::function<QString(const QString& suggested)> askIcsFile;
 
     // "Měsíční pohled" (0) or "Roční pohled" (1) of a sub-page (0, 1).
-    void choosePohled(int subPage, int view);
+    void chooseView(int subPage, int view);
     const deadlines::CalendarState& deadlineCalendar() const { return m_calendar; }
     const deadlines::CalendarState& periodCalendar() const { return m_periodCalendar; }
 
@@ -86,33 +89,41 @@ private:
     QWidget* buildHolidayListPage();
     void dateChanged(int which);
     void periodChanged(bool endChanged);
-    void spinSeznamChange(int year);
-    void saveClicked(int which);
+    void showHolidayList(int year);
+    void askAndSaveToCalendar(int which);
+    // The computed deadline's form with the name as typed now.
+    deadlines::DeadlineForm exportedForm(int which) const;
     void refreshCalendars();
+    // What is typed goes into the calculation at once (the document keeps
+    // it; an edit counts as a change), except while the page itself fills
+    // its inputs.
+    void storeDeadline(int which);
+    void storePeriod();
+    bool m_fillingInputs = false;
     DeadlineTab& tab(int which) { return m_tabs[which - 1]; }
     const DeadlineTab& tab(int which) const { return m_tabs[which - 1]; }
 
     QTabWidget* m_pager = nullptr;
-    QTabWidget* m_pagerLhuta = nullptr;
+    QTabWidget* m_deadlineTabs = nullptr;
     DeadlineTab m_tabs[2];
     deadlines::CalendarState m_calendar;
     MonthView* m_monthView = nullptr;
     YearView* m_yearView = nullptr;
-    QRadioButton* m_rbgPohled[2] = {};
-    QPushButton* m_btnVymazatLhuty = nullptr;
+    QRadioButton* m_deadlineViews[2] = {};
+    QPushButton* m_clearDeadlines = nullptr;
 
     deadlines::CalendarState m_periodCalendar;
-    QLabel* m_htmLabel8 = nullptr;
-    DatePicker* m_dtpStart = nullptr;
-    DatePicker* m_dtpEnd = nullptr;
-    QLineEdit* m_edPocetDni = nullptr;
-    MonthView* m_monthView2 = nullptr;
-    YearView* m_yearView2 = nullptr;
-    QRadioButton* m_htmlRadioGroup1[2] = {};
-    QPushButton* m_btnVymazatDelkuLhuty = nullptr;
+    QLabel* m_periodCaption = nullptr;
+    DatePicker* m_periodStart = nullptr;
+    DatePicker* m_periodEnd = nullptr;
+    QLineEdit* m_periodLength = nullptr;
+    MonthView* m_periodMonthView = nullptr;
+    YearView* m_periodYearView = nullptr;
+    QRadioButton* m_periodViews[2] = {};
+    QPushButton* m_clearPeriod = nullptr;
 
-    QSpinBox* m_spinSeznam = nullptr;
-    QTableWidget* m_grdSeznamSvatku = nullptr;
+    QSpinBox* m_holidayYear = nullptr;
+    QTableWidget* m_holidayList = nullptr;
 };
 
 namespace deadlines {

@@ -6,8 +6,6 @@
 #include "deadlines/ui/calendarpaint.h"
 
 #include <QHelpEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -24,16 +22,9 @@ constexpr int kBarHeight = 16;
 } // namespace
 
 MonthView::MonthView(QWidget* parent)
-    : QWidget(parent)
+    : CalendarView(parent)
 {
-    calendarpaint::prepare(this);
     setMonth(QDate::currentDate());
-}
-
-void MonthView::setCalendar(const CalendarState* calendar)
-{
-    m_calendar = calendar;
-    update();
 }
 
 void MonthView::setMonth(const QDate& day)
@@ -109,8 +100,7 @@ void MonthView::paintEvent(QPaintEvent*)
     const QString title = calendarpaint::monthTitle(m_month);
     p.setPen(pal.color(QPalette::ButtonText));
     p.drawText(titleRect(), Qt::AlignCenter, title);
-    p.drawText(prevRect(), Qt::AlignCenter, QStringLiteral("◀"));
-    p.drawText(nextRect(), Qt::AlignCenter, QStringLiteral("▶"));
+    paintArrows(p);
     p.setFont(font());
 
     for (int column = 0; column < 7; ++column) {
@@ -184,30 +174,13 @@ bool MonthView::event(QEvent* e)
     return QWidget::event(e);
 }
 
-void MonthView::keyPressEvent(QKeyEvent* e)
+bool MonthView::showToday()
 {
-    switch (e->key()) {
-    case Qt::Key_PageUp:
-    case Qt::Key_Left:
-        setMonth(m_month.addMonths(-1));
-        break;
-    case Qt::Key_PageDown:
-    case Qt::Key_Right:
-        setMonth(m_month.addMonths(1));
-        break;
-    case Qt::Key_Home:
-        setMonth(QDate::currentDate());
-        break;
-    default:
-        QWidget::keyPressEvent(e);
-    }
+    setMonth(QDate::currentDate());
+    return true;
 }
 
-void MonthView::mousePressEvent(QMouseEvent* e)
+void MonthView::moveByMonths(int months)
 {
-    setFocus(Qt::MouseFocusReason);
-    if (prevRect().adjusted(-4, -4, 4, 4).contains(e->pos()))
-        setMonth(m_month.addMonths(-1));
-    else if (nextRect().adjusted(-4, -4, 4, 4).contains(e->pos()))
-        setMonth(m_month.addMonths(1));
+    setMonth(m_month.addMonths(months));
 }

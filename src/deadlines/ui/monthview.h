@@ -3,11 +3,9 @@
 // bars of the deadlines, the holiday cells marked and their names in a
 // balloon. It paints what a CalendarState holds; the page logic fills it.
 
-#include "deadlines/calendar.h"
+#include "deadlines/ui/calendarview.h"
 
-#include <QWidget>
-
-class MonthView : public QWidget {
+class MonthView : public CalendarView {
     Q_OBJECT
 public:
     explicit MonthView(QWidget* parent = nullptr);
@@ -15,7 +13,6 @@ public:
     static constexpr int kFirstYear = 1945;
     static constexpr int kLastYear = 2050;
 
-    void setCalendar(const deadlines::CalendarState* calendar);
     // Marks the holidays of the holiday table (the deadline calendar does,
     // the period's does not).
     void setHolidayMarks(bool on) { m_holidayMarks = on; }
@@ -42,16 +39,16 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
+    QRect prevRect() const override;
+    QRect nextRect() const override;
+    void moveByMonths(int months) override;
+    int monthsPerPage() const override { return 1; }
+    bool showToday() override;
 
 private:
     QRect titleRect() const;
-    QRect prevRect() const;
-    QRect nextRect() const;
     QRect cellRect(int row, int column) const;
 
-    const deadlines::CalendarState* m_calendar = nullptr;
     QDate m_month;
     bool m_holidayMarks = false;
     int m_lanes = 2;

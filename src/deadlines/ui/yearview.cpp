@@ -3,8 +3,6 @@
 #include "deadlines/ui/calendarpaint.h"
 
 #include <QHelpEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -20,16 +18,9 @@ constexpr int kWeekHeader = 14;
 } // namespace
 
 YearView::YearView(QWidget* parent)
-    : QWidget(parent)
+    : CalendarView(parent)
 {
-    calendarpaint::prepare(this);
     setStart(QDate::currentDate());
-}
-
-void YearView::setCalendar(const CalendarState* calendar)
-{
-    m_calendar = calendar;
-    update();
 }
 
 void YearView::setStart(const QDate& day)
@@ -100,8 +91,7 @@ void YearView::paintEvent(QPaintEvent*)
     const QDate last = m_start.addMonths(11);
     p.drawText(QRect(0, 0, width(), kNavHeight), Qt::AlignCenter,
                calendarpaint::monthTitle(m_start) + QStringLiteral(" – ") + calendarpaint::monthTitle(last));
-    p.drawText(prevRect(), Qt::AlignCenter, QStringLiteral("◀"));
-    p.drawText(nextRect(), Qt::AlignCenter, QStringLiteral("▶"));
+    paintArrows(p);
 
     for (int i = 0; i < 12; ++i) {
         const QDate month = m_start.addMonths(i);
@@ -168,31 +158,7 @@ bool YearView::event(QEvent* e)
     return QWidget::event(e);
 }
 
-void YearView::keyPressEvent(QKeyEvent* e)
+void YearView::moveByMonths(int months)
 {
-    switch (e->key()) {
-    case Qt::Key_PageUp:
-        setStart(m_start.addMonths(-12));
-        break;
-    case Qt::Key_PageDown:
-        setStart(m_start.addMonths(12));
-        break;
-    case Qt::Key_Left:
-        setStart(m_start.addMonths(-1));
-        break;
-    case Qt::Key_Right:
-        setStart(m_start.addMonths(1));
-        break;
-    default:
-        QWidget::keyPressEvent(e);
-    }
-}
-
-void YearView::mousePressEvent(QMouseEvent* e)
-{
-    setFocus(Qt::MouseFocusReason);
-    if (prevRect().adjusted(-4, -4, 4, 4).contains(e->pos()))
-        setStart(m_start.addMonths(-1));
-    else if (nextRect().adjusted(-4, -4, 4, 4).contains(e->pos()))
-        setStart(m_start.addMonths(1));
+    setStart(m_start.addMonths(months));
 }

@@ -3,16 +3,13 @@
 // three rows, from a chosen month on; each coloured day shows the mark the
 // CalendarState holds for it, with the holiday's name in its tooltip.
 
-#include "deadlines/calendar.h"
+#include "deadlines/ui/calendarview.h"
 
-#include <QWidget>
-
-class YearView : public QWidget {
+class YearView : public CalendarView {
     Q_OBJECT
 public:
     explicit YearView(QWidget* parent = nullptr);
 
-    void setCalendar(const deadlines::CalendarState* calendar);
     QDate start() const { return m_start; } // the 1st of the first month
     void setStart(const QDate& day);
     QDate firstDay() const { return deadlines::yearViewFirstDay(m_start); }
@@ -30,15 +27,14 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
+    QRect prevRect() const override;
+    QRect nextRect() const override;
+    void moveByMonths(int months) override;
+    int monthsPerPage() const override { return 12; } // a page is the twelve months shown
 
 private:
     QRect monthRect(int index) const;
     QRect dayRect(int index, int row, int column) const;
-    QRect prevRect() const;
-    QRect nextRect() const;
 
-    const deadlines::CalendarState* m_calendar = nullptr;
     QDate m_start;
 };

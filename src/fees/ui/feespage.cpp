@@ -172,19 +172,7 @@ QWidget* FeesPage::buildTariffPage()
         if (fees::deleteTariffRow(m_context.calc, row))
             m_grdOdmenaAdvokataTarif->fitRowHeights();
     });
-    auto* notePane = new QWidget(splitter);
-    auto* noteLayout = new QVBoxLayout(notePane);
-    noteLayout->setContentsMargins(0, 0, 0, 0);
-    noteLayout->addWidget(new QLabel(u("Poznámka: "), notePane));
-    m_mOdmenaAdvokata = new QPlainTextEdit(notePane);
-    m_mOdmenaAdvokata->setObjectName(QStringLiteral("mOdmenaAdvokata"));
-    noteLayout->addWidget(m_mOdmenaAdvokata);
-    connect(m_mOdmenaAdvokata, &QPlainTextEdit::textChanged, this,
-            [this] { m_context.calc.noteFees = m_mOdmenaAdvokata->toPlainText(); });
-    splitter->addWidget(m_grdOdmenaAdvokataTarif);
-    splitter->addWidget(notePane);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
+    m_mOdmenaAdvokata = addNotePane(splitter, "mOdmenaAdvokata", m_context.calc.noteFees);
     layout->addWidget(splitter, 1);
     return page;
 }

@@ -156,22 +156,7 @@ QWidget* InterestPage::buildClaimsPage()
             [this](int row) { deletePaymentRow(m_context.calc, row); });
 
     // The free note.
-    auto* notePane = new QWidget(splitter);
-    auto* note = new QVBoxLayout(notePane);
-    note->setContentsMargins(0, 0, 0, 0);
-    note->addWidget(new QLabel(u("Poznámka: "), notePane));
-    m_mUrok = new QPlainTextEdit(notePane);
-    m_mUrok->setObjectName(QStringLiteral("mUrok"));
-    note->addWidget(m_mUrok);
-    connect(m_mUrok, &QPlainTextEdit::textChanged, this,
-            [this] { m_context.calc.noteInterest = m_mUrok->toPlainText(); });
-
-    splitter->addWidget(m_grdUrokZProdleni1);
-    splitter->addWidget(paymentsPane);
-    splitter->addWidget(notePane);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 3);
-    splitter->setStretchFactor(2, 1);
+    m_mUrok = addNotePane(splitter, "mUrok", m_context.calc.noteInterest);
     left->addWidget(splitter, 1);
 
     // The statement.

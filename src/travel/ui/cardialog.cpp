@@ -22,18 +22,18 @@ CarDialog::CarDialog(const QString& title, const travel::Vehicle& vehicle, Messa
     auto* form = new QFormLayout;
     m_edName = pageparts::lineEdit("edName", 220, this);
     m_edSPZ = pageparts::lineEdit("edSPZ", 120, this);
-    m_edSpotreba = pageparts::lineEdit("edSpotreba", 80, this);
+    m_consumption = pageparts::lineEdit("edSpotreba", 80, this);
     m_cbPalivo = new QComboBox(this);
     m_cbPalivo->setObjectName(QStringLiteral("cbPalivo"));
     m_cbPalivo->addItems(travel::fuelNames());
     form->addRow(u("Typ vozidla: "), m_edName);
     form->addRow(u("RZ (SPZ): "), m_edSPZ);
-    form->addRow(u("Průměrná spotřeba: "), m_edSpotreba);
+    form->addRow(u("Průměrná spotřeba: "), m_consumption);
     form->addRow(u("Název PHM:"), m_cbPalivo);
 
     m_edName->setText(vehicle.name);
     m_edSPZ->setText(vehicle.plate);
-    m_edSpotreba->setText(vehicle.consumption);
+    m_consumption->setText(vehicle.consumption);
     int fuel = -1;
     for (int i = 0; i < m_cbPalivo->count(); ++i)
         if (m_cbPalivo->itemText(i).compare(vehicle.fuel, Qt::CaseInsensitive) == 0) {
@@ -47,7 +47,7 @@ CarDialog::CarDialog(const QString& title, const travel::Vehicle& vehicle, Messa
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Storno"), this);
     cancel->setObjectName(QStringLiteral("HTMLButton2"));
-    connect(ok, &QPushButton::clicked, this, &CarDialog::HTMLButton1Click);
+    connect(ok, &QPushButton::clicked, this, &CarDialog::acceptVehicle);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -61,12 +61,12 @@ CarDialog::CarDialog(const QString& title, const travel::Vehicle& vehicle, Messa
 
 travel::Vehicle CarDialog::vehicle() const
 {
-    return {m_edName->text(), m_edSPZ->text(), m_edSpotreba->text(),
+    return {m_edName->text(), m_edSPZ->text(), m_consumption->text(),
             m_cbPalivo->currentIndex() >= 0 ? m_cbPalivo->currentText() : QString()};
 }
 
-void CarDialog::HTMLButton1Click()
+void CarDialog::acceptVehicle()
 {
-    if (travel::HTMLButton1Click(vehicle(), m_messages))
+    if (travel::acceptVehicle(vehicle(), m_messages))
         accept();
 }

@@ -20,13 +20,13 @@ public:
     // The four fields as they stand; the fuel empty when none is chosen.
     travel::Vehicle vehicle() const;
 
-    // The button "OK" (`HTMLButton1Click`).
-    void HTMLButton1Click();
+    // The button "OK": a vehicle with a consumption that reads closes the dialog.
+    void acceptVehicle();
 
 private:
     Messages& m_messages;
     QLineEdit* m_edName = nullptr;
     QLineEdit* m_edSPZ = nullptr;
-    QLineEdit* m_edSpotreba = nullptr;
+    QLineEdit* m_consumption = nullptr;
     QComboBox* m_cbPalivo = nullptr;
 };

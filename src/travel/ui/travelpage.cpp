@@ -85,7 +85,7 @@ TravelPage::TravelPage(PageContext& context, QWidget* parent)
     m_pager->addTab(buildTravelPage(), u("Cestovní náhrady"));
     m_pager->addTab(buildCodeListsPage(), u("Číselníky"));
     m_pager->addTab(pageparts::regulationsPage(this, travel::lawLinks()), u("Související předpisy"));
-    connect(m_pager, &QTabWidget::currentChanged, this, &TravelPage::pagerCestovniNahradyChange);
+    connect(m_pager, &QTabWidget::currentChanged, this, &TravelPage::focusSubPage);
 
     m_vehicleDialog = [this](const QString& title, const travel::Vehicle& vehicle) {
         std::optional<travel::Vehicle> result;
@@ -105,94 +105,94 @@ QWidget* TravelPage::buildTravelPage()
     auto* layout = new QVBoxLayout(page);
 
     auto* trip = new QGridLayout;
-    m_dtDatumJizdy = datePicker("dtDatumJizdy", page);
-    addLabelled(trip, 0, u("Datum jízdy: "), m_dtDatumJizdy);
-    m_cbAuto = new QComboBox(page);
-    m_cbAuto->setObjectName(QStringLiteral("cbAuto"));
-    m_cbAuto->setMinimumWidth(200);
-    addLabelled(trip, 1, u("Vozidlo:"), m_cbAuto);
-    m_edKm = lineEdit("edKm", 70, page);
-    addLabelled(trip, 2, u("Počet km:"), m_edKm);
-    m_edAmortizace = lineEdit("edAmortizace", 80, page);
-    m_edAmortizace->setReadOnly(true);
-    addLabelled(trip, 3, u("Amortizace:"), m_edAmortizace);
-    m_edPalivo = lineEdit("edPalivo", 80, page);
-    takesAmount(m_edPalivo);
+    m_tripDate = datePicker("dtDatumJizdy", page);
+    addLabelled(trip, 0, u("Datum jízdy: "), m_tripDate);
+    m_vehicleChoice = new QComboBox(page);
+    m_vehicleChoice->setObjectName(QStringLiteral("cbAuto"));
+    m_vehicleChoice->setMinimumWidth(200);
+    addLabelled(trip, 1, u("Vozidlo:"), m_vehicleChoice);
+    m_km = lineEdit("edKm", 70, page);
+    addLabelled(trip, 2, u("Počet km:"), m_km);
+    m_amortisation = lineEdit("edAmortizace", 80, page);
+    m_amortisation->setReadOnly(true);
+    addLabelled(trip, 3, u("Amortizace:"), m_amortisation);
+    m_fuelPrice = lineEdit("edPalivo", 80, page);
+    takesAmount(m_fuelPrice);
     m_fuelPriceUnit = new QLabel(page);
-    addLabelled(trip, 4, u("Cena paliva za litr:"), withUnit(m_edPalivo, m_fuelPriceUnit, page));
-    m_edSpotreba = lineEdit("edSpotreba", 70, page);
+    addLabelled(trip, 4, u("Cena paliva za litr:"), withUnit(m_fuelPrice, m_fuelPriceUnit, page));
+    m_consumption = lineEdit("edSpotreba", 70, page);
     m_consumptionUnit = new QLabel(page);
-    addLabelled(trip, 5, u("Průměrná spotřeba:"), withUnit(m_edSpotreba, m_consumptionUnit, page));
+    addLabelled(trip, 5, u("Průměrná spotřeba:"), withUnit(m_consumption, m_consumptionUnit, page));
     showFuelUnits();
-    m_edPopisNahrada = lineEdit("edPopisNahrada", 0, page);
-    addLabelled(trip, 6, u("Popis: "), m_edPopisNahrada);
-    m_btnCestovniNahrady = addButton("btnCestovniNahrady", page);
-    trip->addWidget(m_btnCestovniNahrady, 1, 7);
+    m_tripNote = lineEdit("edPopisNahrada", 0, page);
+    addLabelled(trip, 6, u("Popis: "), m_tripNote);
+    m_addTrip = addButton("btnCestovniNahrady", page);
+    trip->addWidget(m_addTrip, 1, 7);
     trip->setColumnStretch(6, 1);
     layout->addLayout(trip);
 
-    m_grdCestovniNahrady = gridView(m_context.calc, Calculation::Travel, "grdCestovniNahrady",
+    m_trips = gridView(m_context.calc, Calculation::Travel, "grdCestovniNahrady",
                                     {24, 75, 210, 50, 95, kAmortisationWidth, 130, 63, 81, 180}, page);
-    m_context.vatViews.add(Calculation::Travel, m_grdCestovniNahrady);
-    layout->addWidget(m_grdCestovniNahrady, 1);
+    m_context.vatViews.add(Calculation::Travel, m_trips);
+    layout->addWidget(m_trips, 1);
 
     auto* fares = new QGroupBox(page);
     fares->setObjectName(QStringLiteral("gbProkazaneVydaje"));
     auto* faresLayout = new QVBoxLayout(fares);
     faresLayout->addWidget(boldLabel(u("Prokázané výdaje"), fares));
     auto* fare = new QGridLayout;
-    m_dtDatumJizdne = datePicker("dtDatumJizdne", fares);
-    addLabelled(fare, 0, u("Datum: "), m_dtDatumJizdne);
-    m_edCastkaBezJizdne = lineEdit("edCastkaBezJizdne", 110, fares);
-    takesAmount(m_edCastkaBezJizdne);
-    addLabelled(fare, 1, u("Částka bez DPH: "), m_edCastkaBezJizdne);
-    m_edDPHJizdne = lineEdit("edDPHJizdne", 60, fares);
-    addLabelled(fare, 2, u("DPH(%): "), m_edDPHJizdne);
-    m_edCastkaSJizdne = lineEdit("edCastkaSJizdne", 110, fares);
-    takesAmount(m_edCastkaSJizdne);
-    addLabelled(fare, 3, u("Částka s DPH: "), m_edCastkaSJizdne);
-    m_edPopisJizdne = lineEdit("edPopisJizdne", 0, fares);
-    addLabelled(fare, 4, u("Popis: "), m_edPopisJizdne);
-    m_btnJizdne = addButton("btnJizdne", fares);
-    fare->addWidget(m_btnJizdne, 1, 5);
+    m_fareDate = datePicker("dtDatumJizdne", fares);
+    addLabelled(fare, 0, u("Datum: "), m_fareDate);
+    m_fareWithoutVat = lineEdit("edCastkaBezJizdne", 110, fares);
+    takesAmount(m_fareWithoutVat);
+    addLabelled(fare, 1, u("Částka bez DPH: "), m_fareWithoutVat);
+    m_fareVat = lineEdit("edDPHJizdne", 60, fares);
+    addLabelled(fare, 2, u("DPH(%): "), m_fareVat);
+    m_fareWithVat = lineEdit("edCastkaSJizdne", 110, fares);
+    takesAmount(m_fareWithVat);
+    addLabelled(fare, 3, u("Částka s DPH: "), m_fareWithVat);
+    m_fareNote = lineEdit("edPopisJizdne", 0, fares);
+    addLabelled(fare, 4, u("Popis: "), m_fareNote);
+    m_addFare = addButton("btnJizdne", fares);
+    fare->addWidget(m_addFare, 1, 5);
     fare->setColumnStretch(4, 1);
     faresLayout->addLayout(fare);
-    m_grdProkazaneJizdne = gridView(m_context.calc, Calculation::ProvenFares, "grdProkazaneJizdne",
+    m_fares = gridView(m_context.calc, Calculation::ProvenFares, "grdProkazaneJizdne",
                                     {24, 75, 100, 80, 100, 260}, fares);
-    m_context.vatViews.add(Calculation::ProvenFares, m_grdProkazaneJizdne);
+    m_context.vatViews.add(Calculation::ProvenFares, m_fares);
     // Room for a few fares and the sum row in the window's default size.
-    m_grdProkazaneJizdne->setMinimumHeight(5 * (fontMetrics().height() + 10));
-    faresLayout->addWidget(m_grdProkazaneJizdne, 1);
+    m_fares->setMinimumHeight(5 * (fontMetrics().height() + 10));
+    faresLayout->addWidget(m_fares, 1);
     layout->addWidget(fares, 1);
 
     layout->addWidget(new QLabel(u("Poznámka: "), page));
-    m_mCestovniNahrady = new QPlainTextEdit(page);
-    m_mCestovniNahrady->setObjectName(QStringLiteral("mCestovniNahrady"));
-    m_mCestovniNahrady->setTabChangesFocus(true);
-    m_mCestovniNahrady->setMaximumHeight(64);
-    layout->addWidget(m_mCestovniNahrady);
+    m_note = new QPlainTextEdit(page);
+    m_note->setObjectName(QStringLiteral("mCestovniNahrady"));
+    m_note->setTabChangesFocus(true);
+    m_note->setMaximumHeight(64);
+    layout->addWidget(m_note);
 
-    connect(m_cbAuto, &QComboBox::activated, this, &TravelPage::cbAutoChange);
-    connect(m_dtDatumJizdy, &DatePicker::textChanged, this, [this] {
+    connect(m_vehicleChoice, &QComboBox::activated, this, &TravelPage::chooseVehicle);
+    connect(m_tripDate, &DatePicker::textChanged, this, [this] {
         travel::TripForm form = tripForm();
         travel::applyTripDate(form, m_vehicles, m_tables.basicRates, m_tables.fuelPrices);
-        m_edAmortizace->setText(form.amortisation);
-        m_edPalivo->setText(form.fuelPrice);
+        m_amortisation->setText(form.amortisation);
+        m_fuelPrice->setText(form.fuelPrice);
         m_tripLookups = form.lookups;
     });
-    connect(m_dtDatumJizdne, &DatePicker::textChanged, this, [this] {
+    connect(m_fareDate, &DatePicker::textChanged, this, [this] {
         travel::FareForm form = fareForm();
-        travel::dtDatumJizdneChange(form, m_context.settings.reducedTravelRate());
-        m_edDPHJizdne->setText(form.vat);
+        travel::applyFareDate(form, m_context.settings.reducedTravelRate());
+        m_fareVat->setText(form.vat);
     });
-    connect(m_btnCestovniNahrady, &QPushButton::clicked, this, &TravelPage::btnCestovniNahradyClick);
-    connect(m_btnJizdne, &QPushButton::clicked, this, &TravelPage::btnJizdneClick);
-    connect(m_grdCestovniNahrady, &CalcGridView::deleteRequested, this,
+    connect(m_addTrip, &QPushButton::clicked, this, &TravelPage::addTrip);
+    connect(m_addFare, &QPushButton::clicked, this, &TravelPage::addFare);
+    connect(m_trips, &CalcGridView::deleteRequested, this,
             [this](int row) { travel::deleteTripRow(m_context.calc, row); });
-    connect(m_grdProkazaneJizdne, &CalcGridView::deleteRequested, this,
+    connect(m_fares, &CalcGridView::deleteRequested, this,
             [this](int row) { travel::deleteFareRow(m_context.calc, row); });
-    connect(m_mCestovniNahrady, &QPlainTextEdit::textChanged, this,
-            [this] { m_context.calc.noteTravel = m_mCestovniNahrady->toPlainText(); });
+    connect(m_note, &QPlainTextEdit::textChanged, this,
+            [this] { m_context.calc.noteTravel = m_note->toPlainText(); });
     return page;
 }
 
@@ -201,16 +201,16 @@ QWidget* TravelPage::buildCodeListsPage()
     auto* page = new QWidget;
     auto* layout = new QGridLayout(page);
 
-    m_carsModel = new CodeListModel(travel::vehicleHeaders(), true, this);
-    m_amortizaceModel = new CodeListModel(travel::basicRateHeaders(), false, this);
-    m_phmModel = new CodeListModel(travel::fuelPriceHeaders(), false, this);
+    m_vehiclesModel = new CodeListModel(travel::vehicleHeaders(), true, this);
+    m_basicRatesModel = new CodeListModel(travel::basicRateHeaders(), false, this);
+    m_fuelPricesModel = new CodeListModel(travel::fuelPriceHeaders(), false, this);
 
     // The register and the basic rates side by side, the wide fuel price
     // table below them over the whole width; the register's column is as
     // wide as its columns (showVehicles), so that none of them is cut.
     layout->addWidget(boldLabel(u("Vozidla: "), page), 0, 0);
-    m_grdCars = codeListView("grdCars", m_carsModel, page);
-    m_grdCars->installEventFilter(this);
+    m_vehicleList = codeListView("grdCars", m_vehiclesModel, page);
+    m_vehicleList->installEventFilter(this);
     m_carsNotRead = new QLabel(page);
     m_carsNotRead->setObjectName(QStringLiteral("lbVozidlaNenactena"));
     m_carsNotRead->setWordWrap(true);
@@ -218,7 +218,7 @@ QWidget* TravelPage::buildCodeListsPage()
     m_carsNotRead->hide();
     auto* cars = new QVBoxLayout;
     cars->addWidget(m_carsNotRead);
-    cars->addWidget(m_grdCars, 1);
+    cars->addWidget(m_vehicleList, 1);
     layout->addLayout(cars, 1, 0);
     auto* buttons = new QHBoxLayout;
     auto* add = new QPushButton(u("Přidat"), page);
@@ -232,17 +232,17 @@ QWidget* TravelPage::buildCodeListsPage()
     buttons->addWidget(del);
     buttons->addStretch(1);
     layout->addLayout(buttons, 2, 0);
-    connect(add, &QPushButton::clicked, this, &TravelPage::btnAddCarClick);
-    connect(edit, &QPushButton::clicked, this, &TravelPage::btnEditCarClick);
-    connect(del, &QPushButton::clicked, this, &TravelPage::btnDelCarClick);
-    connect(m_grdCars, &QTableView::doubleClicked, this, &TravelPage::btnEditCarClick);
+    connect(add, &QPushButton::clicked, this, &TravelPage::addVehicle);
+    connect(edit, &QPushButton::clicked, this, &TravelPage::editVehicle);
+    connect(del, &QPushButton::clicked, this, &TravelPage::deleteSelectedVehicle);
+    connect(m_vehicleList, &QTableView::doubleClicked, this, &TravelPage::editVehicle);
 
     layout->addWidget(boldLabel(u("Amortizace: "), page), 0, 1);
-    m_grdAmortizace = codeListView("grdAmortizace", m_amortizaceModel, page);
-    layout->addWidget(m_grdAmortizace, 1, 1, 2, 1);
+    m_basicRateList = codeListView("grdAmortizace", m_basicRatesModel, page);
+    layout->addWidget(m_basicRateList, 1, 1, 2, 1);
     layout->addWidget(boldLabel(u("Ceník PHM: "), page), 3, 0, 1, 2);
-    m_grdPHM = codeListView("grdPHM", m_phmModel, page);
-    layout->addWidget(m_grdPHM, 4, 0, 1, 2);
+    m_fuelPriceList = codeListView("grdPHM", m_fuelPricesModel, page);
+    layout->addWidget(m_fuelPriceList, 4, 0, 1, 2);
     // A table in the program's own form (an office may share one): checked,
     // shown, then taken.
     auto* import = new QPushButton(u("Načíst ze souboru…"), page);
@@ -260,7 +260,7 @@ QWidget* TravelPage::buildCodeListsPage()
 
 bool TravelPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grdCars && event->type() == QEvent::KeyPress) {
+    if (watched == m_vehicleList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && !(key->modifiers() & Qt::AltModifier)) {
             removeVehicle(selectedVehicle());
@@ -274,15 +274,15 @@ QWidget* TravelPage::focusTarget(int index, bool) const
 {
     switch (index) {
     case 0:
-        return m_dtDatumJizdy->lineEdit();
+        return m_tripDate->lineEdit();
     case 1:
-        return m_grdCars;
+        return m_vehicleList;
     default:
         return nullptr;
     }
 }
 
-void TravelPage::pagerCestovniNahradyChange(int index)
+void TravelPage::focusSubPage(int index)
 {
     if (!isActiveInMainPager())
         return;
@@ -297,8 +297,8 @@ int TravelPage::helpTopic(int index) const
 
 void TravelPage::refreshFromCalculation()
 {
-    if (m_mCestovniNahrady->toPlainText() != m_context.calc.noteTravel)
-        m_mCestovniNahrady->setPlainText(m_context.calc.noteTravel);
+    if (m_note->toPlainText() != m_context.calc.noteTravel)
+        m_note->setPlainText(m_context.calc.noteTravel);
 }
 
 QString TravelPage::vehicleFile() const
@@ -314,7 +314,7 @@ void TravelPage::resetInputs()
     travel::FareForm fare;
     travel::resetFareForm(fare, m_context.settings.reducedTravelRate(), QDate::currentDate());
     applyFareForm(fare);
-    m_mCestovniNahrady->clear();
+    m_note->clear();
     m_context.calc.noteTravel.clear();
 
     // The code lists: the register from the vehicle file, the two tables
@@ -324,10 +324,10 @@ void TravelPage::resetInputs()
         m_vehicles.load(vehicleFile());
     showVehicles();
     if (m_vehicles.count() > 0)
-        m_grdCars->setCurrentIndex(m_carsModel->index(0, 1));
+        m_vehicleList->setCurrentIndex(m_vehiclesModel->index(0, 1));
     reloadCodeTables();
-    m_grdCestovniNahrady->fitRowHeights();
-    m_grdProkazaneJizdne->fitRowHeights();
+    m_trips->fitRowHeights();
+    m_fares->fitRowHeights();
 }
 
 void TravelPage::reloadCodeTables()
@@ -350,9 +350,9 @@ void TravelPage::showCodeTables()
         }
         return rows;
     };
-    m_amortizaceModel->setRows(rowsOf(m_tables.basicRates));
-    m_phmModel->setRows(rowsOf(m_tables.fuelPrices));
-    for (QTableView* view : {m_grdAmortizace, m_grdPHM}) {
+    m_basicRatesModel->setRows(rowsOf(m_tables.basicRates));
+    m_fuelPricesModel->setRows(rowsOf(m_tables.fuelPrices));
+    for (QTableView* view : {m_basicRateList, m_fuelPriceList}) {
         fitColumns(view);
         if (view->model()->rowCount() > 0)
             view->setCurrentIndex(view->model()->index(0, 0));
@@ -362,7 +362,7 @@ void TravelPage::showCodeTables()
 void TravelPage::showFuelUnits()
 {
     QString fuel;
-    const QString item = m_cbAuto->currentIndex() >= 0 ? m_cbAuto->currentText() : QString();
+    const QString item = m_vehicleChoice->currentIndex() >= 0 ? m_vehicleChoice->currentText() : QString();
     for (const travel::Vehicle& v : m_vehicles.vehicles())
         if (travel::vehicleItem(v) == item)
             fuel = v.fuel;
@@ -374,13 +374,13 @@ void TravelPage::showFuelUnits()
 travel::TripForm TravelPage::tripForm() const
 {
     travel::TripForm f;
-    f.date = m_dtDatumJizdy->text();
-    f.vehicle = m_cbAuto->currentIndex() >= 0 ? m_cbAuto->currentText() : QString();
-    f.km = m_edKm->text();
-    f.amortisation = m_edAmortizace->text();
-    f.fuelPrice = m_edPalivo->text();
-    f.consumption = m_edSpotreba->text();
-    f.note = m_edPopisNahrada->text();
+    f.date = m_tripDate->text();
+    f.vehicle = m_vehicleChoice->currentIndex() >= 0 ? m_vehicleChoice->currentText() : QString();
+    f.km = m_km->text();
+    f.amortisation = m_amortisation->text();
+    f.fuelPrice = m_fuelPrice->text();
+    f.consumption = m_consumption->text();
+    f.note = m_tripNote->text();
     f.lookups = m_tripLookups;
     return f;
 }
@@ -388,11 +388,11 @@ travel::TripForm TravelPage::tripForm() const
 travel::FareForm TravelPage::fareForm() const
 {
     travel::FareForm f;
-    f.date = m_dtDatumJizdne->text();
-    f.without = m_edCastkaBezJizdne->text();
-    f.vat = m_edDPHJizdne->text();
-    f.with = m_edCastkaSJizdne->text();
-    f.note = m_edPopisJizdne->text();
+    f.date = m_fareDate->text();
+    f.amountWithoutVat = m_fareWithoutVat->text();
+    f.vat = m_fareVat->text();
+    f.amountWithVat = m_fareWithVat->text();
+    f.note = m_fareNote->text();
     return f;
 }
 
@@ -400,16 +400,16 @@ void TravelPage::applyTripForm(const travel::TripForm& f)
 {
     {
         // The form is shown as it is; its date was already looked up.
-        const QSignalBlocker block(m_dtDatumJizdy);
-        m_dtDatumJizdy->setText(f.date);
+        const QSignalBlocker block(m_tripDate);
+        m_tripDate->setText(f.date);
     }
     if (f.vehicle.isEmpty())
-        m_cbAuto->setCurrentIndex(-1);
-    m_edKm->setText(f.km);
-    m_edAmortizace->setText(f.amortisation);
-    m_edPalivo->setText(f.fuelPrice);
-    m_edSpotreba->setText(f.consumption);
-    m_edPopisNahrada->setText(f.note);
+        m_vehicleChoice->setCurrentIndex(-1);
+    m_km->setText(f.km);
+    m_amortisation->setText(f.amortisation);
+    m_fuelPrice->setText(f.fuelPrice);
+    m_consumption->setText(f.consumption);
+    m_tripNote->setText(f.note);
     m_tripLookups = f.lookups;
     showFuelUnits();
 }
@@ -417,13 +417,13 @@ void TravelPage::applyTripForm(const travel::TripForm& f)
 void TravelPage::applyFareForm(const travel::FareForm& f)
 {
     {
-        const QSignalBlocker block(m_dtDatumJizdne);
-        m_dtDatumJizdne->setText(f.date);
+        const QSignalBlocker block(m_fareDate);
+        m_fareDate->setText(f.date);
     }
-    m_edCastkaBezJizdne->setText(f.without);
-    m_edDPHJizdne->setText(f.vat);
-    m_edCastkaSJizdne->setText(f.with);
-    m_edPopisJizdne->setText(f.note);
+    m_fareWithoutVat->setText(f.amountWithoutVat);
+    m_fareVat->setText(f.vat);
+    m_fareWithVat->setText(f.amountWithVat);
+    m_fareNote->setText(f.note);
 }
 
 void TravelPage::focusField(travel::Field field)
@@ -434,60 +434,60 @@ void TravelPage::focusField(travel::Field field)
     case Field::None:
         return;
     case Field::TripDate:
-        target = m_dtDatumJizdy->lineEdit();
+        target = m_tripDate->lineEdit();
         break;
     case Field::Km:
-        target = m_edKm;
+        target = m_km;
         break;
     case Field::Amortisation:
-        target = m_edAmortizace;
+        target = m_amortisation;
         break;
     case Field::FuelPrice:
-        target = m_edPalivo;
+        target = m_fuelPrice;
         break;
     case Field::Consumption:
-        target = m_edSpotreba;
+        target = m_consumption;
         break;
     case Field::FareDate:
-        target = m_dtDatumJizdne->lineEdit();
+        target = m_fareDate->lineEdit();
         break;
-    case Field::Without:
-        target = m_edCastkaBezJizdne;
+    case Field::AmountWithoutVat:
+        target = m_fareWithoutVat;
         break;
     case Field::Vat:
-        target = m_edDPHJizdne;
+        target = m_fareVat;
         break;
-    case Field::With:
-        target = m_edCastkaSJizdne;
+    case Field::AmountWithVat:
+        target = m_fareWithVat;
         break;
     }
     target->setFocus();
 }
 
-void TravelPage::cbAutoChange(int index)
+void TravelPage::chooseVehicle(int index)
 {
     if (index < 0)
         return;
     travel::TripForm f = tripForm();
     const travel::Field focus =
-        travel::cbAutoChange(f, m_vehicles, m_tables.basicRates, m_tables.fuelPrices, m_context.messages);
+        travel::chooseVehicle(f, m_vehicles, m_tables.basicRates, m_tables.fuelPrices, m_context.messages);
     applyTripForm(f);
     focusField(focus);
 }
 
-void TravelPage::btnCestovniNahradyClick()
+void TravelPage::addTrip()
 {
     travel::TripForm f = tripForm();
     const travel::TripSettings settings{m_context.settings.useAmortisation(), m_context.settings.reducedTravelRate()};
-    const travel::AddOutcome out = travel::btnCestovniNahradyClick(f, settings, m_context.calc, m_context.messages);
+    const travel::AddOutcome out = travel::addTrip(f, settings, m_context.calc, m_context.messages);
     applyTripForm(f);
     focusField(out.focus);
 }
 
-void TravelPage::btnJizdneClick()
+void TravelPage::addFare()
 {
     travel::FareForm f = fareForm();
-    const travel::AddOutcome out = travel::btnJizdneClick(f, m_context.calc, m_context.messages);
+    const travel::AddOutcome out = travel::addFare(f, m_context.calc, m_context.messages);
     applyFareForm(f);
     focusField(out.focus);
 }
@@ -495,38 +495,38 @@ void TravelPage::btnJizdneClick()
 void TravelPage::updateAmortisationColumn()
 {
     // Width 0 hides the column; its cells keep the amounts.
-    m_grdCestovniNahrady->setColumnWidth(5, m_context.settings.useAmortisation() ? kAmortisationWidth : 0);
+    m_trips->setColumnWidth(travel::tripcolumn::Amortisation, m_context.settings.useAmortisation() ? kAmortisationWidth : 0);
 }
 
 void TravelPage::showVehicles()
 {
-    m_carsModel->setRows(travel::VehicleRegister::toRows(m_vehicles.vehicles()));
-    fitColumns(m_grdCars);
+    m_vehiclesModel->setRows(travel::VehicleRegister::toRows(m_vehicles.vehicles()));
+    fitColumns(m_vehicleList);
     // Wide enough for every column, the vertical scroll bar included.
-    int width = 2 * m_grdCars->frameWidth() + m_grdCars->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < m_carsModel->columnCount(); ++c)
-        width += m_grdCars->columnWidth(c);
-    m_grdCars->setFixedWidth(width);
+    int width = 2 * m_vehicleList->frameWidth() + m_vehicleList->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_vehiclesModel->columnCount(); ++c)
+        width += m_vehicleList->columnWidth(c);
+    m_vehicleList->setFixedWidth(width);
     m_carsNotRead->setText(m_vehicles.isRead() ? QString()
                                                : travel::vehicleFileNotRead(vehicleFile(), m_vehicles.readError()));
     m_carsNotRead->setVisible(!m_vehicles.isRead());
-    FillCarCombo();
+    fillVehicleChoice();
 }
 
-void TravelPage::FillCarCombo()
+void TravelPage::fillVehicleChoice()
 {
-    m_cbAuto->clear();
-    m_cbAuto->addItems(m_vehicles.items());
-    m_cbAuto->setCurrentIndex(-1);
+    m_vehicleChoice->clear();
+    m_vehicleChoice->addItems(m_vehicles.items());
+    m_vehicleChoice->setCurrentIndex(-1);
 }
 
 int TravelPage::selectedVehicle() const
 {
-    const QModelIndex current = m_grdCars->currentIndex();
+    const QModelIndex current = m_vehicleList->currentIndex();
     return current.isValid() && current.row() < m_vehicles.count() ? current.row() : -1;
 }
 
-void TravelPage::btnAddCarClick()
+void TravelPage::addVehicle()
 {
     // An unread register is read again first, and stays unchanged (no dialog
     // asked in vain) while it still does not read.
@@ -542,10 +542,10 @@ void TravelPage::btnAddCarClick()
     if (!v || !m_vehicles.add(*v, vehicleFile(), m_context.messages))
         return;
     showVehicles();
-    m_grdCars->setCurrentIndex(m_carsModel->index(m_vehicles.count() - 1, 1));
+    m_vehicleList->setCurrentIndex(m_vehiclesModel->index(m_vehicles.count() - 1, 1));
 }
 
-void TravelPage::btnEditCarClick()
+void TravelPage::editVehicle()
 {
     const int index = selectedVehicle();
     if (index < 0)
@@ -554,10 +554,10 @@ void TravelPage::btnEditCarClick()
     if (!v || !m_vehicles.replace(index, *v, vehicleFile(), m_context.messages))
         return;
     showVehicles();
-    m_grdCars->setCurrentIndex(m_carsModel->index(index, 1));
+    m_vehicleList->setCurrentIndex(m_vehiclesModel->index(index, 1));
 }
 
-void TravelPage::btnDelCarClick()
+void TravelPage::deleteSelectedVehicle()
 {
     removeVehicle(selectedVehicle());
 }
@@ -568,7 +568,7 @@ void TravelPage::removeVehicle(int index)
         return;
     showVehicles();
     if (m_vehicles.count() > 0)
-        m_grdCars->setCurrentIndex(m_carsModel->index(std::min(index, m_vehicles.count() - 1), 1));
+        m_vehicleList->setCurrentIndex(m_vehiclesModel->index(std::min(index, m_vehicles.count() - 1), 1));
 }
 
 PageWidgets travel::pageWidgets()

@@ -44,13 +44,13 @@ public:
     travel::FareForm fareForm() const;
 
     // The buttons, as a click runs them.
-    void btnCestovniNahradyClick();
-    void btnJizdneClick();
-    void btnAddCarClick();
-    void btnEditCarClick();
-    void btnDelCarClick();
+    void addTrip();
+    void addFare();
+    void addVehicle();
+    void editVehicle();
+    void deleteSelectedVehicle();
     // The user chose item `index` of `cbAuto`.
-    void cbAutoChange(int index);
+    void chooseVehicle(int index);
 
     // Asks for a vehicle: the dialog `TfrmCar` titled `title`, filled with
     // `vehicle`; nothing when it was cancelled. Tests put an answer in place
@@ -69,7 +69,7 @@ protected:
 private:
     QWidget* buildTravelPage();
     QWidget* buildCodeListsPage();
-    void pagerCestovniNahradyChange(int index);
+    void focusSubPage(int index);
     void applyTripForm(const travel::TripForm& form);
     void applyFareForm(const travel::FareForm& form);
     void focusField(travel::Field field);
@@ -81,43 +81,43 @@ private:
     void showFuelUnits();
     // The code lists as the sub-page "Číselníky" shows them.
     void showCodeTables();
-    // The register changed: grid, fitted columns and `FillCarCombo`.
+    // The register changed: grid, fitted columns and `fillVehicleChoice`.
     void showVehicles();
-    void FillCarCombo();
+    void fillVehicleChoice();
     int selectedVehicle() const; // -1 when no vehicle row is selected
     void removeVehicle(int index);
     QString vehicleFile() const;
 
     QTabWidget* m_pager = nullptr;
 
-    DatePicker* m_dtDatumJizdy = nullptr;
-    QComboBox* m_cbAuto = nullptr;
-    QLineEdit* m_edKm = nullptr;
-    QLineEdit* m_edAmortizace = nullptr;
-    QLineEdit* m_edPalivo = nullptr;
-    QLineEdit* m_edSpotreba = nullptr;
-    QLineEdit* m_edPopisNahrada = nullptr;
+    DatePicker* m_tripDate = nullptr;
+    QComboBox* m_vehicleChoice = nullptr;
+    QLineEdit* m_km = nullptr;
+    QLineEdit* m_amortisation = nullptr;
+    QLineEdit* m_fuelPrice = nullptr;
+    QLineEdit* m_consumption = nullptr;
+    QLineEdit* m_tripNote = nullptr;
     QLabel* m_fuelPriceUnit = nullptr;
     QLabel* m_consumptionUnit = nullptr;
-    QPushButton* m_btnCestovniNahrady = nullptr;
-    CalcGridView* m_grdCestovniNahrady = nullptr;
+    QPushButton* m_addTrip = nullptr;
+    CalcGridView* m_trips = nullptr;
 
-    DatePicker* m_dtDatumJizdne = nullptr;
-    QLineEdit* m_edCastkaBezJizdne = nullptr;
-    QLineEdit* m_edDPHJizdne = nullptr;
-    QLineEdit* m_edCastkaSJizdne = nullptr;
-    QLineEdit* m_edPopisJizdne = nullptr;
-    QPushButton* m_btnJizdne = nullptr;
-    CalcGridView* m_grdProkazaneJizdne = nullptr;
-    QPlainTextEdit* m_mCestovniNahrady = nullptr;
+    DatePicker* m_fareDate = nullptr;
+    QLineEdit* m_fareWithoutVat = nullptr;
+    QLineEdit* m_fareVat = nullptr;
+    QLineEdit* m_fareWithVat = nullptr;
+    QLineEdit* m_fareNote = nullptr;
+    QPushButton* m_addFare = nullptr;
+    CalcGridView* m_fares = nullptr;
+    QPlainTextEdit* m_note = nullptr;
 
-    QTableView* m_grdCars = nullptr;
+    QTableView* m_vehicleList = nullptr;
     QLabel* m_carsNotRead = nullptr; // why the register could not be read
-    QTableView* m_grdAmortizace = nullptr;
-    QTableView* m_grdPHM = nullptr;
-    CodeListModel* m_carsModel = nullptr;
-    CodeListModel* m_amortizaceModel = nullptr;
-    CodeListModel* m_phmModel = nullptr;
+    QTableView* m_basicRateList = nullptr;
+    QTableView* m_fuelPriceList = nullptr;
+    CodeListModel* m_vehiclesModel = nullptr;
+    CodeListModel* m_basicRatesModel = nullptr;
+    CodeListModel* m_fuelPricesModel = nullptr;
 
     travel::VehicleRegister m_vehicles;
     travel::TripLookups m_tripLookups;
