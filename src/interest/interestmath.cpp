@@ -51,7 +51,7 @@ int yearBasis(int year)
     return QDate::isLeapYear(year) ? 366 : 365;
 }
 
-double ComputeLateFee(int days, double amount, const QDate& end, const QDate& due)
+double ComputeLateFee(int days, double amount, const QDate& due, const QDate& end)
 {
     const LateFeeRule rule = lateFeeRuleAt(due);
     double fee = days * rule.perDay * amount;
@@ -61,7 +61,7 @@ double ComputeLateFee(int days, double amount, const QDate& end, const QDate& du
     return fee;
 }
 
-StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, const QDate& start,
+StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& start, const QDate& end,
                                            const RateTable& rates, bool withBreakdown)
 {
     StatutoryInterest out;
@@ -119,12 +119,12 @@ QDate childMaintenanceDailyShareEnd(const QDate& due)
     return rule.applies() ? due.addMonths(rule.months) : QDate();
 }
 
-StatutoryInterest ComputeChildMaintenanceInterest(double principal, const QDate& end, const QDate& start,
+StatutoryInterest ComputeChildMaintenanceInterest(double principal, const QDate& start, const QDate& end,
                                                   const QDate& due, const RateTable& rates, bool withBreakdown)
 {
     const ChildMaintenanceRule rule = childMaintenanceRuleOfDelay(due);
     if (!rule.applies())
-        return ComputeStatutoryInterest(principal, end, start, rates, withBreakdown);
+        return ComputeStatutoryInterest(principal, start, end, rates, withBreakdown);
 
     StatutoryInterest out;
     const QDate shareEnd = due.addMonths(rule.months);
@@ -167,6 +167,22 @@ std::optional<RateTable::Rate> fixedStatutoryRate(const QDate& due, const RateTa
     return statutoryRate(rates, regimeDate);
 }
 
+ClaimKind claimKindOf(const QString& rateCell, const QString& marker)
+{
+    if (rateCell == QLatin1String(kFeeRateText))
+        return LateFee;
+    if (!rateCell.isEmpty())
+        return marker == QString::fromUtf8("denní") ? ContractualDaily : ContractualAnnual;
+    if (marker == QString::fromUtf8(kMaintenanceMarker))
+        return ChildMaintenance;
+    return marker == QString::fromUtf8("jistina") ? StatutoryPrincipalFirst : Statutory;
+}
+
+bool isStatutory(ClaimKind kind)
+{
+    return kind == Statutory || kind == StatutoryPrincipalFirst || kind == ChildMaintenance;
+}
+
 double onePeriodInterest(double principal, int days, double rate)
 {
     const double dayRate = rate / 100 / 365;
@@ -194,17 +210,17 @@ ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const 
     case LateFee:
         // The due day counts as a day of the fee.
         v.days += 1;
-        v.interest = ComputeLateFee(v.days, amount, end, due);
+        v.interest = ComputeLateFee(v.days, amount, due, end);
         break;
     case ChildMaintenance: {
-        const StatutoryInterest s = ComputeChildMaintenanceInterest(amount, end, due, due, rates, false);
+        const StatutoryInterest s = ComputeChildMaintenanceInterest(amount, due, end, due, rates, false);
         v.interest = s.interest;
         v.owed = s.owed;
         return v;
     }
     case Statutory:
     case StatutoryPrincipalFirst: {
-        const StatutoryInterest s = ComputeStatutoryInterest(amount, end, due, rates, false);
+        const StatutoryInterest s = ComputeStatutoryInterest(amount, due, end, rates, false);
         v.interest = s.interest;
         v.owed = s.owed;
         return v;

@@ -161,15 +161,14 @@ TEST_F(InterestPageTest, TheClaimListFollowsAddedDeletedAndOpenedClaims)
     EXPECT_EQ(items(), numbersThen({}));
 
     interest::InterestForm f = page.form();
-    f.cbVypocet1 = interest::ContractualAnnual;
-    interest::cbVypocet1Change(f);
-    f.edSazba = u("10");
-    f.edCastka = u("1000");
-    f.dtDatumSplatnosti = u("01.01.2020");
-    f.dtUrokKeDni = u("01.02.2020");
+    interest::chooseClaimKind(f, interest::ContractualAnnual);
+    f.rateText = u("10");
+    f.amountText = u("1000");
+    f.dueDateText = u("01.01.2020");
+    f.endDateText = u("01.02.2020");
     page.applyForm(f);
     for (int i = 0; i < 3; ++i)
-        page.btnPohledavkyClick();
+        page.addClaim();
     EXPECT_EQ(items(), numbersThen({u("1"), u("2"), u("3")}));
     emit child<CalcGridView>("grdUrokZProdleni1")->deleteRequested(2);
     EXPECT_EQ(items(), numbersThen({u("1"), u("2")}));
@@ -179,7 +178,7 @@ TEST_F(InterestPageTest, TheClaimListFollowsAddedDeletedAndOpenedClaims)
         calc.clearGrids();
         interest::InterestForm other = f;
         for (int i = 0; i < claims; ++i)
-            ASSERT_TRUE(interest::btnPohledavkyClick(other, calc, messages, page.rates()).added);
+            ASSERT_TRUE(interest::addClaim(other, calc, messages, page.rates()).added);
         page.refreshFromCalculation();
         QStringList numbers;
         for (int n = 1; n <= claims; ++n)

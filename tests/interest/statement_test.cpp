@@ -39,14 +39,15 @@ QString cellAfter(const StatementResult& r, int row, int column)
     return text;
 }
 
-TEST(ClassifyClaim, ByRateCellAndMarker)
+TEST(ClaimKindOf, ByRateCellAndMarker)
 {
-    EXPECT_EQ(classifyClaim(QStringLiteral("10"), QString()), ClaimGroup::A);
-    EXPECT_EQ(classifyClaim(QStringLiteral("0.0025"), QString()), ClaimGroup::A);
-    EXPECT_EQ(classifyClaim(QStringLiteral("0,05"), u("denní")), ClaimGroup::B);
-    EXPECT_EQ(classifyClaim(QString(), u("jistina")), ClaimGroup::C);
-    EXPECT_EQ(classifyClaim(QString(), QString()), ClaimGroup::D);
-    EXPECT_EQ(classifyClaim(QString(), u("denní")), ClaimGroup::D);
+    EXPECT_EQ(claimKindOf(QStringLiteral("10"), QString()), ContractualAnnual);
+    EXPECT_EQ(claimKindOf(QStringLiteral("0.0025"), QString()), LateFee);
+    EXPECT_EQ(claimKindOf(QStringLiteral("0,05"), u("denní")), ContractualDaily);
+    EXPECT_EQ(claimKindOf(QString(), u("jistina")), StatutoryPrincipalFirst);
+    EXPECT_EQ(claimKindOf(QString(), QString()), Statutory);
+    EXPECT_EQ(claimKindOf(QString(), u("denní")), Statutory);
+    EXPECT_EQ(claimKindOf(QString(), u("výživné")), ChildMaintenance);
 }
 
 TEST(Statement, ShortFormWithoutPayments)
@@ -67,7 +68,7 @@ TEST(Statement, ShortFormWithoutPayments)
         u("Úrok: ") + amt("1 463,64"), u("Dlužná částka: ") + amt("11 463,64"), kStars, QString(),
     };
     const QStringList breakdown =
-        ComputeStatutoryInterest(10000, QDate(2009, 8, 20), QDate(2008, 3, 15), fixtureRates()).breakdown;
+        ComputeStatutoryInterest(10000, QDate(2008, 3, 15), QDate(2009, 8, 20), fixtureRates()).breakdown;
     expected << breakdown;
     expected << kStars << u("Pohledávka č.3") << u("Jistina: 100") << u("Dnů prodlení: 66") << u("Sazba: 0.0025")
              << u("Úrok: 75,00") << u("Dlužná částka: 175,00") << kStars;

@@ -55,17 +55,18 @@ public:
     interest::InterestForm form() const;
     void applyForm(const interest::InterestForm& form);
 
-    // The buttons, as a click runs them.
-    void btnPohledavkyClick();
-    void btnUhradyClick();
-    void btnComputeClick();
+    // The buttons, as a click runs them: "Přidat" of a claim and of a
+    // payment, "Vypočítat".
+    void addClaim();
+    void addPayment();
+    void runStatement();
 
 private:
     QWidget* buildClaimsPage();
     void buildRatesPage(QWidget* page);
     void showRateTable();
-    void cbVypocet1Change(int index);
-    void cbPohlChange(int index);
+    void chooseClaimKind(int index);
+    void choosePaymentClaim(int index);
     void clearAndFocus(interest::FocusField field);
     void showClaimList(const interest::ClaimNumberList& items);
     void fitRateGridWidth();
@@ -85,7 +86,7 @@ private:
     QLineEdit* m_edCastka2 = nullptr;
     DatePicker* m_dtDatumUhrady = nullptr;
     QComboBox* m_cbPohl = nullptr;
-    interest::ClaimNumberList m_cbPohlItems; // what m_cbPohl holds
+    interest::ClaimNumberList m_shownClaimNumbers; // what m_cbPohl holds
     QPushButton* m_btnUhrady = nullptr;
     CalcGridView* m_grdUrokZProdleni2 = nullptr;
     QPlainTextEdit* m_mUrok = nullptr;
