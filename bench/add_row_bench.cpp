@@ -15,6 +15,7 @@
 #include "widgets/vatcolumnviews.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
@@ -199,6 +200,48 @@ void BM_AddClaimOnPageWithRepaint(benchmark::State& state)
     addClaimOnPage(state, true);
 }
 BENCHMARK(BM_AddClaimOnPageWithRepaint)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A matter of 100 claims and 100 payments on the page: a payment's "Přidat"
+// until the statement and the claims' interest are current and shown (the
+// memo `mVypocet` written, the claims' grid repainted). No "Vypočítat".
+void BM_FreshStatementAfterPayment(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Calculation calc;
+    InterestForm filled;
+    fill(calc, filled, rows, rows);
+    RecordingMessages messages;
+    AppSettings settings;
+    VatColumnViews vatViews{settings};
+    PageContext context{calc, messages, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                        vatViews};
+    InterestPage page(context);
+    if (!page.loadRateTable())
+        qFatal("benchmark rate table missing");
+    page.refreshFromCalculation();
+    InterestForm form = page.form();
+    setMiddlePayment(form, rows);
+    page.applyForm(form);
+    auto* grid = page.findChild<CalcGridView*>(QStringLiteral("grdUrokZProdleni1"));
+    auto* memo = page.findChild<QPlainTextEdit*>(QStringLiteral("mVypocet"));
+    page.resize(1200, 800);
+    page.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        page.addPayment();
+        QApplication::processEvents();
+        grid->repaint();
+        state.PauseTiming();
+        if (calc.isStatementStale() || !memo->toPlainText().contains(QStringLiteral("1 234,56")))
+            state.SkipWithError("statement not shown");
+        emit page.findChild<CalcGridView*>(QStringLiteral("grdUrokZProdleni2"))->deleteRequested(rows / 2 + 2);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["memo_lines"] = double(calc.statement.count(QLatin1Char('\n')) + 1);
+    check(messages);
+}
+BENCHMARK(BM_FreshStatementAfterPayment)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

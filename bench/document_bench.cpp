@@ -128,6 +128,27 @@ void BM_OpenDocument(benchmark::State& state)
 }
 BENCHMARK(BM_OpenDocument)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::kMillisecond);
 
+// Opening, then the first read of the statement that the opening left stale
+// (what a report or the window's first look at a large matter costs).
+void BM_OpenDocumentThenStatement(benchmark::State& state)
+{
+    Calculation source;
+    fillCalculation(source, int(state.range(0)), state.range(1) != 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.xml"));
+    if (!document::save(path, source, programFolder()).ok())
+        state.SkipWithError("save failed");
+    for (auto _ : state) {
+        Calculation calc;
+        RecordingMessages messages;
+        if (!document::open(path, calc, rates(), messages).opened)
+            state.SkipWithError("open failed");
+        calc.ensureStatementCurrent();
+        benchmark::DoNotOptimize(calc.statement);
+    }
+}
+BENCHMARK(BM_OpenDocumentThenStatement)->Args({10000, 1})->Unit(benchmark::kMillisecond);
+
 // The peak resident size of this process so far, in bytes.
 qint64 peakResident()
 {

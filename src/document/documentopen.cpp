@@ -791,6 +791,9 @@ RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const int
     replayPayments(parsed, calc, rowOfClaim, result.notRestored, notices, tick);
     restoreRows(parsed, calc, result.notRestored, tick);
     restoreNotes(parsed, calc);
+    // The statement and the claims' interest with the payments applied, as
+    // they stood when the document was saved, whoever reads them first.
+    interest::keepStatementCurrent(calc, rates);
     result.notices << notices.lines();
     // A calculation that differs from its file says so.
     calc.setModified(!result.notRestored.isEmpty() || !parsed.replaced.isEmpty());

@@ -212,7 +212,9 @@ AddOutcome addClaim(InterestForm& form, Calculation& calc, Messages& messages, c
     if (isStatutory(kind))
         setRateNote(claims, row, statutoryRateNote(rates, due, end));
     claims.setCell(row, claimcol::RecoveryCosts, recoveryCosts > 0 ? cz::formatAmount(recoveryCosts) : QString());
+    claims.setCell(row, claimcol::ShownRate, shownRate(kind, form.rateText, due, rates));
     claims.finishAdd();
+    calc.markStatementStale();
     rebuildClaimList(form, claims);
 
     outcome.added = true;
@@ -257,6 +259,7 @@ AddOutcome addPayment(InterestForm& form, Calculation& calc, Messages& messages)
     // Payments stay in date order (rows without a date first, equal dates
     // in the order entered): the new row goes to its place.
     payments.keepDateOrder(row, paymentcol::Date);
+    calc.markStatementStale();
 
     outcome.added = true;
     outcome.row = row;
@@ -277,46 +280,117 @@ bool deleteClaim(InterestForm& form, Calculation& calc, int row)
             payments.setCell(r, paymentcol::Claim, QString());
     }
     rebuildClaimList(form, claims);
+    calc.markStatementStale();
     return true;
 }
 
 bool deletePayment(Calculation& calc, int row)
 {
-    return calc.deleteRow(Calculation::Payments, row);
+    if (!calc.deleteRow(Calculation::Payments, row))
+        return false;
+    calc.markStatementStale();
+    return true;
 }
 
-QStringList runStatement(Calculation& calc, const RateTable& rates, Messages& messages)
+namespace {
+
+// Runs the statement over both grids and writes what it found: the claims'
+// interest and owed columns, each payment's settlement state, the shown
+// rates and Calculation::statement. Each run starts from the claims' own
+// values (as "Přidat" computed them), so that a payment deleted since the
+// last run leaves no trace in them.
+StatementResult statementOf(Calculation& calc, const RateTable& rates)
 {
     CalcGrid& claims = calc.claims();
     CalcGrid& payments = calc.payments();
+    const int claimCount = claims.dataRowCount();
 
     QList<QStringList> claimRows;
-    claimRows.reserve(claims.dataRowCount());
-    for (int r = 1; r <= claims.dataRowCount(); ++r)
-        claimRows.append(claims.rowCells(r));
+    claimRows.reserve(claimCount);
+    QStringList shownRates;
+    shownRates.reserve(claimCount);
+    for (int r = 1; r <= claimCount; ++r) {
+        QStringList cells = claims.rowCells(r);
+        const ClaimKind kind = claimKindOf(cells.value(claimcol::Rate), cells.value(claimcol::Kind));
+        const std::optional<QDate> due = cz::tryParseDate(cells.value(claimcol::Due));
+        const std::optional<QDate> end = cz::tryParseDate(cells.value(claimcol::End));
+        const std::optional<double> amount = cz::tryParseNumber(cells.value(claimcol::Amount));
+        if (due && end && amount) {
+            try {
+                const ClaimRowValues own = ComputeClaimRow(kind, *amount, *due, *end, cells.value(claimcol::Rate), rates);
+                cells[claimcol::Interest] = cz::formatAmount(own.interest);
+                cells[claimcol::Owed] = cz::formatAmount(own.owed);
+            } catch (const cz::ConversionError&) {
+                // The statement stops at this row and says why.
+            } catch (const ComputationError&) {
+                // Likewise.
+            }
+        }
+        shownRates.append(due ? shownRate(kind, cells.value(claimcol::Rate), *due, rates) : QString());
+        claimRows.append(cells);
+    }
     QList<QStringList> paymentRows;
     paymentRows.reserve(payments.dataRowCount());
     for (int r = 1; r <= payments.dataRowCount(); ++r)
         paymentRows.append(payments.rowCells(r));
 
-    const StatementResult result = ComputeStatement(claimRows, paymentRows, rates);
+    StatementResult result = ComputeStatement(claimRows, paymentRows, rates);
+    for (const CellUpdate& update : std::as_const(result.claimCells))
+        claimRows[update.row - 1][update.column] = update.text;
 
-    // The run rewrites many cells; views and the sum row hear of it once.
-    if (!result.claimCells.isEmpty()) {
-        {
-            const QSignalBlocker quiet(claims);
-            for (const CellUpdate& update : result.claimCells)
-                claims.setCell(update.row, update.column, update.text);
+    // The run rewrites many cells; views and the sum row hear of it once,
+    // and only when something changed.
+    bool changed = false;
+    {
+        const QSignalBlocker quiet(claims);
+        for (int r = 1; r <= claimCount; ++r) {
+            const QStringList& cells = claimRows.at(r - 1);
+            for (const int column : {int(claimcol::Interest), int(claimcol::Owed)}) {
+                if (claims.cell(r, column) != cells.at(column)) {
+                    claims.setCell(r, column, cells.at(column));
+                    changed = true;
+                }
+            }
+            if (claims.cell(r, claimcol::ShownRate) != shownRates.at(r - 1)) {
+                claims.setCell(r, claimcol::ShownRate, shownRates.at(r - 1));
+                changed = true;
+            }
         }
-        emit claims.dataChanged(claims.index(0, claimcol::Interest), claims.index(claims.dataRowCount() - 1, claimcol::Owed));
+    }
+    if (changed && claimCount > 0) {
+        emit claims.dataChanged(claims.index(0, claimcol::Rate), claims.index(claimCount - 1, claimcol::ShownRate));
         emit claims.sumsChanged();
     }
     for (int r = 1; r <= payments.dataRowCount() && r <= result.settlements.size(); ++r)
         payments.setRowTag(r, QVariant::fromValue(result.settlements.at(r - 1)));
+    // A rate that no announcement confirms is named under the account.
+    result.memo += refreshStatutoryRateNotes(claims, rates);
+    calc.statement = result.memo.join(QLatin1Char('\n'));
+    calc.markStatementCurrent();
+    return result;
+}
+
+} // namespace
+
+QStringList runStatement(Calculation& calc, const RateTable& rates, Messages& messages)
+{
+    const StatementResult result = statementOf(calc, rates);
     if (!result.completed)
         messages.warning(result.stopLine);
-    // A rate that no announcement confirms is named under the account.
-    return result.memo + refreshStatutoryRateNotes(claims, rates);
+    return result.memo;
+}
+
+void refreshStatement(Calculation& calc, const RateTable& rates)
+{
+    if (calc.isStatementStale())
+        statementOf(calc, rates);
+}
+
+void keepStatementCurrent(Calculation& calc, const RateTable& rates)
+{
+    // A copy: the calculation may outlive whoever passed the rates.
+    calc.setStatementRefresher([&calc, table = rates] { statementOf(calc, table); });
+    calc.markStatementStale();
 }
 
 void resetInputs(InterestForm& form, const CalcGrid& claims)

@@ -106,12 +106,13 @@ void choosePaymentClaim(InterestForm& form, int item);
 // Rebuilds the claim-number list from the claims counter; drops the choice.
 void rebuildClaimList(InterestForm& form, const CalcGrid& claims);
 
-// Checks the inputs, computes and adds a claim row (`btnPohledavky`).
+// Checks the inputs, computes and adds a claim row (`btnPohledavky`). The
+// statement is stale afterwards.
 AddOutcome addClaim(InterestForm& form, Calculation& calc, Messages& messages, const RateTable& rates);
 
 // Checks the inputs and adds a payment row (`btnUhrady`), then sorts the
 // payments by date. The caller leaves it alone while paymentsEnabled is
-// false (the button cannot be pressed).
+// false (the button cannot be pressed). The statement is stale afterwards.
 AddOutcome addPayment(InterestForm& form, Calculation& calc, Messages& messages);
 
 // The Delete key in the claims grid: deletes claim `row` and does what
@@ -124,9 +125,20 @@ bool deletePayment(Calculation& calc, int row);
 
 // "Vypočítat": runs the statement over both grids, rewrites the interest and
 // owed columns of the claims it reached, leaves each payment's settlement
-// state on its row and returns the memo's lines. A run that stopped part-way
-// also shows its last line as a warning.
+// state on its row, keeps the memo's lines as Calculation::statement and
+// returns them. A run that stopped part-way also shows its last line as a
+// warning.
 QStringList runStatement(Calculation& calc, const RateTable& rates, Messages& messages);
+
+// The same run without a warning, only where a claim or payment changed
+// since the last one (Calculation::isStatementStale).
+void refreshStatement(Calculation& calc, const RateTable& rates);
+
+// From now on the calculation brings its statement and the claims' interest
+// up to date itself, with these rates, before anything reads them
+// (Calculation::ensureStatementCurrent); marks them stale. Called again when
+// the rates change.
+void keepStatementCurrent(Calculation& calc, const RateTable& rates);
 
 // The page reset's share of these inputs: no kind, empty fields, the claim
 // list rebuilt from the claims counter.

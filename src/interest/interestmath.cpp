@@ -183,6 +183,39 @@ bool isStatutory(ClaimKind kind)
     return kind == Statutory || kind == StatutoryPrincipalFirst || kind == ChildMaintenance;
 }
 
+QString shownRate(ClaimKind kind, const QString& rateCell, const QDate& due, const RateTable& rates)
+{
+    if (kind == LateFee)
+        return cz::formatGeneral(lateFeeRuleAt(due).perDay * 1000) + QString::fromUtf8(" ‰ denně");
+    if (!isStatutory(kind))
+        return rateCell;
+    const QDate firstDay = due.addDays(1);
+    const QString from = QString::fromUtf8(" od ") + cz::formatDate(firstDay);
+    QString statutory;
+    const QDate regimeDate = regimeDateOfDelay(due);
+    if (statutoryRegimeAt(regimeDate).halfYears) {
+        statutory = QString::fromUtf8("sazby pololetí") + from;
+    } else {
+        RateTable::Rate rate;
+        try {
+            rate = rates.lookup(regimeDate);
+        } catch (const cz::ConversionError&) {
+            return QString(); // the statement names the broken record when it runs
+        }
+        if (!rate.found)
+            return QString();
+        statutory = cz::formatAmount(rate.value) + QString::fromUtf8(" %") + from;
+    }
+    if (kind == ChildMaintenance) {
+        const ChildMaintenanceRule rule = childMaintenanceRuleOfDelay(due);
+        if (rule.applies())
+            return cz::formatGeneral(rule.perDay * 1000) + QString::fromUtf8(" ‰ denně") + from
+                + QString::fromUtf8(", po ") + QString::number(rule.months) + QString::fromUtf8(" měsících ")
+                + statutory.left(statutory.indexOf(from));
+    }
+    return statutory;
+}
+
 double onePeriodInterest(double principal, int days, double rate)
 {
     const double dayRate = rate / 100 / 365;

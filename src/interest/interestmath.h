@@ -41,6 +41,12 @@ ClaimKind claimKindOf(const QString& rateCell, const QString& marker);
 // comes from the law, not from the claim row.
 bool isStatutory(ClaimKind kind);
 
+// The rate of a claim as the grid, the statement and the report show it:
+// for statutory interest the rate of the delay and its first day ("12,00 %
+// od 11.01.2025"; "sazby pololetí od …" where each half-year has its own),
+// for child maintenance the daily share before it; a contractual rate as
+// typed; the fee as "2,5 ‰ denně". Empty where no rate is known.
+QString shownRate(ClaimKind kind, const QString& rateCell, const QDate& due, const RateTable& rates);
 
 // The rate field's text of a fee row. Saved documents tell a fee row by it,
 // so it stays exactly this text although it is not a Czech number.
@@ -53,11 +59,12 @@ inline constexpr const char* kMaintenanceMarker = "výživné";
 // The columns of the claims grid `grdUrokZProdleni1` (0 holds the row
 // numbers). Kind holds the marker ("denní", "jistina", "výživné" or empty),
 // not shown; RecoveryCosts the costs of recovery ("náklady"), or empty for a
-// claim without them.
+// claim without them; ShownRate the rate as the grid and the report show it
+// in the place of Rate (which keeps what saved documents tell the kind by).
 namespace claimcol {
 enum : int {
     Number = 0, Amount = 1, Due = 2, End = 3, Days = 4, Rate = 5, Interest = 6, Owed = 7, Note = 8, Kind = 9,
-    RecoveryCosts = 10
+    RecoveryCosts = 10, ShownRate = 11
 };
 }
 inline constexpr int kRecoveryCostsColumn = claimcol::RecoveryCosts;

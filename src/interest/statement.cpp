@@ -421,6 +421,20 @@ private:
     bool m_fixedRateAsked = false;
 };
 
+// The line that opens a claim's account: its number and the rate it bears.
+QString heading(int number, const QStringList& cells, const RateTable& rates)
+{
+    QString text = QStringLiteral("Pohledávka č.") + QString::number(number);
+    const std::optional<QDate> due = cz::tryParseDate(cellOf(cells, claimcol::Due));
+    if (!due)
+        return text; // the account stops at the date and says so
+    const QString rate = shownRate(claimKindOf(cellOf(cells, claimcol::Rate), cellOf(cells, claimcol::Kind)),
+                                   cellOf(cells, claimcol::Rate), *due, rates);
+    if (!rate.isEmpty())
+        text += QStringLiteral(", sazba: ") + rate;
+    return text;
+}
+
 } // namespace
 
 StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QList<QStringList>& paymentRows,
@@ -442,7 +456,7 @@ StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QLis
     QString reason;
     try {
         for (; number <= claimRows.size(); ++number) {
-            out.memo << kClaimRuleLine << QStringLiteral("Pohledávka č.") + QString::number(number);
+            out.memo << kClaimRuleLine << heading(number, claimRows.at(number - 1), rates);
             ClaimAccount account(number, claimRows.at(number - 1), rates, out);
             if (withPayments)
                 account.fullForm(payments, index);

@@ -171,20 +171,22 @@ TEST_F(InterestLogic, AddedClaimRowsHoldTheirCells)
     ASSERT_TRUE(o.added);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(claimCells(1), (QStringList{u("10000"), u("31.12.2019"), u("31.12.2020"), u("366"), u("10"),
-                                          amt("1 000,00"), amt("11 000,00"), u("faktura 12/2019"), QString(), QString()}));
+                                          amt("1 000,00"), amt("11 000,00"), u("faktura 12/2019"), QString(), QString(),
+                                          u("10")}));
     // The inputs keep their contents.
     EXPECT_EQ(f.amountText, u("10 000,00"));
     EXPECT_EQ(f.claimNote, u("faktura 12/2019"));
 
     ASSERT_TRUE(addClaim(2, "100", "10.01.2020", "15.03.2020").added);
     EXPECT_EQ(claimCells(2), (QStringList{u("100"), u("10.01.2020"), u("15.03.2020"), u("66"), u("0.0025"), u("75,00"),
-                                          u("175,00"), QString(), QString(), QString()}));
+                                          u("175,00"), QString(), QString(), QString(), u("2,5 ‰ denně")}));
     ASSERT_TRUE(addClaim(3, "1234,5", "1.1.2021", "11.1.2021", "0,05").added);
     EXPECT_EQ(claimCells(3), (QStringList{u("1234,5"), u("1.1.2021"), u("11.1.2021"), u("10"), u("0,05"), u("6,17"),
-                                          amt("1 240,67"), QString(), u("denní"), QString()}));
+                                          amt("1 240,67"), QString(), u("denní"), QString(), u("0,05")}));
     ASSERT_TRUE(addClaim(1, "10000", "01.07.2010", "31.12.2012").added);
     EXPECT_EQ(claimCells(4), (QStringList{u("10000"), u("01.07.2010"), u("31.12.2012"), u("914"), QString(),
-                                          amt("1 940,68"), amt("11 940,68"), QString(), QString(), QString()}));
+                                          amt("1 940,68"), amt("11 940,68"), QString(), QString(), QString(),
+                                          u("7,75 % od 02.07.2010")}));
     ASSERT_TRUE(addClaim(4, "10000", "01.07.2010", "31.12.2012").added);
     EXPECT_EQ(claimCells(5).at(8), u("jistina"));
     EXPECT_EQ(calc.claims().sumText(6), u("4962,53"));

@@ -168,7 +168,7 @@ TEST(ChildMaintenance, TheStatementSplitsEachPeriodBetweenPayments)
     const double last = 122 * 0.0025 * 4737.5 + statutory(4737.5, 31);
     const QStringList expected = {
         u("******************************************"),
-        u("Pohledávka č.1"),
+        u("Pohledávka č.1, sazba: 2,5 ‰ denně od 16.01.2026, po 6 měsících 11,50 %"),
         shown("Jistina: 5 000,00"),
         shown("Dne 15.03.2026 uhrazena částka: 1 000,00"),
         u("Dnů prodlení: 59"),

@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace interest;
@@ -34,6 +35,12 @@ using namespace interest;
 using namespace pageparts;
 
 namespace {
+
+// The rows up to which a change shows its statement at once; a larger
+// matter waits for a pause of this many milliseconds, so that "Přidat"
+// stays quick however many rows there are.
+constexpr int kRowsShownAtOnce = 500;
+constexpr int kLargeMatterPauseMs = 300;
 
 QLineEdit* amountEdit(const char* name, QWidget* parent)
 {
@@ -113,11 +120,14 @@ QWidget* InterestPage::buildClaimsPage()
     m_grdUrokZProdleni1->setGrid(&m_context.calc.claims());
     // The design widths of a smaller font, widened so that a whole date and
     // amount fit.
-    m_grdUrokZProdleni1->setColumnWidths({40, 80, 82, 82, 45, 55, 80, 100, 120, 0, 80});
+    // "sazba" shows the statutory rate with the first day of the delay.
+    m_grdUrokZProdleni1->setColumnWidths({40, 80, 82, 82, 45, 150, 80, 100, 120, 0, 80});
     connect(m_grdUrokZProdleni1, &CalcGridView::deleteRequested, this, [this](int row) {
         InterestForm f = form();
-        if (deleteClaim(f, m_context.calc, row))
+        if (deleteClaim(f, m_context.calc, row)) {
             applyForm(f);
+            statementChanged();
+        }
     });
 
     // Payments.
@@ -149,7 +159,10 @@ QWidget* InterestPage::buildClaimsPage()
     m_grdUrokZProdleni2->setColumnWidths({40, 80, 95, 100});
     payments->addWidget(m_grdUrokZProdleni2, 1);
     connect(m_grdUrokZProdleni2, &CalcGridView::deleteRequested, this,
-            [this](int row) { deletePayment(m_context.calc, row); });
+            [this](int row) {
+                if (deletePayment(m_context.calc, row))
+                    statementChanged();
+            });
 
     // The free note.
     auto* notePane = new QWidget(splitter);
@@ -183,6 +196,10 @@ QWidget* InterestPage::buildClaimsPage()
     m_mVypocet->setLineWrapMode(QPlainTextEdit::NoWrap);
     right->addWidget(m_mVypocet, 1);
     connect(m_btnCompute, &QPushButton::clicked, this, &InterestPage::runStatement);
+    m_statementTimer = new QTimer(this);
+    m_statementTimer->setSingleShot(true);
+    m_statementTimer->setInterval(kLargeMatterPauseMs);
+    connect(m_statementTimer, &QTimer::timeout, this, &InterestPage::showCurrentStatement);
 
     applyForm(InterestForm());
     return page;
@@ -263,6 +280,9 @@ bool InterestPage::loadRateTable()
         showRateTable();
     if (loaded && m_rates.wasReordered())
         m_context.messages.warning(RateTable::reorderedWarning());
+    // Other rates, another statement.
+    keepStatementCurrent(m_context.calc, m_rates);
+    statementChanged();
     return loaded;
 }
 
@@ -297,6 +317,7 @@ void InterestPage::refreshFromCalculation()
     InterestForm f = form();
     rebuildClaimList(f, m_context.calc.claims());
     applyForm(f);
+    statementChanged();
 }
 
 InterestForm InterestPage::form() const
@@ -393,6 +414,8 @@ void InterestPage::addClaim()
     const AddOutcome out = interest::addClaim(f, m_context.calc, m_context.messages, m_rates);
     applyForm(f);
     clearAndFocus(out.clearAndFocus);
+    if (out.added)
+        statementChanged();
 }
 
 void InterestPage::addPayment()
@@ -403,14 +426,35 @@ void InterestPage::addPayment()
     const AddOutcome out = interest::addPayment(f, m_context.calc, m_context.messages);
     applyForm(f);
     clearAndFocus(out.clearAndFocus);
+    if (out.added)
+        statementChanged();
 }
 
 void InterestPage::runStatement()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_statementTimer->stop();
     m_mVypocet->clear();
-    const QStringList memo = interest::runStatement(m_context.calc, m_rates, m_context.messages);
-    m_context.calc.statement = memo.join(QLatin1Char('\n'));
+    interest::runStatement(m_context.calc, m_rates, m_context.messages);
     m_mVypocet->setPlainText(m_context.calc.statement);
     QApplication::restoreOverrideCursor();
+}
+
+void InterestPage::statementChanged()
+{
+    if (!m_statementTimer)
+        return; // still being built
+    const Calculation& calc = m_context.calc;
+    if (calc.grid(Calculation::Claims).dataRowCount() + calc.grid(Calculation::Payments).dataRowCount() <= kRowsShownAtOnce)
+        showCurrentStatement();
+    else
+        m_statementTimer->start();
+}
+
+void InterestPage::showCurrentStatement()
+{
+    m_statementTimer->stop();
+    m_context.calc.ensureStatementCurrent();
+    if (m_mVypocet->toPlainText() != m_context.calc.statement)
+        m_mVypocet->setPlainText(m_context.calc.statement);
 }

@@ -21,6 +21,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 class RateTableModel;
 class RateUpdateFlow;
 
@@ -61,6 +62,14 @@ public:
     void addPayment();
     void runStatement();
 
+    // The claims and payments changed: the statement and the claims'
+    // interest are brought up to date and shown, at once for a matter of
+    // ordinary size, else when the user pauses (a report, a save or a sum
+    // asks for them current in any case).
+    void statementChanged();
+    // Brings them up to date and shows them now.
+    void showCurrentStatement();
+
 private:
     QWidget* buildClaimsPage();
     void buildRatesPage(QWidget* page);
@@ -92,6 +101,7 @@ private:
     QPlainTextEdit* m_mUrok = nullptr;
     QPushButton* m_btnCompute = nullptr;
     QPlainTextEdit* m_mVypocet = nullptr;
+    QTimer* m_statementTimer = nullptr; // a large matter's statement, after a pause
 
     LazyPart* m_ratesPart = nullptr;         // the sub-page "Sazby ČNB"; the two below once built
     RateTableModel* m_rateModel = nullptr;
