@@ -15,6 +15,7 @@
 #include "widgets/vatcolumnviews.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
@@ -41,20 +42,19 @@ void check(const RecordingMessages& messages)
 void fill(Calculation& calc, InterestForm& form, int claims, int payments)
 {
     RecordingMessages messages;
-    form.cbVypocet1 = ContractualAnnual;
-    cbVypocet1Change(form);
-    form.edSazba = QStringLiteral("10");
-    form.dtUrokKeDni = QStringLiteral("31.12.2040");
+    chooseClaimKind(form, ContractualAnnual);
+    form.rateText = QStringLiteral("10");
+    form.endDateText = QStringLiteral("31.12.2040");
     for (int i = 0; i < claims; ++i) {
-        form.edCastka = QString::number(1000 + 37 * i) + QStringLiteral(",50");
-        form.dtDatumSplatnosti = cz::formatDate(QDate(2000, 1, 1).addDays(i));
-        btnPohledavkyClick(form, calc, messages, rates());
+        form.amountText = QString::number(1000 + 37 * i) + QStringLiteral(",50");
+        form.dueDateText = cz::formatDate(QDate(2000, 1, 1).addDays(i));
+        addClaim(form, calc, messages, rates());
     }
     for (int j = 0; j < payments; ++j) {
-        form.edCastka2 = QString::number(100 + j) + QStringLiteral(",25");
-        form.dtDatumUhrady = cz::formatDate(QDate(2000, 1, 1).addDays(j));
-        form.cbPohl = int(form.cbPohlItems.indexOf(j % 5 == 0 ? QStringLiteral("Nestanoveno") : QStringLiteral("1")));
-        btnUhradyClick(form, calc, messages);
+        form.paymentAmountText = QString::number(100 + j) + QStringLiteral(",25");
+        form.paymentDateText = cz::formatDate(QDate(2000, 1, 1).addDays(j));
+        form.paymentClaim = int(form.claimNumbers.indexOf(j % 5 == 0 ? QStringLiteral("Nestanoveno") : QStringLiteral("1")));
+        addPayment(form, calc, messages);
     }
     check(messages);
 }
@@ -63,9 +63,9 @@ void fill(Calculation& calc, InterestForm& form, int claims, int payments)
 // rows after it are renumbered.
 void setMiddlePayment(InterestForm& form, int rows)
 {
-    form.edCastka2 = QStringLiteral("1 234,56");
-    form.dtDatumUhrady = cz::formatDate(QDate(2000, 1, 1).addDays(rows / 2));
-    form.cbPohl = int(form.cbPohlItems.indexOf(QStringLiteral("1")));
+    form.paymentAmountText = QStringLiteral("1 234,56");
+    form.paymentDateText = cz::formatDate(QDate(2000, 1, 1).addDays(rows / 2));
+    form.paymentClaim = int(form.claimNumbers.indexOf(QStringLiteral("1")));
 }
 
 void BM_AddPaymentPageLogic(benchmark::State& state)
@@ -78,11 +78,11 @@ void BM_AddPaymentPageLogic(benchmark::State& state)
     RecordingMessages messages;
     for (auto _ : state) {
         InterestForm f = form;
-        const AddOutcome out = btnUhradyClick(f, calc, messages);
+        const AddOutcome out = addPayment(f, calc, messages);
         state.PauseTiming();
         if (!out.added)
             state.SkipWithError("payment refused");
-        deletePaymentRow(calc, rows / 2 + 2);
+        deletePayment(calc, rows / 2 + 2);
         state.ResumeTiming();
     }
     check(messages);
@@ -96,15 +96,15 @@ void BM_AddClaimPageLogic(benchmark::State& state)
     InterestForm form;
     fill(calc, form, rows, 0);
     RecordingMessages messages;
-    form.edCastka = QStringLiteral("125 000,50");
-    form.dtDatumSplatnosti = QStringLiteral("15.06.2020");
+    form.amountText = QStringLiteral("125 000,50");
+    form.dueDateText = QStringLiteral("15.06.2020");
     for (auto _ : state) {
         InterestForm f = form;
-        const AddOutcome out = btnPohledavkyClick(f, calc, messages, rates());
+        const AddOutcome out = addClaim(f, calc, messages, rates());
         state.PauseTiming();
         if (!out.added)
             state.SkipWithError("claim refused");
-        deleteClaimRow(f, calc, out.row);
+        deleteClaim(f, calc, out.row);
         state.ResumeTiming();
     }
     check(messages);
@@ -130,11 +130,11 @@ void BM_AddPaymentWithRepaint(benchmark::State& state)
     RecordingMessages messages;
     for (auto _ : state) {
         InterestForm f = form;
-        btnUhradyClick(f, calc, messages);
+        addPayment(f, calc, messages);
         QApplication::processEvents();
         view.repaint();
         state.PauseTiming();
-        deletePaymentRow(calc, rows / 2 + 2);
+        deletePayment(calc, rows / 2 + 2);
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -162,19 +162,18 @@ void addClaimOnPage(benchmark::State& state, bool repaint)
         qFatal("benchmark rate table missing");
     page.refreshFromCalculation();
     InterestForm form = page.form();
-    form.cbVypocet1 = ContractualAnnual;
-    cbVypocet1Change(form);
-    form.edSazba = QStringLiteral("10");
-    form.edCastka = QStringLiteral("125 000,50");
-    form.dtDatumSplatnosti = QStringLiteral("15.06.2020");
-    form.dtUrokKeDni = QStringLiteral("31.12.2040");
+    chooseClaimKind(form, ContractualAnnual);
+    form.rateText = QStringLiteral("10");
+    form.amountText = QStringLiteral("125 000,50");
+    form.dueDateText = QStringLiteral("15.06.2020");
+    form.endDateText = QStringLiteral("31.12.2040");
     page.applyForm(form);
     auto* grid = page.findChild<CalcGridView*>(QStringLiteral("grdUrokZProdleni1"));
     page.resize(1200, 800);
     page.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        page.btnPohledavkyClick();
+        page.addClaim();
         if (repaint) {
             QApplication::processEvents();
             grid->repaint();
@@ -186,7 +185,7 @@ void addClaimOnPage(benchmark::State& state, bool repaint)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["claim_items"] = double(page.form().cbPohlItems.size());
+    state.counters["claim_items"] = double(page.form().claimNumbers.size());
     check(messages);
 }
 
@@ -201,6 +200,48 @@ void BM_AddClaimOnPageWithRepaint(benchmark::State& state)
     addClaimOnPage(state, true);
 }
 BENCHMARK(BM_AddClaimOnPageWithRepaint)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A matter of 100 claims and 100 payments on the page: a payment's "Přidat"
+// until the statement and the claims' interest are current and shown (the
+// memo `mVypocet` written, the claims' grid repainted). No "Vypočítat".
+void BM_FreshStatementAfterPayment(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Calculation calc;
+    InterestForm filled;
+    fill(calc, filled, rows, rows);
+    RecordingMessages messages;
+    AppSettings settings;
+    VatColumnViews vatViews{settings};
+    PageContext context{calc, messages, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                        vatViews};
+    InterestPage page(context);
+    if (!page.loadRateTable())
+        qFatal("benchmark rate table missing");
+    page.refreshFromCalculation();
+    InterestForm form = page.form();
+    setMiddlePayment(form, rows);
+    page.applyForm(form);
+    auto* grid = page.findChild<CalcGridView*>(QStringLiteral("grdUrokZProdleni1"));
+    auto* memo = page.findChild<QPlainTextEdit*>(QStringLiteral("mVypocet"));
+    page.resize(1200, 800);
+    page.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        page.addPayment();
+        QApplication::processEvents();
+        grid->repaint();
+        state.PauseTiming();
+        if (calc.isStatementStale() || !memo->toPlainText().contains(QStringLiteral("1 234,56")))
+            state.SkipWithError("statement not shown");
+        emit page.findChild<CalcGridView*>(QStringLiteral("grdUrokZProdleni2"))->deleteRequested(rows / 2 + 2);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["memo_lines"] = double(calc.statement.count(QLatin1Char('\n')) + 1);
+    check(messages);
+}
+BENCHMARK(BM_FreshStatementAfterPayment)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

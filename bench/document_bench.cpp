@@ -52,24 +52,23 @@ void fillCalculation(Calculation& calc, int rows, bool mixed)
     InterestForm form;
     const QDate first(2011, 1, 1);
     for (int i = 0; i < share; ++i) {
-        form.cbVypocet1 = i % ClaimTypeCount;
-        cbVypocet1Change(form);
-        form.edCastka = QString::number(1000 + 37 * i);
+        chooseClaimKind(form, i % ClaimKindCount);
+        form.amountText = QString::number(1000 + 37 * i);
         // Due before 2014, when the late fee still applied, so that no
         // claim type draws a warning.
-        form.dtDatumSplatnosti = cz::formatDate(first.addDays(i % 1000));
-        form.dtUrokKeDni = QStringLiteral("31.12.2021");
-        if (form.edSazbaEnabled)
-            form.edSazba = form.cbVypocet1 == ContractualDaily ? QStringLiteral("0,05") : QStringLiteral("10");
-        btnPohledavkyClick(form, calc, messages, rates());
+        form.dueDateText = cz::formatDate(first.addDays(i % 1000));
+        form.endDateText = QStringLiteral("31.12.2021");
+        if (form.rateEditable)
+            form.rateText = form.claimKind == ContractualDaily ? QStringLiteral("0,05") : QStringLiteral("10");
+        addClaim(form, calc, messages, rates());
     }
     if (mixed) {
         for (int j = 0; j < share; ++j) {
-            form.edCastka2 = QString::number(100 + j);
-            form.dtDatumUhrady = cz::formatDate(first.addDays(30 + j));
+            form.paymentAmountText = QString::number(100 + j);
+            form.paymentDateText = cz::formatDate(first.addDays(30 + j));
             const QString target = j % 5 == 0 ? QStringLiteral("Nestanoveno") : QString::number(1 + (j * 7) % share);
-            form.cbPohl = int(form.cbPohlItems.indexOf(target));
-            btnUhradyClick(form, calc, messages);
+            form.paymentClaim = int(form.claimNumbers.indexOf(target));
+            addPayment(form, calc, messages);
         }
         for (int g = Calculation::Payments + 1; g < Calculation::GridCount; ++g) {
             CalcGrid& grid = calc.grid(Calculation::GridId(g));
@@ -128,6 +127,27 @@ void BM_OpenDocument(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_OpenDocument)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::kMillisecond);
+
+// Opening, then the first read of the statement that the opening left stale
+// (what a report or the window's first look at a large matter costs).
+void BM_OpenDocumentThenStatement(benchmark::State& state)
+{
+    Calculation source;
+    fillCalculation(source, int(state.range(0)), state.range(1) != 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.xml"));
+    if (!document::save(path, source, programFolder()).ok())
+        state.SkipWithError("save failed");
+    for (auto _ : state) {
+        Calculation calc;
+        RecordingMessages messages;
+        if (!document::open(path, calc, rates(), messages).opened)
+            state.SkipWithError("open failed");
+        calc.ensureStatementCurrent();
+        benchmark::DoNotOptimize(calc.statement);
+    }
+}
+BENCHMARK(BM_OpenDocumentThenStatement)->Args({10000, 1})->Unit(benchmark::kMillisecond);
 
 // The peak resident size of this process so far, in bytes.
 qint64 peakResident()

@@ -43,22 +43,21 @@ void fillCalculation(Calculation& calc, int claims, int payments)
     InterestForm form;
     const QDate first(2011, 1, 1);
     for (int i = 0; i < claims; ++i) {
-        form.cbVypocet1 = i % ClaimTypeCount;
-        cbVypocet1Change(form);
-        form.edCastka = QString::number(1000 + 37 * i);
-        form.dtDatumSplatnosti = cz::formatDate(first.addDays((i * 3) % 3650)); // due by 2020
-        form.dtUrokKeDni = QStringLiteral("31.12.2021");
-        if (form.edSazbaEnabled)
-            form.edSazba = form.cbVypocet1 == ContractualDaily ? QStringLiteral("0,05") : QStringLiteral("10");
-        if (!btnPohledavkyClick(form, calc, messages, rates()).added)
+        chooseClaimKind(form, i % ClaimKindCount);
+        form.amountText = QString::number(1000 + 37 * i);
+        form.dueDateText = cz::formatDate(first.addDays((i * 3) % 3650)); // due by 2020
+        form.endDateText = QStringLiteral("31.12.2021");
+        if (form.rateEditable)
+            form.rateText = form.claimKind == ContractualDaily ? QStringLiteral("0,05") : QStringLiteral("10");
+        if (!addClaim(form, calc, messages, rates()).added)
             qFatal("benchmark claim refused: %s", qPrintable(messages.lastText()));
     }
     for (int j = 0; j < payments; ++j) {
-        form.edCastka2 = QString::number(100 + j);
-        form.dtDatumUhrady = cz::formatDate(first.addDays(30 + j * 3));
+        form.paymentAmountText = QString::number(100 + j);
+        form.paymentDateText = cz::formatDate(first.addDays(30 + j * 3));
         const QString target = j % 5 == 0 ? QStringLiteral("Nestanoveno") : QString::number(1 + (j * 7) % claims);
-        form.cbPohl = int(form.cbPohlItems.indexOf(target));
-        if (!btnUhradyClick(form, calc, messages).added)
+        form.paymentClaim = int(form.claimNumbers.indexOf(target));
+        if (!addPayment(form, calc, messages).added)
             qFatal("benchmark payment refused: %s", qPrintable(messages.lastText()));
     }
     // Fee rows due from 2014 are added with a warning; nothing else may be said.
@@ -75,7 +74,7 @@ void BM_StatementPageLogic(benchmark::State& state)
     RecordingMessages messages;
     qsizetype lines = 0;
     for (auto _ : state) {
-        const QStringList memo = btnComputeClick(calc, rates(), messages);
+        const QStringList memo = runStatement(calc, rates(), messages);
         lines = memo.size();
         benchmark::DoNotOptimize(memo);
     }
@@ -108,7 +107,7 @@ void writeStatementFiles(int n, const QString& claimsPath, const QString& paymen
     codelist::Rows claims;
     claims.reserve(n);
     for (int i = 0; i < n; ++i) {
-        const int type = i % ClaimTypeCount;
+        const int type = i % ClaimKindCount;
         const QString rate = type == ContractualAnnual ? QStringLiteral("10")
             : type == ContractualDaily                 ? QStringLiteral("0,05")
                                                        : QString();
@@ -189,14 +188,13 @@ void addStatutoryClaim(benchmark::State& state, int type, const char* due)
     Calculation calc;
     RecordingMessages messages;
     InterestForm form;
-    form.cbVypocet1 = type;
-    cbVypocet1Change(form);
-    form.edCastka = QStringLiteral("125 000,50");
-    form.dtDatumSplatnosti = QString::fromLatin1(due);
-    form.dtUrokKeDni = QStringLiteral("31.12.2026");
+    chooseClaimKind(form, type);
+    form.amountText = QStringLiteral("125 000,50");
+    form.dueDateText = QString::fromLatin1(due);
+    form.endDateText = QStringLiteral("31.12.2026");
     for (auto _ : state) {
         InterestForm f = form;
-        const AddOutcome out = btnPohledavkyClick(f, calc, messages, rates());
+        const AddOutcome out = addClaim(f, calc, messages, rates());
         if (!out.added)
             state.SkipWithError("claim refused");
         calc.claims().clear();

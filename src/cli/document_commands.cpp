@@ -65,9 +65,12 @@ int runShow(CliContext& ctx)
                                                             {kTravel, &calc.noteTravel}};
     for (const auto& [section, note] : notes)
         ctx.out << QStringLiteral("poznámka ") << QString::fromLatin1(section) << '\t' << oneLine(*note) << '\n';
+    // The claims' interest and sums as the window shows them: with the
+    // payments applied.
+    calc.ensureStatementCurrent();
     for (const RowKind& kind : kRowKinds) {
         const CalcGrid& grid = calc.grid(kind.grid);
-        const int last = grid.columnTotal() - 1;
+        const int last = grid.visibleColumnCount() - 1; // the stored columns, not the shown rate
         ctx.out << '[' << QString::fromLatin1(kind.element) << "]\n";
         for (int r = 1; r <= grid.dataRowCount(); ++r)
             cli::printRow(ctx, grid, r, last);

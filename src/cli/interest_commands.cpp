@@ -49,7 +49,7 @@ bool parseType(const QString& text, int& type)
         return true;
     }
     const auto n = cz::tryParseInteger(text);
-    if (!n || *n < 0 || *n >= ClaimTypeCount || QString::number(*n) != text.trimmed())
+    if (!n || *n < 0 || *n >= ClaimKindCount || QString::number(*n) != text.trimmed())
         return false;
     type = int(*n);
     return true;
@@ -66,15 +66,14 @@ InterestForm claimForm(int type, const QString& amount, const QString& due, cons
                        const QString* rate, const QString& note)
 {
     InterestForm form;
-    form.cbVypocet1 = type;
     if (type >= 0)
-        cbVypocet1Change(form);
-    form.edCastka = amount;
-    form.dtDatumSplatnosti = due;
-    form.dtUrokKeDni = end;
-    if (rate && form.edSazbaEnabled)
-        form.edSazba = *rate;
-    form.edUrokPoznamka = note;
+        chooseClaimKind(form, type);
+    form.amountText = amount;
+    form.dueDateText = due;
+    form.endDateText = end;
+    if (rate && form.rateEditable)
+        form.rateText = *rate;
+    form.claimNote = note;
     return form;
 }
 
@@ -119,7 +118,7 @@ int runClaim(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return cli::printOutcome(ctx, btnPohledavkyClick(form, calc, messages, ratesAsTheWindowHasThem(ctx)),
+    return cli::printOutcome(ctx, addClaim(form, calc, messages, ratesAsTheWindowHasThem(ctx)),
                              calc.claims(), kRecoveryCostsColumn);
 }
 
@@ -132,7 +131,7 @@ int runStatutory(CliContext& ctx)
         const QDate start = cz::toDate(ctx.args.at(1));
         const QDate end = cz::toDate(ctx.args.at(2));
         const RateTable rates = ratesAsTheWindowHasThem(ctx);
-        const StatutoryInterest s = ComputeStatutoryInterest(amount, end, start, rates);
+        const StatutoryInterest s = ComputeStatutoryInterest(amount, start, end, rates);
         ctx.out << cz::formatAmount(s.interest) << '\t' << cz::formatAmount(s.owed) << '\n';
         for (const QString& line : s.breakdown)
             ctx.out << line << '\n';
@@ -144,7 +143,7 @@ int runStatutory(CliContext& ctx)
     return cli::Ok;
 }
 
-int runStatement(CliContext& ctx)
+int runStatementCommand(CliContext& ctx)
 {
     QStringList files;
     bool claimsGrid = false;
@@ -187,7 +186,7 @@ int runStatement(CliContext& ctx)
             refused = true;
             continue;
         }
-        if (!btnPohledavkyClick(form, calc, messages, rates).added)
+        if (!addClaim(form, calc, messages, rates).added)
             refused = true;
     }
 
@@ -195,19 +194,18 @@ int runStatement(CliContext& ctx)
     InterestForm form;
     rebuildClaimList(form, calc.claims());
     for (const QStringList& f : paymentLines) {
-        form.edCastka2 = field(f, 0);
-        form.dtDatumUhrady = field(f, 1);
-        form.cbPohl = int(form.cbPohlItems.indexOf(field(f, 2)));
+        form.paymentAmountText = field(f, 0);
+        form.paymentDateText = field(f, 1);
         // Every line chooses anew, so a separator line leaves no disabled
         // button behind for the next.
-        cbPohlChange(form);
+        choosePaymentClaim(form, int(form.claimNumbers.indexOf(field(f, 2))));
         // The separator disables "Přidat": such a line cannot be entered.
-        if (!form.btnUhradyEnabled || !btnUhradyClick(form, calc, messages).added)
+        if (!form.paymentsEnabled || !addPayment(form, calc, messages).added)
             refused = true;
     }
 
     const qsizetype shownBefore = messages.entries().size();
-    const QStringList memo = btnComputeClick(calc, rates, messages);
+    const QStringList memo = runStatement(calc, rates, messages);
     if (messages.entries().size() > shownBefore)
         refused = true; // the run stopped part-way
     if (claimsGrid) {
@@ -224,6 +222,6 @@ int runStatement(CliContext& ctx)
 const CliRegistrar regRate{{QStringLiteral("rate"), kRateUsage, &runRate}};
 const CliRegistrar regClaim{{QStringLiteral("claim"), kClaimUsage, &runClaim}};
 const CliRegistrar regStatutory{{QStringLiteral("statutory"), kStatutoryUsage, &runStatutory}};
-const CliRegistrar regStatement{{QStringLiteral("statement"), kStatementUsage, &runStatement}};
+const CliRegistrar regStatement{{QStringLiteral("statement"), kStatementUsage, &runStatementCommand}};
 
 } // namespace

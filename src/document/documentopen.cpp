@@ -7,6 +7,7 @@
 #include "document/documentdeadlines.h"
 #include "document/documentnames.h"
 #include "interest/interestlogic.h"
+#include "interest/interestmath.h"
 #include "pages/pagetable.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
@@ -559,7 +560,7 @@ void restoreNotes(const ParsedDocument& parsed, Calculation& calc)
     }
 }
 
-// Claims through `btnPohledavkyClick`. Returns, by the claim's number in the
+// Claims through `addClaim`. Returns, by the claim's number in the
 // file, the row it became (0: left out), for the payments that point to it.
 QList<int> replayClaims(const ParsedDocument& parsed, Calculation& calc, const interest::RateTable& rates,
                         QStringList& notRestored, Notices& notices, RowTicker& tick)
@@ -584,19 +585,19 @@ QList<int> replayClaims(const ParsedDocument& parsed, Calculation& calc, const i
             continue;
         }
         const QString rate = attribute(a, "pct");
-        form.cbVypocet1 = interest::storedClaimType(rate, attribute(a, "daily"));
-        form.edCastka = attribute(a, "amount");
-        form.dtDatumSplatnosti = cz::formatDate(*due);
-        form.dtUrokKeDni = cz::formatDate(*end);
+        form.claimKind = interest::claimKindOf(rate, attribute(a, "daily"));
+        form.amountText = attribute(a, "amount");
+        form.dueDateText = cz::formatDate(*due);
+        form.endDateText = cz::formatDate(*end);
         form.dueDateRead = due;
         form.endDateRead = end;
-        form.edSazba = rate;
-        form.edUrokPoznamka = attribute(a, "note");
+        form.rateText = rate;
+        form.claimNote = attribute(a, "note");
         // Older documents have no costs: absent is off.
         const QString costs = attribute(a, kClaimRecoveryCosts);
         form.recoveryCosts = !costs.isEmpty() && costs != QLatin1String("0");
         shown.clear();
-        const interest::AddOutcome outcome = interest::btnPohledavkyClick(form, calc, shown, rates);
+        const interest::AddOutcome outcome = interest::addClaim(form, calc, shown, rates);
         if (outcome.added) {
             rowOfClaim[number] = outcome.row;
             notices.add(kClaimKind, number, gathered(shown));
@@ -608,7 +609,7 @@ QList<int> replayClaims(const ParsedDocument& parsed, Calculation& calc, const i
     return rowOfClaim;
 }
 
-// Payments through `btnUhradyClick`, each pointing to the row its claim
+// Payments through `addPayment`, each pointing to the row its claim
 // became, so that a claim left out never hands its payments to another.
 void replayPayments(const ParsedDocument& parsed, Calculation& calc, const QList<int>& rowOfClaim,
                     QStringList& notRestored, Notices& notices, RowTicker& tick)
@@ -636,17 +637,18 @@ void replayPayments(const ParsedDocument& parsed, Calculation& calc, const QList
             }
             target = QString::number(rowOfClaim[int(*n)]);
         }
-        form.cbPohl = int(form.cbPohlItems.indexOf(target, Qt::CaseInsensitive));
-        interest::cbPohlChange(form);
-        if (!form.btnUhradyEnabled) {
+        // The separator of the claim list is no claim to pay.
+        const qsizetype item = form.claimNumbers.indexOf(target, Qt::CaseInsensitive);
+        if (form.claimNumbers.isSeparator(item)) {
             notRestored << place + u8("„%1“ není pohledávka").arg(target);
             continue;
         }
-        form.edCastka2 = attribute(a, "amount");
-        form.dtDatumUhrady = cz::formatDate(*date);
+        interest::choosePaymentClaim(form, int(item));
+        form.paymentAmountText = attribute(a, "amount");
+        form.paymentDateText = cz::formatDate(*date);
         form.paymentDateRead = date;
         shown.clear();
-        if (interest::btnUhradyClick(form, calc, shown).added) {
+        if (interest::addPayment(form, calc, shown).added) {
             notices.add(kPaymentKind, i + 1, gathered(shown));
         } else {
             const QString why = gathered(shown);
@@ -792,6 +794,9 @@ RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const int
     restoreRows(parsed, calc, result.notRestored, tick);
     restoreNotes(parsed, calc);
     restoreDeadlineInputs(parsed, calc);
+    // The statement and the claims' interest with the payments applied, as
+    // they stood when the document was saved, whoever reads them first.
+    interest::keepStatementCurrent(calc, rates);
     result.notices << notices.lines();
     // A calculation that differs from its file says so.
     calc.setModified(!result.notRestored.isEmpty() || !parsed.replaced.isEmpty());

@@ -87,85 +87,76 @@ int pickerValue(const QString& text, std::optional<QDate>& read)
 
 } // namespace
 
-int storedClaimType(const QString& rateCell, const QString& marker)
+void chooseClaimKind(InterestForm& form, int kind)
 {
-    if (rateCell == QLatin1String(kFeeRateText))
-        return LateFee;
-    if (!rateCell.isEmpty())
-        return marker == u8("denní") ? ContractualDaily : ContractualAnnual;
-    if (marker == u8(kMaintenanceMarker))
-        return ChildMaintenance;
-    return marker == u8("jistina") ? StatutoryPrincipalFirst : Statutory;
-}
-
-void cbVypocet1Change(InterestForm& form)
-{
-    switch (form.cbVypocet1) {
+    form.claimKind = kind;
+    switch (kind) {
     case ContractualAnnual:
     case ContractualDaily:
-        form.edSazba.clear();
-        form.edSazbaEnabled = true;
+        form.rateText.clear();
+        form.rateEditable = true;
         break;
     case Statutory:
     case StatutoryPrincipalFirst:
     case ChildMaintenance:
-        form.edSazba.clear();
-        form.edSazbaEnabled = false;
+        form.rateText.clear();
+        form.rateEditable = false;
         break;
     case LateFee:
-        form.edSazba = QLatin1String(kFeeRateText);
-        form.edSazbaEnabled = false;
+        form.rateText = QLatin1String(kFeeRateText);
+        form.rateEditable = false;
         break;
     default:
         break;
     }
 }
 
-void cbPohlChange(InterestForm& form)
+void choosePaymentClaim(InterestForm& form, int item)
 {
-    form.btnUhradyEnabled = !form.cbPohlItems.isSeparator(form.cbPohl);
+    form.paymentClaim = item;
+    form.paymentsEnabled = !form.claimNumbers.isSeparator(item);
 }
 
 void rebuildClaimList(InterestForm& form, const CalcGrid& claims)
 {
-    form.cbPohlItems = claimNumberItems(claims.rowCounter());
-    form.cbPohl = -1;
+    form.claimNumbers = claimNumberItems(claims.rowCounter());
+    form.paymentClaim = -1;
 }
 
-AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& messages, const RateTable& rates)
+AddOutcome addClaim(InterestForm& form, Calculation& calc, Messages& messages, const RateTable& rates)
 {
     AddOutcome outcome;
     calc.setModified(true);
     std::optional<QDate> dueRead = std::exchange(form.dueDateRead, std::nullopt);
     std::optional<QDate> endRead = std::exchange(form.endDateRead, std::nullopt);
 
-    const int type = form.cbVypocet1;
-    if (type < 0 || type >= ClaimTypeCount) {
+    if (form.claimKind < 0 || form.claimKind >= ClaimKindCount) {
         messages.warning(u8("Vyberte typ výpočtu."));
         return outcome;
     }
-    if (!pageadd::required(form.dtDatumSplatnosti, "Zadejte datum splatnosti.", messages)
-        || !pageadd::required(form.dtUrokKeDni, "Zadejte datum, ke kterému se má úrok počítat", messages))
+    const ClaimKind kind = ClaimKind(form.claimKind);
+    if (!pageadd::required(form.dueDateText, "Zadejte datum splatnosti.", messages)
+        || !pageadd::required(form.endDateText, "Zadejte datum, ke kterému se má úrok počítat", messages))
         return outcome;
-    if (form.edSazba.isEmpty() && (type == ContractualAnnual || type == ContractualDaily)) {
+    if (form.rateText.isEmpty() && (kind == ContractualAnnual || kind == ContractualDaily)) {
         messages.warning(u8("Zadejte sazbu úroku."));
         return outcome;
     }
     // The pickers report 0 for a text that is not a date, so a typed but
     // invalid end date fails this comparison before it is called invalid.
-    const int dueValue = pickerValue(form.dtDatumSplatnosti, dueRead);
-    const int endValue = pickerValue(form.dtUrokKeDni, endRead);
+    const int dueValue = pickerValue(form.dueDateText, dueRead);
+    const int endValue = pickerValue(form.endDateText, endRead);
     if (endValue < dueValue) {
         messages.warning(u8("Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá."));
         return outcome;
     }
     if (dueValue == 0) {
-        pageadd::refuseDate(form.dtDatumSplatnosti, messages);
+        pageadd::refuseDate(form.dueDateText, messages);
         outcome.clearAndFocus = FocusField::DueDate;
         return outcome;
     }
     if (endValue == 0) {
-        pageadd::refuseDate(form.dtUrokKeDni, messages);
+        pageadd::refuseDate(form.endDateText, messages);
         outcome.clearAndFocus = FocusField::EndDate;
         return outcome;
     }
@@ -175,7 +166,7 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
     if (form.recoveryCosts) {
         // The costs belong to claims between businesses whose delay began
         // when the law gave them; maintenance is neither.
-        if (type == ChildMaintenance) {
+        if (kind == ChildMaintenance) {
             messages.warning(recoveryCostsNotForMaintenanceMessage());
             return outcome;
         }
@@ -185,14 +176,14 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
             return outcome;
         }
     }
-    if (type == LateFee)
-        form.edSazba = QLatin1String(kFeeRateText);
+    if (kind == LateFee)
+        form.rateText = QLatin1String(kFeeRateText);
 
     double amount = 0;
     ClaimRowValues values;
     try {
-        amount = cz::toNumber(form.edCastka);
-        values = ComputeClaimRow(type, amount, due, end, form.edSazba, rates);
+        amount = cz::toNumber(form.amountText);
+        values = ComputeClaimRow(kind, amount, due, end, form.rateText, rates);
     } catch (const cz::ConversionError& e) {
         messages.conversionError(e.message());
         return outcome;
@@ -201,27 +192,29 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
         return outcome;
     }
 
-    if (type == LateFee && lateFeeRuleAt(due).ended)
+    if (kind == LateFee && lateFeeRuleAt(due).ended)
         messages.warning(lateFeeEndedWarning());
 
     CalcGrid& claims = calc.claims();
     const int row = claims.placeRow();
-    claims.setCell(row, 1, cz::formatGeneral(amount));
-    claims.setCell(row, 2, form.dtDatumSplatnosti);
-    claims.setCell(row, 3, form.dtUrokKeDni);
-    claims.setCell(row, 4, QString::number(values.days));
-    claims.setCell(row, 5, form.edSazba);
-    claims.setCell(row, 6, cz::formatAmount(values.interest));
-    claims.setCell(row, 7, cz::formatAmount(values.owed));
-    claims.setCell(row, 8, form.edUrokPoznamka);
-    claims.setCell(row, 9, type == ContractualDaily          ? u8("denní")
-                           : type == StatutoryPrincipalFirst ? u8("jistina")
-                           : type == ChildMaintenance        ? u8(kMaintenanceMarker)
-                                                             : QString());
-    if (type == Statutory || type == StatutoryPrincipalFirst || type == ChildMaintenance)
+    claims.setCell(row, claimcol::Amount, cz::formatGeneral(amount));
+    claims.setCell(row, claimcol::Due, form.dueDateText);
+    claims.setCell(row, claimcol::End, form.endDateText);
+    claims.setCell(row, claimcol::Days, QString::number(values.days));
+    claims.setCell(row, claimcol::Rate, form.rateText);
+    claims.setCell(row, claimcol::Interest, cz::formatAmount(values.interest));
+    claims.setCell(row, claimcol::Owed, cz::formatAmount(values.owed));
+    claims.setCell(row, claimcol::Note, form.claimNote);
+    claims.setCell(row, claimcol::Kind, kind == ContractualDaily          ? u8("denní")
+                                        : kind == StatutoryPrincipalFirst ? u8("jistina")
+                                        : kind == ChildMaintenance        ? u8(kMaintenanceMarker)
+                                                                          : QString());
+    if (isStatutory(kind))
         setRateNote(claims, row, statutoryRateNote(rates, due, end));
-    claims.setCell(row, kRecoveryCostsColumn, recoveryCosts > 0 ? cz::formatAmount(recoveryCosts) : QString());
+    claims.setCell(row, claimcol::RecoveryCosts, recoveryCosts > 0 ? cz::formatAmount(recoveryCosts) : QString());
+    claims.setCell(row, claimcol::ShownRate, shownRate(kind, form.rateText, due, rates));
     claims.finishAdd();
+    calc.markStatementStale();
     rebuildClaimList(form, claims);
 
     outcome.added = true;
@@ -230,27 +223,27 @@ AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& m
     return outcome;
 }
 
-AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messages)
+AddOutcome addPayment(InterestForm& form, Calculation& calc, Messages& messages)
 {
     AddOutcome outcome;
     calc.setModified(true);
     std::optional<QDate> paidRead = std::exchange(form.paymentDateRead, std::nullopt);
 
-    if (!pageadd::required(form.dtDatumUhrady, "Zadejte datum úhrady.", messages))
+    if (!pageadd::required(form.paymentDateText, "Zadejte datum úhrady.", messages))
         return outcome;
-    if (form.cbPohl < 0 || form.cbPohl >= form.cbPohlItems.size()) {
+    if (form.paymentClaim < 0 || form.paymentClaim >= form.claimNumbers.size()) {
         messages.warning(u8("Vyberte na kterou pohledávku úhrada směřuje."));
         return outcome;
     }
-    const int paid = pickerValue(form.dtDatumUhrady, paidRead);
+    const int paid = pickerValue(form.paymentDateText, paidRead);
     if (paid == 0) {
-        pageadd::refuseDate(form.dtDatumUhrady, messages);
+        pageadd::refuseDate(form.paymentDateText, messages);
         outcome.clearAndFocus = FocusField::PaymentDate;
         return outcome;
     }
     double amount = 0;
     try {
-        amount = cz::toNumber(form.edCastka2);
+        amount = cz::toNumber(form.paymentAmountText);
     } catch (const cz::ConversionError& e) {
         messages.conversionError(e.message());
         return outcome;
@@ -259,20 +252,21 @@ AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messa
     CalcGrid& payments = calc.payments();
     const int row = payments.placeRow();
     payments.setRowTag(row, QVariant::fromValue(PaymentSettlement{}));
-    payments.setCell(row, 1, cz::formatGeneral(amount));
-    payments.setDateCell(row, 2, form.dtDatumUhrady, kDateZero.addDays(paid));
-    payments.setCell(row, 3, form.cbPohlItems.at(form.cbPohl));
+    payments.setCell(row, paymentcol::Amount, cz::formatGeneral(amount));
+    payments.setDateCell(row, paymentcol::Date, form.paymentDateText, kDateZero.addDays(paid));
+    payments.setCell(row, paymentcol::Claim, form.claimNumbers.at(form.paymentClaim));
     payments.finishAdd();
     // Payments stay in date order (rows without a date first, equal dates
     // in the order entered): the new row goes to its place.
-    payments.keepDateOrder(row, 2);
+    payments.keepDateOrder(row, paymentcol::Date);
+    calc.markStatementStale();
 
     outcome.added = true;
     outcome.row = row;
     return outcome;
 }
 
-bool deleteClaimRow(InterestForm& form, Calculation& calc, int row)
+bool deleteClaim(InterestForm& form, Calculation& calc, int row)
 {
     CalcGrid& claims = calc.claims();
     if (!calc.deleteRow(Calculation::Claims, row))
@@ -282,63 +276,134 @@ bool deleteClaimRow(InterestForm& form, Calculation& calc, int row)
     CalcGrid& payments = calc.payments();
     const QString number = QString::number(row);
     for (int r = 1; r <= payments.dataRowCount(); ++r) {
-        if (payments.cell(r, 3) == number)
-            payments.setCell(r, 3, QString());
+        if (payments.cell(r, paymentcol::Claim) == number)
+            payments.setCell(r, paymentcol::Claim, QString());
     }
     rebuildClaimList(form, claims);
+    calc.markStatementStale();
     return true;
 }
 
-bool deletePaymentRow(Calculation& calc, int row)
+bool deletePayment(Calculation& calc, int row)
 {
-    return calc.deleteRow(Calculation::Payments, row);
+    if (!calc.deleteRow(Calculation::Payments, row))
+        return false;
+    calc.markStatementStale();
+    return true;
 }
 
-QStringList btnComputeClick(Calculation& calc, const RateTable& rates, Messages& messages)
+namespace {
+
+// Runs the statement over both grids and writes what it found: the claims'
+// interest and owed columns, each payment's settlement state, the shown
+// rates and Calculation::statement. Each run starts from the claims' own
+// values (as "Přidat" computed them), so that a payment deleted since the
+// last run leaves no trace in them.
+StatementResult statementOf(Calculation& calc, const RateTable& rates)
 {
     CalcGrid& claims = calc.claims();
     CalcGrid& payments = calc.payments();
+    const int claimCount = claims.dataRowCount();
 
     QList<QStringList> claimRows;
-    claimRows.reserve(claims.dataRowCount());
-    for (int r = 1; r <= claims.dataRowCount(); ++r)
-        claimRows.append(claims.rowCells(r));
+    claimRows.reserve(claimCount);
+    QStringList shownRates;
+    shownRates.reserve(claimCount);
+    for (int r = 1; r <= claimCount; ++r) {
+        QStringList cells = claims.rowCells(r);
+        const ClaimKind kind = claimKindOf(cells.value(claimcol::Rate), cells.value(claimcol::Kind));
+        const std::optional<QDate> due = cz::tryParseDate(cells.value(claimcol::Due));
+        const std::optional<QDate> end = cz::tryParseDate(cells.value(claimcol::End));
+        const std::optional<double> amount = cz::tryParseNumber(cells.value(claimcol::Amount));
+        if (due && end && amount) {
+            try {
+                const ClaimRowValues own = ComputeClaimRow(kind, *amount, *due, *end, cells.value(claimcol::Rate), rates);
+                cells[claimcol::Interest] = cz::formatAmount(own.interest);
+                cells[claimcol::Owed] = cz::formatAmount(own.owed);
+            } catch (const cz::ConversionError&) {
+                // The statement stops at this row and says why.
+            } catch (const ComputationError&) {
+                // Likewise.
+            }
+        }
+        shownRates.append(due ? shownRate(kind, cells.value(claimcol::Rate), *due, rates) : QString());
+        claimRows.append(cells);
+    }
     QList<QStringList> paymentRows;
     paymentRows.reserve(payments.dataRowCount());
     for (int r = 1; r <= payments.dataRowCount(); ++r)
         paymentRows.append(payments.rowCells(r));
 
-    const StatementResult result = ComputeStatement(claimRows, paymentRows, rates);
+    StatementResult result = ComputeStatement(claimRows, paymentRows, rates);
+    for (const CellUpdate& update : std::as_const(result.claimCells))
+        claimRows[update.row - 1][update.column] = update.text;
 
-    // The run rewrites many cells; views and the sum row hear of it once.
-    if (!result.claimCells.isEmpty()) {
-        {
-            const QSignalBlocker quiet(claims);
-            for (const CellUpdate& u : result.claimCells)
-                claims.setCell(u.row, u.column, u.text);
+    // The run rewrites many cells; views and the sum row hear of it once,
+    // and only when something changed.
+    bool changed = false;
+    {
+        const QSignalBlocker quiet(claims);
+        for (int r = 1; r <= claimCount; ++r) {
+            const QStringList& cells = claimRows.at(r - 1);
+            for (const int column : {int(claimcol::Interest), int(claimcol::Owed)}) {
+                if (claims.cell(r, column) != cells.at(column)) {
+                    claims.setCell(r, column, cells.at(column));
+                    changed = true;
+                }
+            }
+            if (claims.cell(r, claimcol::ShownRate) != shownRates.at(r - 1)) {
+                claims.setCell(r, claimcol::ShownRate, shownRates.at(r - 1));
+                changed = true;
+            }
         }
-        emit claims.dataChanged(claims.index(0, 6), claims.index(claims.dataRowCount() - 1, 7));
+    }
+    if (changed && claimCount > 0) {
+        emit claims.dataChanged(claims.index(0, claimcol::Rate), claims.index(claimCount - 1, claimcol::ShownRate));
         emit claims.sumsChanged();
     }
     for (int r = 1; r <= payments.dataRowCount() && r <= result.settlements.size(); ++r)
         payments.setRowTag(r, QVariant::fromValue(result.settlements.at(r - 1)));
+    // A rate that no announcement confirms is named under the account.
+    result.memo += refreshStatutoryRateNotes(claims, rates);
+    calc.statement = result.memo.join(QLatin1Char('\n'));
+    calc.markStatementCurrent();
+    return result;
+}
+
+} // namespace
+
+QStringList runStatement(Calculation& calc, const RateTable& rates, Messages& messages)
+{
+    const StatementResult result = statementOf(calc, rates);
     if (!result.completed)
         messages.warning(result.stopLine);
-    // A rate that no announcement confirms is named under the account.
-    return result.memo + refreshStatutoryRateNotes(claims, rates);
+    return result.memo;
+}
+
+void refreshStatement(Calculation& calc, const RateTable& rates)
+{
+    if (calc.isStatementStale())
+        statementOf(calc, rates);
+}
+
+void keepStatementCurrent(Calculation& calc, const RateTable& rates)
+{
+    // A copy: the calculation may outlive whoever passed the rates.
+    calc.setStatementRefresher([&calc, table = rates] { statementOf(calc, table); });
+    calc.markStatementStale();
 }
 
 void resetInputs(InterestForm& form, const CalcGrid& claims)
 {
-    form.cbVypocet1 = -1;
-    form.edUrokPoznamka.clear();
-    form.edCastka.clear();
-    form.dtDatumSplatnosti.clear();
-    form.dtUrokKeDni.clear();
-    form.edSazba.clear();
+    form.claimKind = -1;
+    form.claimNote.clear();
+    form.amountText.clear();
+    form.dueDateText.clear();
+    form.endDateText.clear();
+    form.rateText.clear();
     form.recoveryCosts = false;
-    form.edCastka2.clear();
-    form.dtDatumUhrady.clear();
+    form.paymentAmountText.clear();
+    form.paymentDateText.clear();
     rebuildClaimList(form, claims);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the buttons of the sub-page "Soukromé právo - vnitrostátní" do: adding
+// The page logic of the sub-page "Soukromé právo - vnitrostátní": adding
 // claims and payments, deleting their rows, and the statement. The functions
 // work on a form (the texts and choices of the page's inputs as the user left
 // them), on the calculation's two grids and on Messages; they write back into
@@ -49,23 +49,24 @@ private:
     int m_claims = 0;
 };
 
-// The inputs of the sub-page, named after their controls.
+// The inputs of the sub-page, as the user left them (the controls keep
+// their program names: `cbVypocet1`, `edCastka`, `dtDatumSplatnosti`, …).
 struct InterestForm {
-    int cbVypocet1 = -1;             // calculation type 0 … 5; -1: nothing chosen
-    QString edUrokPoznamka;          // the claim's note
-    QString edCastka = QStringLiteral("0,00");  // the claim's amount
-    QString dtDatumSplatnosti;       // due date, as typed
-    QString dtUrokKeDni;             // date up to which interest runs, as typed
-    QString edSazba;                 // rate
-    bool edSazbaEnabled = true;
+    int claimKind = -1;              // `cbVypocet1`: a ClaimKind 0 … 5; -1: nothing chosen
+    QString claimNote;               // `edUrokPoznamka`
+    QString amountText = QStringLiteral("0,00"); // `edCastka`: the claim's amount
+    QString dueDateText;             // `dtDatumSplatnosti`, as typed
+    QString endDateText;             // `dtUrokKeDni`: interest runs up to it, as typed
+    QString rateText;                // `edSazba`
+    bool rateEditable = true;        // whether `edSazba` takes input
     // "náklady spojené s uplatněním pohledávky (1 200 Kč)": the claim also
-    // carries the fixed costs of recovery; kept when the type changes.
+    // carries the fixed costs of recovery; kept when the kind changes.
     bool recoveryCosts = false;
-    QString edCastka2 = QStringLiteral("0,00"); // the payment's amount
-    QString dtDatumUhrady;           // payment date, as typed
-    ClaimNumberList cbPohlItems;     // "1" … "n", "-----------", "Nestanoveno"
-    int cbPohl = -1;                 // chosen item; -1: none
-    bool btnUhradyEnabled = true;    // the payment's "Přidat"
+    QString paymentAmountText = QStringLiteral("0,00"); // `edCastka2`
+    QString paymentDateText;         // `dtDatumUhrady`, as typed
+    ClaimNumberList claimNumbers;    // `cbPohl`'s items: "1" … "n", "-----------", "Nestanoveno"
+    int paymentClaim = -1;           // the chosen item of claimNumbers; -1: none
+    bool paymentsEnabled = true;     // whether the payment's "Přidat" can be pressed
 
     // The dates of the three date texts when whoever filled the form has read
     // them already (a document being opened): "Přidat" takes them instead of
@@ -76,7 +77,7 @@ struct InterestForm {
     std::optional<QDate> paymentDateRead;
 };
 
-// The items of "Výpočet:", in type order.
+// The items of "Výpočet:", in ClaimKind order.
 QStringList calculationTypeItems();
 
 // The list of "Na pohledávku: " for a claims counter: "1" … counter − 1, then
@@ -90,50 +91,58 @@ enum class FocusField { None, DueDate, EndDate, PaymentDate };
 // The row is the one written, before a payment sort.
 struct AddOutcome : pageadd::Outcome {
     FocusField clearAndFocus = FocusField::None;
-    bool claimListRebuilt = false;     // cbPohlItems was rebuilt and its choice dropped
+    bool claimListRebuilt = false;     // claimNumbers was rebuilt and its choice dropped
 };
 
-// `cbVypocet1Change`: the rate field follows the chosen type.
-void cbVypocet1Change(InterestForm& form);
+// Chooses the claim kind (`cbVypocet1`); the rate field follows it: empty
+// and open for a contractual rate, the fee's rate for the fee, closed for
+// statutory interest.
+void chooseClaimKind(InterestForm& form, int kind);
 
-// `cbPohlChange`: the separator item disables the payment's "Přidat".
-void cbPohlChange(InterestForm& form);
+// Chooses the claim a payment goes to (`cbPohl`), by its item; the separator
+// item disables the payment's "Přidat".
+void choosePaymentClaim(InterestForm& form, int item);
 
 // Rebuilds the claim-number list from the claims counter; drops the choice.
 void rebuildClaimList(InterestForm& form, const CalcGrid& claims);
 
-// `btnPohledavkyClick`: checks the inputs, computes and adds a claim row.
-AddOutcome btnPohledavkyClick(InterestForm& form, Calculation& calc, Messages& messages, const RateTable& rates);
+// Checks the inputs, computes and adds a claim row (`btnPohledavky`). The
+// statement is stale afterwards.
+AddOutcome addClaim(InterestForm& form, Calculation& calc, Messages& messages, const RateTable& rates);
 
-// `btnUhradyClick`: checks the inputs and adds a payment row, then sorts the
-// payments by date. The caller leaves it alone while btnUhradyEnabled is
-// false (the button cannot be pressed).
-AddOutcome btnUhradyClick(InterestForm& form, Calculation& calc, Messages& messages);
+// Checks the inputs and adds a payment row (`btnUhrady`), then sorts the
+// payments by date. The caller leaves it alone while paymentsEnabled is
+// false (the button cannot be pressed). The statement is stale afterwards.
+AddOutcome addPayment(InterestForm& form, Calculation& calc, Messages& messages);
 
 // The Delete key in the claims grid: deletes claim `row` and does what
-// follows (`grdUrokZProdleni1AutoDeleteRow`): the payments that pointed to it
-// point to none, the claim list is rebuilt. False when there is no such row.
-bool deleteClaimRow(InterestForm& form, Calculation& calc, int row);
+// follows: the payments that pointed to it point to none, the claim list is
+// rebuilt. False when there is no such row.
+bool deleteClaim(InterestForm& form, Calculation& calc, int row);
 
-// The Delete key in the payments grid (`grdUrokZProdleni2AutoDeleteRow`).
-bool deletePaymentRow(Calculation& calc, int row);
+// The Delete key in the payments grid.
+bool deletePayment(Calculation& calc, int row);
 
-// `btnComputeClick`: runs the statement over both grids, rewrites columns 6
-// and 7 of the claims it reached, leaves each payment's settlement state on
-// its row and returns the memo's lines. A run that stopped part-way also
-// shows its last line as a warning.
-QStringList btnComputeClick(Calculation& calc, const RateTable& rates, Messages& messages);
+// "Vypočítat": runs the statement over both grids, rewrites the interest and
+// owed columns of the claims it reached, leaves each payment's settlement
+// state on its row, keeps the memo's lines as Calculation::statement and
+// returns them. A run that stopped part-way also shows its last line as a
+// warning.
+QStringList runStatement(Calculation& calc, const RateTable& rates, Messages& messages);
 
-// The page reset's share of these inputs: no type, empty fields, the claim
+// The same run without a warning, only where a claim or payment changed
+// since the last one (Calculation::isStatementStale).
+void refreshStatement(Calculation& calc, const RateTable& rates);
+
+// From now on the calculation brings its statement and the claims' interest
+// up to date itself, with these rates, before anything reads them
+// (Calculation::ensureStatementCurrent); marks them stale. Called again when
+// the rates change.
+void keepStatementCurrent(Calculation& calc, const RateTable& rates);
+
+// The page reset's share of these inputs: no kind, empty fields, the claim
 // list rebuilt from the claims counter.
 void resetInputs(InterestForm& form, const CalcGrid& claims);
-
-// The calculation type of a stored claim row, from its rate cell (column 5)
-// and marker (column 9): "0.0025" is the fee; another rate is the daily type
-// with the marker "denní", else the annual one; no rate is the principal-first
-// statutory type with the marker "jistina", child maintenance with the marker
-// "výživné", else plain statutory interest.
-int storedClaimType(const QString& rateCell, const QString& marker);
 
 // A date picker's date value: days since 30.12.1899, 0 when the text is not
 // a date. The checks compare these values, as the picker reports them.

@@ -51,7 +51,7 @@ int yearBasis(int year)
     return QDate::isLeapYear(year) ? 366 : 365;
 }
 
-double ComputeLateFee(int days, double amount, const QDate& end, const QDate& due)
+double ComputeLateFee(int days, double amount, const QDate& due, const QDate& end)
 {
     const LateFeeRule rule = lateFeeRuleAt(due);
     double fee = days * rule.perDay * amount;
@@ -61,7 +61,7 @@ double ComputeLateFee(int days, double amount, const QDate& end, const QDate& du
     return fee;
 }
 
-StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& end, const QDate& start,
+StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& start, const QDate& end,
                                            const RateTable& rates, bool withBreakdown)
 {
     StatutoryInterest out;
@@ -119,12 +119,12 @@ QDate childMaintenanceDailyShareEnd(const QDate& due)
     return rule.applies() ? due.addMonths(rule.months) : QDate();
 }
 
-StatutoryInterest ComputeChildMaintenanceInterest(double principal, const QDate& end, const QDate& start,
+StatutoryInterest ComputeChildMaintenanceInterest(double principal, const QDate& start, const QDate& end,
                                                   const QDate& due, const RateTable& rates, bool withBreakdown)
 {
     const ChildMaintenanceRule rule = childMaintenanceRuleOfDelay(due);
     if (!rule.applies())
-        return ComputeStatutoryInterest(principal, end, start, rates, withBreakdown);
+        return ComputeStatutoryInterest(principal, start, end, rates, withBreakdown);
 
     StatutoryInterest out;
     const QDate shareEnd = due.addMonths(rule.months);
@@ -167,6 +167,55 @@ std::optional<RateTable::Rate> fixedStatutoryRate(const QDate& due, const RateTa
     return statutoryRate(rates, regimeDate);
 }
 
+ClaimKind claimKindOf(const QString& rateCell, const QString& marker)
+{
+    if (rateCell == QLatin1String(kFeeRateText))
+        return LateFee;
+    if (!rateCell.isEmpty())
+        return marker == QString::fromUtf8("denní") ? ContractualDaily : ContractualAnnual;
+    if (marker == QString::fromUtf8(kMaintenanceMarker))
+        return ChildMaintenance;
+    return marker == QString::fromUtf8("jistina") ? StatutoryPrincipalFirst : Statutory;
+}
+
+bool isStatutory(ClaimKind kind)
+{
+    return kind == Statutory || kind == StatutoryPrincipalFirst || kind == ChildMaintenance;
+}
+
+QString shownRate(ClaimKind kind, const QString& rateCell, const QDate& due, const RateTable& rates)
+{
+    if (kind == LateFee)
+        return cz::formatGeneral(lateFeeRuleAt(due).perDay * 1000) + QString::fromUtf8(" ‰ denně");
+    if (!isStatutory(kind))
+        return rateCell;
+    const QDate firstDay = due.addDays(1);
+    const QString from = QString::fromUtf8(" od ") + cz::formatDate(firstDay);
+    QString statutory;
+    const QDate regimeDate = regimeDateOfDelay(due);
+    if (statutoryRegimeAt(regimeDate).halfYears) {
+        statutory = QString::fromUtf8("sazby pololetí") + from;
+    } else {
+        RateTable::Rate rate;
+        try {
+            rate = rates.lookup(regimeDate);
+        } catch (const cz::ConversionError&) {
+            return QString(); // the statement names the broken record when it runs
+        }
+        if (!rate.found)
+            return QString();
+        statutory = cz::formatAmount(rate.value) + QString::fromUtf8(" %") + from;
+    }
+    if (kind == ChildMaintenance) {
+        const ChildMaintenanceRule rule = childMaintenanceRuleOfDelay(due);
+        if (rule.applies())
+            return cz::formatGeneral(rule.perDay * 1000) + QString::fromUtf8(" ‰ denně") + from
+                + QString::fromUtf8(", po ") + QString::number(rule.months) + QString::fromUtf8(" měsících ")
+                + statutory.left(statutory.indexOf(from));
+    }
+    return statutory;
+}
+
 double onePeriodInterest(double principal, int days, double rate)
 {
     const double dayRate = rate / 100 / 365;
@@ -194,17 +243,17 @@ ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const 
     case LateFee:
         // The due day counts as a day of the fee.
         v.days += 1;
-        v.interest = ComputeLateFee(v.days, amount, end, due);
+        v.interest = ComputeLateFee(v.days, amount, due, end);
         break;
     case ChildMaintenance: {
-        const StatutoryInterest s = ComputeChildMaintenanceInterest(amount, end, due, due, rates, false);
+        const StatutoryInterest s = ComputeChildMaintenanceInterest(amount, due, end, due, rates, false);
         v.interest = s.interest;
         v.owed = s.owed;
         return v;
     }
     case Statutory:
     case StatutoryPrincipalFirst: {
-        const StatutoryInterest s = ComputeStatutoryInterest(amount, end, due, rates, false);
+        const StatutoryInterest s = ComputeStatutoryInterest(amount, due, end, rates, false);
         v.interest = s.interest;
         v.owed = s.owed;
         return v;

@@ -1,5 +1,6 @@
 #include "interest/ratenotes.h"
 
+#include "interest/interestmath.h"
 #include "interest/statement.h"
 #include "interest/statutoryrules.h"
 #include "shell/calcgrid.h"
@@ -72,11 +73,10 @@ QStringList refreshStatutoryRateNotes(CalcGrid& claims, const RateTable& rates)
 {
     QStringList memo;
     for (int row = 1; row <= claims.dataRowCount(); ++row) {
-        const ClaimGroup group = classifyClaim(claims.cell(row, 5), claims.cell(row, 9));
         QString note;
-        if (group == ClaimGroup::C || group == ClaimGroup::D) {
-            const auto due = cz::tryParseDate(claims.cell(row, 2));
-            const auto end = cz::tryParseDate(claims.cell(row, 3));
+        if (isStatutory(claimKindOf(claims.cell(row, claimcol::Rate), claims.cell(row, claimcol::Kind)))) {
+            const auto due = cz::tryParseDate(claims.cell(row, claimcol::Due));
+            const auto end = cz::tryParseDate(claims.cell(row, claimcol::End));
             if (due && end)
                 note = statutoryRateNote(rates, *due, *end);
         }

@@ -16,8 +16,6 @@ namespace interest {
 
 namespace {
 
-const QString kDenni = QStringLiteral("denní");
-const QString kJistina = QStringLiteral("jistina");
 // The rules as memo lines, made once: a long statement writes them by the
 // thousand.
 const QString kClaimRuleLine = QLatin1String(kClaimRule);
@@ -49,10 +47,10 @@ struct Payment {
     PaymentSettlement state;
 
     explicit Payment(const QStringList& cells)
-        : amountText(cellOf(cells, 1))
-        , dateText(cellOf(cells, 2))
+        : amountText(cellOf(cells, paymentcol::Amount))
+        , dateText(cellOf(cells, paymentcol::Date))
     {
-        const QString claim = cellOf(cells, 3);
+        const QString claim = cellOf(cells, paymentcol::Claim);
         if (claim == QLatin1String(kUnassigned)) {
             target = kAnyClaim;
         } else {
@@ -178,96 +176,95 @@ public:
         , m_cells(cells)
         , m_rates(rates)
         , m_out(out)
-        , m_group(classifyClaim(cellOf(cells, 5), cellOf(cells, 9)))
-        , m_feeRow(cellOf(cells, 5) == QLatin1String(kFeeRateText))
-        , m_maintenance(m_group == ClaimGroup::D && cellOf(cells, 9) == QString::fromUtf8(kMaintenanceMarker))
+        , m_kind(claimKindOf(cellOf(cells, claimcol::Rate), cellOf(cells, claimcol::Kind)))
     {
     }
 
     void shortForm()
     {
-        if (m_group == ClaimGroup::A || m_group == ClaimGroup::B) {
-            line(QStringLiteral("Jistina: ") + cell(1));
-            line(QStringLiteral("Dnů prodlení: ") + cell(4));
-            line(QStringLiteral("Sazba: ") + cell(5));
-            line(QStringLiteral("Úrok: ") + cell(6));
-            line(QStringLiteral("Dlužná částka: ") + cell(7));
+        if (!isStatutory(m_kind)) {
+            line(QStringLiteral("Jistina: ") + cell(claimcol::Amount));
+            line(QStringLiteral("Dnů prodlení: ") + cell(claimcol::Days));
+            line(QStringLiteral("Sazba: ") + cell(claimcol::Rate));
+            line(QStringLiteral("Úrok: ") + cell(claimcol::Interest));
+            line(QStringLiteral("Dlužná částka: ") + cell(claimcol::Owed));
             costsLine();
             line(kClaimRuleLine);
             return;
         }
-        line(QStringLiteral("Jistina: ") + cell(1));
-        line(QStringLiteral("Dnů prodlení: ") + cell(4));
-        line(QStringLiteral("Sazba: ") + cell(5));
-        const double principal = cz::toNumber(cell(1));
-        const QDate end = cz::toDate(cell(3));
-        const QDate due = cz::toDate(cell(2));
-        const StatutoryInterest s = m_maintenance
-            ? ComputeChildMaintenanceInterest(principal, end, due, due, m_rates)
-            : ComputeStatutoryInterest(principal, end, due, m_rates);
-        line(QStringLiteral("Úrok: ") + amount(s.interest));
-        line(QStringLiteral("Dlužná částka: ") + amount(s.owed));
-        setCell(7, amount(s.owed));
+        line(QStringLiteral("Jistina: ") + cell(claimcol::Amount));
+        line(QStringLiteral("Dnů prodlení: ") + cell(claimcol::Days));
+        line(QStringLiteral("Sazba: ") + cell(claimcol::Rate));
+        const double principal = cz::toNumber(cell(claimcol::Amount));
+        const QDate end = cz::toDate(cell(claimcol::End));
+        const QDate due = cz::toDate(cell(claimcol::Due));
+        const StatutoryInterest interest = m_kind == ChildMaintenance
+            ? ComputeChildMaintenanceInterest(principal, due, end, due, m_rates)
+            : ComputeStatutoryInterest(principal, due, end, m_rates);
+        line(QStringLiteral("Úrok: ") + amount(interest.interest));
+        line(QStringLiteral("Dlužná částka: ") + amount(interest.owed));
+        setCell(claimcol::Owed, amount(interest.owed));
         costsLine();
         line(kClaimRuleLine);
         line(QString());
-        m_out.memo << s.breakdown;
+        m_out.memo << interest.breakdown;
     }
 
     void fullForm(QList<Payment>& payments, PaymentIndex& index)
     {
-        const bool statutory = m_group == ClaimGroup::C || m_group == ClaimGroup::D;
-        m_s = cz::toNumber(cell(1));
-        m_q = cz::toDate(cell(2));
-        m_due = m_q;
-        const QDate r = cz::toDate(cell(3));
-        line(QStringLiteral("Jistina: ") + (statutory ? amount(m_s) : cell(1)));
+        const bool statutory = isStatutory(m_kind);
+        m_principal = cz::toNumber(cell(claimcol::Amount));
+        m_due = cz::toDate(cell(claimcol::Due));
+        m_periodStart = m_due;
+        const QDate end = cz::toDate(cell(claimcol::End));
+        line(QStringLiteral("Jistina: ") + (statutory ? amount(m_principal) : cell(claimcol::Amount)));
 
-        const auto takesMore = [&] { return !statutory || m_s > 0 || m_u > 0; };
-        for (int i = index.next(m_number, -1, r, takesMore()); i >= 0; i = index.next(m_number, i, r, takesMore())) {
+        const auto takesMore = [&] { return !statutory || m_principal > 0 || m_unpaidInterest > 0; };
+        for (int i = index.next(m_number, -1, end, takesMore()); i >= 0;
+             i = index.next(m_number, i, end, takesMore())) {
             Payment& pay = payments[i];
             if (!pay.belongsTo(m_number))
                 continue;
-            const QDate t = pay.paidOn();
-            if (t > r || pay.state.used)
+            const QDate paidOn = pay.paidOn();
+            if (paidOn > end || pay.state.used)
                 continue;
-            if (statutory && !(m_s > 0 || m_u > 0))
+            if (statutory && !(m_principal > 0 || m_unpaidInterest > 0))
                 continue;
             pay.state.used = true;
             // What an overpaid statutory claim left of this payment is all that
             // remains of it, whichever claim takes it next.
             const bool carried = pay.state.remainder > 0;
-            const double x = carried ? pay.state.remainder : cz::toNumber(pay.amountText);
+            const double paid = carried ? pay.state.remainder : cz::toNumber(pay.amountText);
             line(QStringLiteral("Dne ") + pay.dateText + QStringLiteral(" uhrazena částka: ")
-                 + (statutory || carried ? amount(x) : pay.amountText));
+                 + (statutory || carried ? amount(paid) : pay.amountText));
             // A payment dated before its period's start (before the due date
             // or an earlier payment) reduces the debt as of that start: the
             // period counts no days and the start stays where it was.
-            const QDate periodEnd = std::max(t, m_q);
-            const int days = int(m_q.daysTo(periodEnd));
+            const QDate periodEnd = std::max(paidOn, m_periodStart);
+            const int days = int(m_periodStart.daysTo(periodEnd));
             line(QStringLiteral("Dnů prodlení: ") + QString::number(days));
-            const double p = days == 0 ? 0.0 : periodInterest(m_q, periodEnd, days);
-            line(QStringLiteral("Úrok: ") + amount(p));
-            if (m_u != 0)
-                line(QStringLiteral("Nesplacený úrok z min.období: ") + amount(m_u));
-            apply(x, p, pay.state);
+            const double interest = days == 0 ? 0.0 : periodInterest(m_periodStart, periodEnd, days);
+            line(QStringLiteral("Úrok: ") + amount(interest));
+            if (m_unpaidInterest != 0)
+                line(QStringLiteral("Nesplacený úrok z min.období: ") + amount(m_unpaidInterest));
+            apply(paid, interest, pay.state);
             line(kPaymentRuleLine);
-            line(QStringLiteral("Nová jistina: ") + amount(m_s));
-            m_q = periodEnd;
+            line(QStringLiteral("Nová jistina: ") + amount(m_principal));
+            m_periodStart = periodEnd;
         }
 
-        const int days = int(m_q.daysTo(r));
+        const int days = int(m_periodStart.daysTo(end));
         line(QStringLiteral("Dnů prodlení: ") + QString::number(days));
-        const double p = periodInterest(m_q, r, days);
-        line(QStringLiteral("Úrok: ") + amount(p));
-        if (m_u != 0)
-            line(QStringLiteral("Nesplacený úrok z min.období: ") + amount(m_u));
-        const double owed = p + m_s + m_u;
+        const double interest = periodInterest(m_periodStart, end, days);
+        line(QStringLiteral("Úrok: ") + amount(interest));
+        if (m_unpaidInterest != 0)
+            line(QStringLiteral("Nesplacený úrok z min.období: ") + amount(m_unpaidInterest));
+        const double owed = interest + m_principal + m_unpaidInterest;
         line(QStringLiteral("Dlužná částka: ") + amount(owed));
-        setCell(7, amount(owed));
+        setCell(claimcol::Owed, amount(owed));
         costsLine();
         if (statutory)
-            setCell(6, amount(p + m_u));
+            setCell(claimcol::Interest, amount(interest + m_unpaidInterest));
         else
             line(kClaimRuleLine);
     }
@@ -281,7 +278,7 @@ private:
     // them here and no interest runs on them.
     void costsLine()
     {
-        const QString costs = cell(kRecoveryCostsColumn);
+        const QString costs = cell(claimcol::RecoveryCosts);
         if (!costs.isEmpty())
             line(QStringLiteral("Náklady spojené s uplatněním pohledávky: ") + costs);
     }
@@ -289,30 +286,30 @@ private:
     double rate()
     {
         if (!m_rate)
-            m_rate = cz::toNumber(cell(5));
+            m_rate = cz::toNumber(cell(claimcol::Rate));
         return *m_rate;
     }
 
     // The interest of the period from `from` to `to` on the principal left.
     double periodInterest(const QDate& from, const QDate& to, int days)
     {
-        switch (m_group) {
-        case ClaimGroup::A:
-            if (m_feeRow) {
-                // A fee row's charge runs on the principal still owed, for
-                // every day of the period, without a monthly minimum.
-                return m_s * days * lateFeeRuleAt(m_due).perDay;
-            }
-            // Basis 365 always, unlike the row value of the annual type.
-            return days * (rate() / 100 / 365) * m_s;
-        case ClaimGroup::B:
-            return days * (rate() / 100) * m_s;
-        case ClaimGroup::C:
-        case ClaimGroup::D:
+        switch (m_kind) {
+        case LateFee:
+            // A fee row's charge runs on the principal still owed, for every
+            // day of the period, without a monthly minimum.
+            return m_principal * days * lateFeeRuleAt(m_due).perDay;
+        case ContractualAnnual:
+            // Basis 365 always, unlike the row value of the annual kind.
+            return days * (rate() / 100 / 365) * m_principal;
+        case ContractualDaily:
+            return days * (rate() / 100) * m_principal;
+        case Statutory:
+        case StatutoryPrincipalFirst:
+        case ChildMaintenance:
             // Child maintenance from 2026 splits each period at the end of
             // the delay's first months; earlier delays follow the rule below.
-            if (m_maintenance && childMaintenanceRuleOfDelay(m_due).applies())
-                return ComputeChildMaintenanceInterest(m_s, to, from, m_due, m_rates, false).interest;
+            if (m_kind == ChildMaintenance && childMaintenanceRuleOfDelay(m_due).applies())
+                return ComputeChildMaintenanceInterest(m_principal, from, to, m_due, m_rates, false).interest;
             // Since 1. 7. 2010 the rate of the delay's first day holds for the
             // whole delay. Before, the period's start played the due date, so
             // the regime and the rate followed from where the period began.
@@ -321,110 +318,124 @@ private:
                 m_fixedRateAsked = true;
             }
             if (m_fixedRate)
-                return onePeriodInterest(m_s, days, m_fixedRate->value);
-            return ComputeStatutoryInterest(m_s, to, from, m_rates, false).interest;
+                return onePeriodInterest(m_principal, days, m_fixedRate->value);
+            return ComputeStatutoryInterest(m_principal, from, to, m_rates, false).interest;
+        case ClaimKindCount:
+            break;
         }
         return 0;
     }
 
-    void apply(double x, double p, PaymentSettlement& state)
+    // Applies a payment of `paid` to the period's `interest`, the unpaid
+    // interest carried and the principal, in the order the claim's kind
+    // settles them.
+    void apply(double paid, double interest, PaymentSettlement& state)
     {
-        double& s = m_s;
-        double& u = m_u;
-        double o = 0;
-        switch (m_group) {
-        case ClaimGroup::A:
-        case ClaimGroup::B:
+        double& principal = m_principal;
+        double& unpaid = m_unpaidInterest;
+        double owed = 0;
+        switch (m_kind) {
+        case ContractualAnnual:
+        case ContractualDaily:
+        case LateFee:
             // Interest first.
-            if (u != 0) {
-                o = u + p + s - x;
-                u = p + u > x ? p + u - x : 0;
-            } else if (x >= p) {
-                u = 0;
-                s = p + s - x;
-                o = s;
+            if (unpaid != 0) {
+                owed = unpaid + interest + principal - paid;
+                unpaid = interest + unpaid > paid ? interest + unpaid - paid : 0;
+            } else if (paid >= interest) {
+                unpaid = 0;
+                principal = interest + principal - paid;
+                owed = principal;
             } else {
-                u = p - x;
-                o = p + s - x;
+                unpaid = interest - paid;
+                owed = interest + principal - paid;
             }
-            if (s > 0) {
-                if (s > o)
-                    s = o;
-                line(QStringLiteral("Dlužná částka: ") + amount(o));
+            if (principal > 0) {
+                if (principal > owed)
+                    principal = owed;
+                line(QStringLiteral("Dlužná částka: ") + amount(owed));
             } else {
-                line(QStringLiteral("Přeplacená částka: ") + amount(std::fabs(s)));
-                s = 0;
-                o = 0;
+                line(QStringLiteral("Přeplacená částka: ") + amount(std::fabs(principal)));
+                principal = 0;
+                owed = 0;
             }
             return;
-        case ClaimGroup::C:
+        case StatutoryPrincipalFirst:
             // Principal first.
-            if (x < s) {
-                s = s - x;
-                u = p + u;
-                o = s + u;
+            if (paid < principal) {
+                principal = principal - paid;
+                unpaid = interest + unpaid;
+                owed = principal + unpaid;
             } else {
-                u = (p + u) - (x - s);
-                s = 0;
-                o = u;
+                unpaid = (interest + unpaid) - (paid - principal);
+                principal = 0;
+                owed = unpaid;
             }
             break;
-        case ClaimGroup::D:
+        case Statutory:
+        case ChildMaintenance:
             // Interest first.
-            if (u != 0) {
-                o = s + p + u - x;
-                if (p + u > x) {
-                    u = p + u - x;
+            if (unpaid != 0) {
+                owed = principal + interest + unpaid - paid;
+                if (interest + unpaid > paid) {
+                    unpaid = interest + unpaid - paid;
                 } else {
-                    u = 0;
-                    s = o;
+                    unpaid = 0;
+                    principal = owed;
                 }
-            } else if (x < p) {
-                u = p - x;
-                o = s + p - x;
+            } else if (paid < interest) {
+                unpaid = interest - paid;
+                owed = principal + interest - paid;
             } else {
-                u = 0;
-                s = s + p - x;
-                o = s;
+                unpaid = 0;
+                principal = principal + interest - paid;
+                owed = principal;
             }
+            break;
+        case ClaimKindCount:
             break;
         }
-        if (o < 0) {
+        if (owed < 0) {
             // Paid more than was owed: the rest waits for a later claim.
             state.used = false;
-            state.remainder = std::fabs(o);
-            if (u < 0)
-                u = 0;
-            s = 0;
-            o = 0;
+            state.remainder = std::fabs(owed);
+            if (unpaid < 0)
+                unpaid = 0;
+            principal = 0;
+            owed = 0;
         }
-        line(QStringLiteral("Dlužná částka: ") + amount(o));
+        line(QStringLiteral("Dlužná částka: ") + amount(owed));
     }
 
     const int m_number;
     const QStringList& m_cells;
     const RateTable& m_rates;
     StatementResult& m_out;
-    const ClaimGroup m_group;
-    const bool m_feeRow;
-    const bool m_maintenance; // child maintenance (statutory, interest first)
+    const ClaimKind m_kind;
     std::optional<double> m_rate;
-    double m_s = 0;  // principal
-    double m_u = 0;  // unpaid interest carried from earlier periods
-    QDate m_q;       // start of the current period
-    QDate m_due;     // the claim's due date
+    double m_principal = 0;
+    double m_unpaidInterest = 0; // carried from earlier periods
+    QDate m_periodStart;
+    QDate m_due;
     std::optional<RateTable::Rate> m_fixedRate; // the rate of the whole delay, where the law fixes it
     bool m_fixedRateAsked = false;
 };
 
-} // namespace
-
-ClaimGroup classifyClaim(const QString& rateCell, const QString& marker)
+// The line that opens a claim's account: its number and the rate it bears.
+QString heading(int number, const QStringList& cells, const RateTable& rates)
 {
-    if (!rateCell.isEmpty())
-        return marker == kDenni ? ClaimGroup::B : ClaimGroup::A;
-    return marker == kJistina ? ClaimGroup::C : ClaimGroup::D;
+    QString text = QStringLiteral("Pohledávka č.") + QString::number(number);
+    const std::optional<QDate> due = cz::tryParseDate(cellOf(cells, claimcol::Due));
+    if (!due)
+        return text; // the account stops at the date and says so
+    const QString rate = shownRate(claimKindOf(cellOf(cells, claimcol::Rate), cellOf(cells, claimcol::Kind)),
+                                   cellOf(cells, claimcol::Rate), *due, rates);
+    if (!rate.isEmpty())
+        text += QStringLiteral(", sazba: ") + rate;
+    return text;
 }
+
+} // namespace
 
 StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QList<QStringList>& paymentRows,
                                  const RateTable& rates)
@@ -441,12 +452,12 @@ StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QLis
     const bool withPayments = !firstAmount.isEmpty() && firstAmount != QLatin1String("0,00");
 
     PaymentIndex index(payments);
-    int n = 1;
+    int number = 1;
     QString reason;
     try {
-        for (; n <= claimRows.size(); ++n) {
-            out.memo << kClaimRuleLine << QStringLiteral("Pohledávka č.") + QString::number(n);
-            ClaimAccount account(n, claimRows.at(n - 1), rates, out);
+        for (; number <= claimRows.size(); ++number) {
+            out.memo << kClaimRuleLine << heading(number, claimRows.at(number - 1), rates);
+            ClaimAccount account(number, claimRows.at(number - 1), rates, out);
             if (withPayments)
                 account.fullForm(payments, index);
             else
@@ -459,15 +470,15 @@ StatementResult ComputeStatement(const QList<QStringList>& claimRows, const QLis
     } catch (const std::exception& e) {
         reason = QString::fromLocal8Bit(e.what());
     }
-    if (n <= claimRows.size()) {
+    if (number <= claimRows.size()) {
         out.completed = false;
-        out.stopLine = QStringLiteral("Výpočet byl přerušen u pohledávky č.%1: %2").arg(n).arg(reason);
+        out.stopLine = QStringLiteral("Výpočet byl přerušen u pohledávky č.%1: %2").arg(number).arg(reason);
         out.memo << out.stopLine;
     }
 
     out.settlements.reserve(payments.size());
-    for (const Payment& p : payments)
-        out.settlements.append(p.state);
+    for (const Payment& payment : payments)
+        out.settlements.append(payment.state);
     return out;
 }
 

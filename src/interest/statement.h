@@ -1,5 +1,5 @@
 #pragma once
-// The payment statement ("Vypočítat"): for every claim in turn, the payments
+// The payment statement: for every claim in turn, the payments
 // that belong to it are applied in date order, the delay is split into
 // periods between payments, unpaid interest is carried forward, the principal
 // is reduced and overpayments are passed on. The result is the memo's lines
@@ -27,19 +27,9 @@ struct PaymentSettlement {
     double remainder = 0; // what an overpaid statutory claim left for a later claim
 };
 
-// The statement's groups, by the claim's rate cell (column 5) and marker
-// (column 9).
-enum class ClaimGroup {
-    A, // rate given, not daily: contractual annual interest and fees, interest first
-    B, // rate given, marker "denní": contractual daily interest, interest first
-    C, // no rate, marker "jistina": statutory interest, principal first
-    D  // no rate, any other marker: statutory interest, interest first
-};
-ClaimGroup classifyClaim(const QString& rateCell, const QString& marker);
-
 struct CellUpdate {
     int row = 0;    // claim row 1 …
-    int column = 0; // 6 or 7
+    int column = 0; // claimcol::Interest or claimcol::Owed
     QString text;
 };
 

@@ -121,7 +121,7 @@ QString valueOf(const DataSetMap& set, const Calculation& calc, const QString& f
         const int column = !vat && f.columnWithoutVat != kSame ? f.columnWithoutVat : f.column;
         if (column == kNever)
             return QString();
-        const QString cell = grid.cell(record + 1, column);
+        const QString cell = grid.shownText(record + 1, column); // as the grid shows it
         return f.html ? HtmlToText(cell) : cell;
     }
     return QString();
@@ -204,6 +204,8 @@ QString interestTitle(const CalcGrid& claims)
 InterestSource::InterestSource(const Calculation& calc)
     : m_calc(calc)
 {
+    // Never a report from a statement that the last change left behind.
+    m_calc.ensureStatementCurrent();
 }
 
 int InterestSource::recordCount(const QString& dataSet) const

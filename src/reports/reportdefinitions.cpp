@@ -82,7 +82,7 @@ struct Column {
 const Column kClaimColumns[] = {
     {3, 12.9, "č.", "sequence", false},      {15.9, 18.5, "částka", "amount", false},
     {34.4, 19.8, "od", "from", false},       {54.2, 21.2, "do", "to", false},
-    {75.4, 14.6, "dnů", "days", false},      {90, 14, "tarif", "tarif", false},
+    {75.4, 14.6, "dnů", "days", false},      {90, 14, "sazba", "tarif", false},
     {104, 30.3, "úrok", "interest", false},  {134.3, 30, "dlužná částka", "debt", true},
 };
 

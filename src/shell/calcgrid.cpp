@@ -523,16 +523,28 @@ QVariant CalcGrid::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::ToolTipRole) {
         const QString& note = m_rows.at(index.row()).sourceNote;
-        const QString text = cell(index.row() + 1, index.column());
+        const QString text = shownText(index.row() + 1, index.column());
         if (note.isEmpty())
             return text;
         return text.isEmpty() ? note : text + QLatin1Char('\n') + note;
     }
     if (role == Qt::DisplayRole)
-        return cell(index.row() + 1, index.column());
+        return shownText(index.row() + 1, index.column());
     if (role == Qt::TextAlignmentRole)
         return int(alignment(index.column()));
     return {};
+}
+
+QString CalcGrid::shownText(int row, int col) const
+{
+    for (const auto& [shown, read] : m_layout.shownFrom) {
+        if (shown == col) {
+            QString text = cell(row, read);
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return cell(row, col);
 }
 
 Qt::Alignment CalcGrid::alignment(int col) const

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <utility>
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
         RowHeights rowHeights = RowHeights::Fixed;
         QList<int> amounts;       // columns that hold amounts: shown to the right whether summed or not
         QList<int> unshown = {};  // headed columns kept but not shown (their header is empty)
+        // A column that views show with the text of another (hidden) one
+        // where that one is not empty: {shown column, column read}.
+        QList<std::pair<int, int>> shownFrom = {};
     };
 
     explicit CalcGrid(Layout layout, QObject* parent = nullptr);
@@ -54,6 +58,9 @@ public:
     QString cell(int row, int col) const;     // empty outside the data rows
     void setCell(int row, int col, const QString& text);
     QStringList rowCells(int row) const;      // columns 0 … columnTotal()-1
+    // What views show in the cell: its text, or that of the column the
+    // layout shows in its place (Layout::shownFrom).
+    QString shownText(int row, int col) const;
 
     // Index of the row the next "Přidat" writes: data rows + 1 while the grid is
     // kept by the conventions below.

@@ -9,10 +9,11 @@ CalcGrid::Layout layoutOf(Calculation::GridId id)
     case Calculation::Claims:
         // Column 9 holds the type marker, not shown; column 10 the recovery
         // costs, added after the marker so that every older column keeps
-        // its number.
+        // its number; column 11 (hidden) the rate as shown in the place of
+        // column 5, whose text saved documents tell the claim's kind by.
         return {"grdUrokZProdleni1",
                 {"částka", "od", "do", "dnů", "sazba", "úrok", "dlužná částka", "poznámka", "", "náklady"},
-                {6, 7, 10}, 0, RH::Fixed, {1, 6, 7, 10}, {9}};
+                {6, 7, 10}, 1, RH::Fixed, {1, 6, 7, 10}, {9}, {{5, 11}}};
     case Calculation::Payments:
         return {"grdUrokZProdleni2", {"částka", "datum úhrady", "pohledávka č."}, {1}, 0, RH::Fixed, {1}};
     case Calculation::CourtProceedings:
@@ -87,4 +88,18 @@ void Calculation::clearGrids()
 {
     for (auto& g : m_grids)
         g->clear();
+    markStatementStale();
+}
+
+void Calculation::setStatementRefresher(std::function<void()> refresher)
+{
+    m_statementRefresher = std::move(refresher);
+}
+
+void Calculation::ensureStatementCurrent() const
+{
+    if (!m_statementStale || !m_statementRefresher)
+        return;
+    m_statementStale = false; // the refresher reads the rows, which must not ask again
+    m_statementRefresher();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 class Calculation : public QObject {
@@ -52,14 +53,27 @@ public:
     // Clears every grid to header and sum row, counters 1.
     void clearGrids();
 
+    // The statement and the claims' interest and owed columns follow from
+    // the claims and the payments. Whatever changes those marks them stale;
+    // whatever shows, prints or sums them asks for them current first. The
+    // page logic that can compute them registers how (with its rates); a
+    // calculation without it keeps them as they are.
+    void markStatementStale() { m_statementStale = true; }
+    void markStatementCurrent() { m_statementStale = false; }
+    bool isStatementStale() const { return m_statementStale; }
+    void setStatementRefresher(std::function<void()> refresher);
+    // Recomputes them when stale; a cache of what the rows already say, so
+    // a reader that holds the calculation read-only may ask too.
+    void ensureStatementCurrent() const;
+
     QString client;
     QString subject;
     QString noteInterest;     // mUrok
     QString noteFees;         // mOdmenaAdvokata
     QString noteCourtFees;    // mSoudniPoplatky
     QString noteTravel;       // mCestovniNahrady
-    // The statement's account as "Vypočítat" last wrote it (mVypocet); the
-    // interest report prints it.
+    // The statement's account (mVypocet), as the last run wrote it; current
+    // after ensureStatementCurrent(). The interest report prints it.
     QString statement;
 
     // The inputs of "Lhůtník" as typed, which the document keeps: per
@@ -91,4 +105,6 @@ private:
     std::array<std::unique_ptr<CalcGrid>, GridCount> m_grids;
     bool m_modified = false;
     QStringList m_savedTexts;
+    mutable bool m_statementStale = false;
+    std::function<void()> m_statementRefresher;
 };

@@ -45,7 +45,9 @@ TEST(DocumentCli, ShowPrintsTheCalculation)
         QString::fromUtf8("poznámka SoudniPoplatky\tpoplatky"),
         QString::fromUtf8("poznámka CestovniNahrady\tcesty\tsem a tam"),
         "[UrokPohledavka]",
-        QString::fromUtf8("10000,5\t15.01.2020\t31.12.2020\t351\t8,5\t815,20\t10\u00A0815,70\tfaktura 1\t\t"),
+        // The amount owed with the document's two payments applied (the
+        // statement runs when the document is read, no "Vypočítat" needed).
+        QString::fromUtf8("10000,5\t15.01.2020\t31.12.2020\t351\t8,5\t815,20\t7\u00A0163,01\tfaktura 1\t\t"),
     };
     EXPECT_EQ(lines.mid(0, head.size()), head);
     // Every grid by its element, each closed by its sum row.
@@ -53,7 +55,7 @@ TEST(DocumentCli, ShowPrintsTheCalculation)
                              "[PoplatkyZaUkony]", "[CestovniNahrada]", "[ProkazaneVydaje]", "[Nahrada]"})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(grid))) << grid;
     EXPECT_EQ(lines.filter(QRegularExpression(QString::fromUtf8("^součet\t"))).size(), 9);
-    EXPECT_TRUE(lines.contains(QString::fromUtf8("součet\t\t\t\t\t\t2565,68\t20566,18\t\t\t0,00")))
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("součet\t\t\t\t\t\t2565,68\t16908,49\t\t\t0,00")))
         << r.out.toStdString();
 }
 

@@ -217,12 +217,12 @@ TEST_F(InterestCli, StatementPrintsTheMemo)
     // Statutory rate 8,05 % (the delay began on 02.07.2013: repo 0,05 of
     // 30.06.2013, plus 8); 92 days to the payment, 91 after it.
     EXPECT_EQ(r.out.split(QLatin1Char('\n')), lines({
-                         printed("******************************************"), printed("Pohledávka č.1"),
+                         printed("******************************************"), printed("Pohledávka č.1, sazba: 8,05 % od 02.07.2013"),
                          printed("Jistina: 1 000,00"), printed("Dne 01.10.2013 uhrazena částka: 1 500,00"),
                          printed("Dnů prodlení: 92"), printed("Úrok: 20,29"), printed("Dlužná částka: 0,00"),
                          printed("----------------------------"), printed("Nová jistina: 0,00"), printed("Dnů prodlení: 91"),
                          printed("Úrok: 0,00"), printed("Dlužná částka: 0,00"),
-                         printed("******************************************"), printed("Pohledávka č.2"), printed("Jistina: 1000"),
+                         printed("******************************************"), printed("Pohledávka č.2, sazba: 10"), printed("Jistina: 1000"),
                          printed("Dne 01.10.2013 uhrazena částka: 479,71"), printed("Dnů prodlení: 92"), printed("Úrok: 25,21"),
                          printed("Dlužná částka: 545,50"), printed("----------------------------"), printed("Nová jistina: 545,50"),
                          printed("Dnů prodlení: 91"), printed("Úrok: 13,60"), printed("Dlužná částka: 559,10"),
@@ -271,7 +271,7 @@ TEST_F(InterestCli, StatementPaymentsNameTheirClaimAsTheListWritesIt)
     EXPECT_EQ(r.err, lines({notAClaim, notAClaim, notAClaim}));
     // Only the first payment was entered, on the last claim.
     EXPECT_EQ(r.out.count(QStringLiteral("uhrazena")), 1);
-    const qsizetype last = r.out.indexOf(printed("Pohledávka č.12\n"));
+    const qsizetype last = r.out.indexOf(printed("Pohledávka č.12, sazba: 10\n"));
     ASSERT_GE(last, 0);
     EXPECT_GT(r.out.indexOf(printed("Dne 01.10.2013 uhrazena částka: 100")), last);
 }

@@ -53,27 +53,26 @@ inline void addClaim(Calculation& calc, int type, const char* amount, const char
                      const char* rate, const char* note)
 {
     interest::InterestForm form;
-    form.cbVypocet1 = type;
-    interest::cbVypocet1Change(form);
-    form.edCastka = QString::fromUtf8(amount);
-    form.dtDatumSplatnosti = QString::fromUtf8(due);
-    form.dtUrokKeDni = QString::fromUtf8(end);
-    if (form.edSazbaEnabled)
-        form.edSazba = QString::fromUtf8(rate);
-    form.edUrokPoznamka = QString::fromUtf8(note);
+    interest::chooseClaimKind(form, type);
+    form.amountText = QString::fromUtf8(amount);
+    form.dueDateText = QString::fromUtf8(due);
+    form.endDateText = QString::fromUtf8(end);
+    if (form.rateEditable)
+        form.rateText = QString::fromUtf8(rate);
+    form.claimNote = QString::fromUtf8(note);
     RecordingMessages m;
-    ASSERT_TRUE(interest::btnPohledavkyClick(form, calc, m, rates()).added) << m.lastText().toStdString();
+    ASSERT_TRUE(interest::addClaim(form, calc, m, rates()).added) << m.lastText().toStdString();
 }
 
 inline void addPayment(Calculation& calc, const char* amount, const char* date, const char* target)
 {
     interest::InterestForm form;
     interest::rebuildClaimList(form, calc.claims());
-    form.cbPohl = int(form.cbPohlItems.indexOf(QString::fromUtf8(target)));
-    form.edCastka2 = QString::fromUtf8(amount);
-    form.dtDatumUhrady = QString::fromUtf8(date);
+    form.paymentClaim = int(form.claimNumbers.indexOf(QString::fromUtf8(target)));
+    form.paymentAmountText = QString::fromUtf8(amount);
+    form.paymentDateText = QString::fromUtf8(date);
     RecordingMessages m;
-    ASSERT_TRUE(interest::btnUhradyClick(form, calc, m).added) << m.lastText().toStdString();
+    ASSERT_TRUE(interest::addPayment(form, calc, m).added) << m.lastText().toStdString();
 }
 
 inline void addRow(Calculation& calc, Calculation::GridId grid, std::initializer_list<const char*> cells)

@@ -97,12 +97,11 @@ TEST(CurrentLaw, ALateFeeOfADelayFrom2014IsAddedWithAWarning)
         Calculation calc;
         RecordingMessages messages;
         InterestForm form;
-        form.cbVypocet1 = LateFee;
-        cbVypocet1Change(form);
-        form.edCastka = QStringLiteral("100");
-        form.dtDatumSplatnosti = QString::fromLatin1(c.due);
-        form.dtUrokKeDni = QStringLiteral("31.01.2014");
-        EXPECT_TRUE(btnPohledavkyClick(form, calc, messages, shippedRates()).added) << c.due;
+        chooseClaimKind(form, LateFee);
+        form.amountText = QStringLiteral("100");
+        form.dueDateText = QString::fromLatin1(c.due);
+        form.endDateText = QStringLiteral("31.01.2014");
+        EXPECT_TRUE(interest::addClaim(form, calc, messages, shippedRates()).added) << c.due;
         EXPECT_EQ(messages.entries().size(), c.warned ? 1 : 0) << c.due;
         if (c.warned) {
             EXPECT_EQ(messages.entries().first().text, lateFeeEndedWarning());

@@ -92,15 +92,15 @@ TEST(ComputeClaimRow, AStatutoryClaimFailsWithTheRateLookup)
 TEST(ComputeLateFee, CountsCalendarMonthsFromTheDueMonthToTheEndMonth)
 {
     // 31 days over two calendar months: 31 × 0.0025 × 100 = 7,75 < 2 × 25.
-    EXPECT_DOUBLE_EQ(ComputeLateFee(31, 100, d("15.02.2020"), d("16.01.2020")), 50);
+    EXPECT_DOUBLE_EQ(ComputeLateFee(31, 100, d("16.01.2020"), d("15.02.2020")), 50);
     // A year boundary: December to January are two months.
-    EXPECT_DOUBLE_EQ(ComputeLateFee(2, 100, d("01.01.2021"), d("31.12.2020")), 50);
-    EXPECT_DOUBLE_EQ(ComputeLateFee(66, 10000, d("15.03.2020"), d("10.01.2020")), 1650);
+    EXPECT_DOUBLE_EQ(ComputeLateFee(2, 100, d("31.12.2020"), d("01.01.2021")), 50);
+    EXPECT_DOUBLE_EQ(ComputeLateFee(66, 10000, d("10.01.2020"), d("15.03.2020")), 1650);
 }
 
 TEST(ComputeStatutoryInterest, SplitsTheMiddleRegimeIntoHalfYears)
 {
-    const StatutoryInterest s = ComputeStatutoryInterest(10000, d("20.08.2009"), d("15.03.2008"), fixtureRates());
+    const StatutoryInterest s = ComputeStatutoryInterest(10000, d("15.03.2008"), d("20.08.2009"), fixtureRates());
     const QStringList expected = {
         QString::fromUtf8("pololetí od: 01.01.2008"),
         QString::fromUtf8("pololetí do: 30.06.2008"),
@@ -140,19 +140,19 @@ TEST(ComputeStatutoryInterest, OnePeriodOutsideTheMiddleRegime)
 {
     const RateTable rates = fixtureRates();
     // From 01.07.2010: one period of 914 days at the rate of 01.07.2010's half-year.
-    StatutoryInterest s = ComputeStatutoryInterest(10000, d("31.12.2012"), d("01.07.2010"), rates);
+    StatutoryInterest s = ComputeStatutoryInterest(10000, d("01.07.2010"), d("31.12.2012"), rates);
     EXPECT_TRUE(s.breakdown.isEmpty());
     EXPECT_DOUBLE_EQ(s.interest, 10000 * 914 * 7.75 / 100 / 365);
     // Before 28.04.2005: twice the discount rate of the start day, basis 365
     // even in a leap year.
-    s = ComputeStatutoryInterest(10000, d("01.01.2005"), d("01.01.2004"), rates);
+    s = ComputeStatutoryInterest(10000, d("01.01.2004"), d("01.01.2005"), rates);
     EXPECT_TRUE(s.breakdown.isEmpty());
     EXPECT_EQ(cz::formatAmount(s.interest), QStringLiteral("300,82")); // 366 days × 3 % ÷ 365
 }
 
 TEST(ComputeStatutoryInterest, TheTwentyEighthOfAprilTwoThousandFiveStartsTheHalfYears)
 {
-    const StatutoryInterest s = ComputeStatutoryInterest(10000, d("31.12.2005"), d("28.04.2005"), fixtureRates());
+    const StatutoryInterest s = ComputeStatutoryInterest(10000, d("28.04.2005"), d("31.12.2005"), fixtureRates());
     ASSERT_EQ(s.breakdown.size(), 14);
     EXPECT_EQ(s.breakdown.at(0), QString::fromUtf8("pololetí od: 01.01.2005"));
     EXPECT_EQ(s.breakdown.at(2), QString::fromUtf8("sazba: 3")); // twice the discount rate
@@ -166,22 +166,22 @@ TEST(ComputeStatutoryInterest, SpansThatRunBackwards)
     const RateTable rates = fixtureRates();
     // Within one half-year, and across half-years of one year: negative days,
     // returned as computed, in one period.
-    StatutoryInterest s = ComputeStatutoryInterest(10000, d("01.03.2008"), d("11.03.2008"), rates);
+    StatutoryInterest s = ComputeStatutoryInterest(10000, d("11.03.2008"), d("01.03.2008"), rates);
     EXPECT_EQ(s.breakdown.at(3), QString::fromUtf8("počet dní prodlení v daném pololetí: -10"));
     EXPECT_LT(s.interest, 0);
-    s = ComputeStatutoryInterest(10000, d("01.03.2008"), d("01.09.2008"), rates);
+    s = ComputeStatutoryInterest(10000, d("01.09.2008"), d("01.03.2008"), rates);
     EXPECT_EQ(s.breakdown.size(), 7);
     EXPECT_EQ(s.breakdown.at(3), QString::fromUtf8("počet dní prodlení v daném pololetí: -184"));
     // One-period regimes likewise.
-    s = ComputeStatutoryInterest(10000, d("01.01.2012"), d("01.01.2013"), rates);
+    s = ComputeStatutoryInterest(10000, d("01.01.2013"), d("01.01.2012"), rates);
     EXPECT_DOUBLE_EQ(s.interest, -366 * (7.5 / 100 / 365) * 10000);
     // Into an earlier year in the half-year regime: cannot be computed.
-    EXPECT_THROW(ComputeStatutoryInterest(10000, d("10.12.2007"), d("15.03.2008"), rates), ComputationError);
+    EXPECT_THROW(ComputeStatutoryInterest(10000, d("15.03.2008"), d("10.12.2007"), rates), ComputationError);
 }
 
 TEST(ComputeStatutoryInterest, AFullYearWeighsTheHalfYearsByTheirDays)
 {
-    const StatutoryInterest s = ComputeStatutoryInterest(36600, d("31.12.2008"), d("31.12.2007"), fixtureRates());
+    const StatutoryInterest s = ComputeStatutoryInterest(36600, d("31.12.2007"), d("31.12.2008"), fixtureRates());
     // 31.12.2007 is not counted: 182 days of H1 2008 at 8,75 and 184 of H2 at 10,75, basis 366.
     EXPECT_NEAR(s.interest, 182 * 8.75 + 184 * 10.75, 1e-9);
 }

@@ -92,16 +92,25 @@ TEST_F(InterestPageTest, AddsAClaimAndAPaymentAndComputes)
     child<QPushButton>("btnUhrady")->click();
     ASSERT_EQ(calc.payments().dataRowCount(), 1);
     EXPECT_EQ(calc.payments().cell(1, 3), u("1"));
+    // The statement and the claim row follow the payment without "Vypočítat".
+    const QString shown = child<QPlainTextEdit>("mVypocet")->toPlainText();
+    EXPECT_TRUE(shown.contains(u("Dne 01.07.2011 uhrazena částka: 500,00"))) << shown.toStdString();
+    EXPECT_NE(calc.claims().cell(1, 7), amt("11 940,68"));
+    const QString owedShown = calc.claims().cell(1, 7);
 
     child<QPushButton>("btnCompute")->click();
     const QString memo = child<QPlainTextEdit>("mVypocet")->toPlainText();
-    EXPECT_TRUE(memo.startsWith(u("******************************************\nPohledávka č.1\n")));
+    EXPECT_EQ(memo, shown);
+    EXPECT_EQ(calc.claims().cell(1, 7), owedShown);
+    EXPECT_TRUE(memo.startsWith(u("******************************************\nPohledávka č.1, sazba: 7,75 % od 02.07.2010\n")))
+        << memo.left(120).toStdString();
     EXPECT_TRUE(memo.contains(u("Dne 01.07.2011 uhrazena částka: 500,00")));
 
     // Deleting the claim unassigns the payment and rebuilds the list.
     emit child<CalcGridView>("grdUrokZProdleni1")->deleteRequested(1);
     EXPECT_EQ(calc.payments().cell(1, 3), QString());
     EXPECT_EQ(target->count(), 2);
+    EXPECT_FALSE(child<QPlainTextEdit>("mVypocet")->toPlainText().contains(u("Pohledávka č.1")));
 }
 
 TEST_F(InterestPageTest, AChildMaintenanceClaimWithTheWorkedExampleAndTheCostsBox)
@@ -161,15 +170,14 @@ TEST_F(InterestPageTest, TheClaimListFollowsAddedDeletedAndOpenedClaims)
     EXPECT_EQ(items(), numbersThen({}));
 
     interest::InterestForm f = page.form();
-    f.cbVypocet1 = interest::ContractualAnnual;
-    interest::cbVypocet1Change(f);
-    f.edSazba = u("10");
-    f.edCastka = u("1000");
-    f.dtDatumSplatnosti = u("01.01.2020");
-    f.dtUrokKeDni = u("01.02.2020");
+    interest::chooseClaimKind(f, interest::ContractualAnnual);
+    f.rateText = u("10");
+    f.amountText = u("1000");
+    f.dueDateText = u("01.01.2020");
+    f.endDateText = u("01.02.2020");
     page.applyForm(f);
     for (int i = 0; i < 3; ++i)
-        page.btnPohledavkyClick();
+        page.addClaim();
     EXPECT_EQ(items(), numbersThen({u("1"), u("2"), u("3")}));
     emit child<CalcGridView>("grdUrokZProdleni1")->deleteRequested(2);
     EXPECT_EQ(items(), numbersThen({u("1"), u("2")}));
@@ -179,7 +187,7 @@ TEST_F(InterestPageTest, TheClaimListFollowsAddedDeletedAndOpenedClaims)
         calc.clearGrids();
         interest::InterestForm other = f;
         for (int i = 0; i < claims; ++i)
-            ASSERT_TRUE(interest::btnPohledavkyClick(other, calc, messages, page.rates()).added);
+            ASSERT_TRUE(interest::addClaim(other, calc, messages, page.rates()).added);
         page.refreshFromCalculation();
         QStringList numbers;
         for (int n = 1; n <= claims; ++n)

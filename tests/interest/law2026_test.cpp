@@ -116,7 +116,7 @@ TEST(ChildMaintenance, SixMonthsEndOnTheDueDatesNumberOrTheMonthsLastDay)
 TEST(ChildMaintenance, TheBreakdownShowsBothParts)
 {
     const StatutoryInterest s =
-        ComputeChildMaintenanceInterest(5000, d("15.08.2026"), d("15.01.2026"), d("15.01.2026"), shippedRates());
+        ComputeChildMaintenanceInterest(5000, d("15.01.2026"), d("15.08.2026"), d("15.01.2026"), shippedRates());
     const QStringList expected = {
         u("období od: 16.01.2026"),
         u("období do: 15.07.2026"),
@@ -136,7 +136,7 @@ TEST(ChildMaintenance, TheBreakdownShowsBothParts)
     EXPECT_EQ(s.breakdown, expected);
     // A span wholly after the six months has the statutory part only.
     const StatutoryInterest later =
-        ComputeChildMaintenanceInterest(5000, d("15.08.2026"), d("20.07.2026"), d("15.01.2026"), shippedRates());
+        ComputeChildMaintenanceInterest(5000, d("20.07.2026"), d("15.08.2026"), d("15.01.2026"), shippedRates());
     EXPECT_EQ(later.breakdown.size(), 7);
     EXPECT_EQ(cz::formatAmount(later.interest), cz::formatAmount(statutory(5000, 26)));
 }
@@ -168,7 +168,7 @@ TEST(ChildMaintenance, TheStatementSplitsEachPeriodBetweenPayments)
     const double last = 122 * 0.0025 * 4737.5 + statutory(4737.5, 31);
     const QStringList expected = {
         u("******************************************"),
-        u("Pohledávka č.1"),
+        u("Pohledávka č.1, sazba: 2,5 ‰ denně od 16.01.2026, po 6 měsících 11,50 %"),
         shown("Jistina: 5 000,00"),
         shown("Dne 15.03.2026 uhrazena částka: 1 000,00"),
         u("Dnů prodlení: 59"),
@@ -208,15 +208,14 @@ protected:
     AddOutcome addClaim(int type, const char* due, bool costs, const char* end = "15.07.2026")
     {
         InterestForm f;
-        f.cbVypocet1 = type;
-        cbVypocet1Change(f);
-        f.edCastka = u("10000");
-        f.dtDatumSplatnosti = u(due);
-        f.dtUrokKeDni = u(end);
+        chooseClaimKind(f, type);
+        f.amountText = u("10000");
+        f.dueDateText = u(due);
+        f.endDateText = u(end);
         if (type == ContractualAnnual)
-            f.edSazba = u("10");
+            f.rateText = u("10");
         f.recoveryCosts = costs;
-        return btnPohledavkyClick(f, calc, messages, shippedRates());
+        return interest::addClaim(f, calc, messages, shippedRates());
     }
 
     Calculation calc;
@@ -285,16 +284,16 @@ TEST_F(RecoveryCosts, TheStatementNamesThemBesideTheDebt)
 {
     ASSERT_TRUE(addClaim(Statutory, "15.01.2026", true).added);
     ASSERT_TRUE(addClaim(ContractualAnnual, "15.01.2026", true).added);
-    QStringList memo = btnComputeClick(calc, shippedRates(), messages);
+    QStringList memo = runStatement(calc, shippedRates(), messages);
     EXPECT_EQ(memo.count(shown("Náklady spojené s uplatněním pohledávky: 1 200,00")), 2) << memo.join('\n').toStdString();
 
     InterestForm form;
     rebuildClaimList(form, calc.claims());
-    form.edCastka2 = u("500");
-    form.dtDatumUhrady = u("01.03.2026");
-    form.cbPohl = int(form.cbPohlItems.indexOf(u("1")));
-    ASSERT_TRUE(btnUhradyClick(form, calc, messages).added);
-    memo = btnComputeClick(calc, shippedRates(), messages);
+    form.paymentAmountText = u("500");
+    form.paymentDateText = u("01.03.2026");
+    form.paymentClaim = int(form.claimNumbers.indexOf(u("1")));
+    ASSERT_TRUE(interest::addPayment(form, calc, messages).added);
+    memo = runStatement(calc, shippedRates(), messages);
     EXPECT_EQ(memo.count(shown("Náklady spojené s uplatněním pohledávky: 1 200,00")), 2) << memo.join('\n').toStdString();
     // The column stays as the claim was added.
     EXPECT_EQ(calc.claims().cell(1, kRecoveryCostsColumn), amt("1 200,00"));

@@ -96,7 +96,7 @@ TEST(RateFile, StatutoryClaimsComputedByHand)
     v = ComputeClaimRow(Statutory, 10000, d("01.01.1995"), d("01.01.1996"), QString(), rates);
     EXPECT_EQ(cz::formatAmount(v.interest), amt("1 600,00"));
     // Half-years 2008-2009 at 10,5 / 10,75 / 9,25 / 8,5 over 107 / 184 / 181 / 51 days.
-    const StatutoryInterest s = ComputeStatutoryInterest(10000, d("20.08.2009"), d("15.03.2008"), rates);
+    const StatutoryInterest s = ComputeStatutoryInterest(10000, d("15.03.2008"), d("20.08.2009"), rates);
     EXPECT_EQ(cz::formatAmount(s.interest), amt("1 424,87"));
     EXPECT_EQ(s.breakdown.filter(QStringLiteral("sazba: ")),
               (QStringList{QStringLiteral("sazba: 10,5"), QStringLiteral("sazba: 10,75"), QStringLiteral("sazba: 9,25"),

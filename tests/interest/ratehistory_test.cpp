@@ -244,12 +244,11 @@ TEST(RateMarks, AStatutoryClaimOnTheUnconfirmedRateSaysSoOnItsRowAndInTheStateme
     RecordingMessages messages;
     auto add = [&](const char* due) {
         InterestForm form;
-        form.cbVypocet1 = Statutory;
-        cbVypocet1Change(form);
-        form.edCastka = QStringLiteral("10000");
-        form.dtDatumSplatnosti = QString::fromLatin1(due);
-        form.dtUrokKeDni = QStringLiteral("31.12.2026");
-        return btnPohledavkyClick(form, calc, messages, shipped);
+        chooseClaimKind(form, Statutory);
+        form.amountText = QStringLiteral("10000");
+        form.dueDateText = QString::fromLatin1(due);
+        form.endDateText = QStringLiteral("31.12.2026");
+        return interest::addClaim(form, calc, messages, shipped);
     };
     ASSERT_TRUE(add("15.07.2026").added);
     ASSERT_TRUE(add("15.03.2026").added); // decided by the row of 09.05.2025
@@ -258,13 +257,13 @@ TEST(RateMarks, AStatutoryClaimOnTheUnconfirmedRateSaysSoOnItsRowAndInTheStateme
     EXPECT_EQ(calc.claims().rowSourceNote(2), QString());
     // Another note of the row stays beside it.
     calc.claims().setRowSourceNote(2, QStringLiteral("jiná poznámka"));
-    const QStringList memo = btnComputeClick(calc, shipped, messages);
+    const QStringList memo = runStatement(calc, shipped, messages);
     EXPECT_EQ(memo.last(), u("Pohledávka č. 1: ") + note);
     EXPECT_EQ(calc.claims().rowSourceNote(2), QStringLiteral("jiná poznámka"));
 
     // With the table taken from the bank the statement no longer names it.
     const RateTable taken(mergeBankHistories(kTable, repoOf(kRepo), discountOf(kDiscount), QDate(2026, 12, 13)).rows);
-    const QStringList after = btnComputeClick(calc, taken, messages);
+    const QStringList after = runStatement(calc, taken, messages);
     EXPECT_FALSE(after.join('\n').contains(u("nebyl ověřen"))) << after.join('\n').toStdString();
     EXPECT_EQ(calc.claims().rowSourceNote(1), QString());
 }

@@ -39,14 +39,15 @@ QString cellAfter(const StatementResult& r, int row, int column)
     return text;
 }
 
-TEST(ClassifyClaim, ByRateCellAndMarker)
+TEST(ClaimKindOf, ByRateCellAndMarker)
 {
-    EXPECT_EQ(classifyClaim(QStringLiteral("10"), QString()), ClaimGroup::A);
-    EXPECT_EQ(classifyClaim(QStringLiteral("0.0025"), QString()), ClaimGroup::A);
-    EXPECT_EQ(classifyClaim(QStringLiteral("0,05"), u("denní")), ClaimGroup::B);
-    EXPECT_EQ(classifyClaim(QString(), u("jistina")), ClaimGroup::C);
-    EXPECT_EQ(classifyClaim(QString(), QString()), ClaimGroup::D);
-    EXPECT_EQ(classifyClaim(QString(), u("denní")), ClaimGroup::D);
+    EXPECT_EQ(claimKindOf(QStringLiteral("10"), QString()), ContractualAnnual);
+    EXPECT_EQ(claimKindOf(QStringLiteral("0.0025"), QString()), LateFee);
+    EXPECT_EQ(claimKindOf(QStringLiteral("0,05"), u("denní")), ContractualDaily);
+    EXPECT_EQ(claimKindOf(QString(), u("jistina")), StatutoryPrincipalFirst);
+    EXPECT_EQ(claimKindOf(QString(), QString()), Statutory);
+    EXPECT_EQ(claimKindOf(QString(), u("denní")), Statutory);
+    EXPECT_EQ(claimKindOf(QString(), u("výživné")), ChildMaintenance);
 }
 
 TEST(Statement, ShortFormWithoutPayments)
@@ -61,15 +62,15 @@ TEST(Statement, ShortFormWithoutPayments)
         ComputeStatement(claims, {payment(1, "0,00", "01.01.2009", "Nestanoveno")}, fixtureRates());
     ASSERT_TRUE(r.completed);
     QStringList expected = {
-        kStars, u("Pohledávka č.1"), u("Jistina: 10000"), u("Dnů prodlení: 366"), u("Sazba: 10"),
+        kStars, u("Pohledávka č.1, sazba: 10"), u("Jistina: 10000"), u("Dnů prodlení: 366"), u("Sazba: 10"),
         u("Úrok: ") + amt("1 000,00"), u("Dlužná částka: ") + amt("11 000,00"), kStars,
-        kStars, u("Pohledávka č.2"), u("Jistina: 10000"), u("Dnů prodlení: 523"), u("Sazba: "),
+        kStars, u("Pohledávka č.2, sazba: sazby pololetí od 16.03.2008"), u("Jistina: 10000"), u("Dnů prodlení: 523"), u("Sazba: "),
         u("Úrok: ") + amt("1 463,64"), u("Dlužná částka: ") + amt("11 463,64"), kStars, QString(),
     };
     const QStringList breakdown =
-        ComputeStatutoryInterest(10000, QDate(2009, 8, 20), QDate(2008, 3, 15), fixtureRates()).breakdown;
+        ComputeStatutoryInterest(10000, QDate(2008, 3, 15), QDate(2009, 8, 20), fixtureRates()).breakdown;
     expected << breakdown;
-    expected << kStars << u("Pohledávka č.3") << u("Jistina: 100") << u("Dnů prodlení: 66") << u("Sazba: 0.0025")
+    expected << kStars << u("Pohledávka č.3, sazba: 2,5 ‰ denně") << u("Jistina: 100") << u("Dnů prodlení: 66") << u("Sazba: 0.0025")
              << u("Úrok: 75,00") << u("Dlužná částka: 175,00") << kStars;
     EXPECT_EQ(r.memo, expected);
     // Only the statutory claim's amount owed is rewritten.
@@ -89,11 +90,11 @@ TEST(Statement, AnUnassignedPaymentPaysTheFirstClaimAndItsRestTheNext)
         ComputeStatement(claims, {payment(1, "1500", "01.04.2013", "Nestanoveno")}, fixtureRates());
     ASSERT_TRUE(r.completed);
     const QStringList expected = {
-        kStars, u("Pohledávka č.1"), u("Jistina: ") + amt("1 000,00"),
+        kStars, u("Pohledávka č.1, sazba: 7,50 % od 02.01.2013"), u("Jistina: ") + amt("1 000,00"),
         u("Dne 01.04.2013 uhrazena částka: ") + amt("1 500,00"), u("Dnů prodlení: 90"), u("Úrok: 18,49"),
         u("Dlužná částka: 0,00"), kDashes, u("Nová jistina: 0,00"),
         u("Dnů prodlení: 274"), u("Úrok: 0,00"), u("Dlužná částka: 0,00"),
-        kStars, u("Pohledávka č.2"), u("Jistina: ") + amt("2 000,00"),
+        kStars, u("Pohledávka č.2, sazba: 7,50 % od 02.01.2013"), u("Jistina: ") + amt("2 000,00"),
         u("Dne 01.04.2013 uhrazena částka: 481,51"), u("Dnů prodlení: 90"), u("Úrok: 36,99"),
         u("Dlužná částka: ") + amt("1 555,48"), kDashes, u("Nová jistina: ") + amt("1 555,48"),
         u("Dnů prodlení: 274"), u("Úrok: 87,58"), u("Dlužná částka: ") + amt("1 643,06"),
@@ -114,7 +115,7 @@ TEST(Statement, GroupAOverpaymentShowsTheSurplus)
         {claim(1, "1000", "01.01.2021", "31.12.2021", "364", "10", "99,73", "1 099,73")},
         {payment(1, "1100", "11.04.2021", "1")}, fixtureRates());
     const QStringList expected = {
-        kStars, u("Pohledávka č.1"), u("Jistina: 1000"), u("Dne 11.04.2021 uhrazena částka: 1100"),
+        kStars, u("Pohledávka č.1, sazba: 10"), u("Jistina: 1000"), u("Dne 11.04.2021 uhrazena částka: 1100"),
         u("Dnů prodlení: 100"), u("Úrok: 27,40"), u("Přeplacená částka: 72,60"), kDashes, u("Nová jistina: 0,00"),
         u("Dnů prodlení: 264"), u("Úrok: 0,00"), u("Dlužná částka: 0,00"), kStars,
     };
@@ -133,7 +134,7 @@ TEST(Statement, GroupDCarriedInterestThenALargerPaymentReducesThePrincipal)
         {claim(1, "10000", "01.01.2013", "31.12.2013", "364", "", "747,95", "10 747,95")},
         {payment(1, "50", "01.04.2013", "1"), payment(2, "1000", "01.07.2013", "1")}, fixtureRates());
     const QStringList expected = {
-        kStars, u("Pohledávka č.1"), u("Jistina: ") + amt("10 000,00"),
+        kStars, u("Pohledávka č.1, sazba: 7,50 % od 02.01.2013"), u("Jistina: ") + amt("10 000,00"),
         u("Dne 01.04.2013 uhrazena částka: 50,00"), u("Dnů prodlení: 90"), u("Úrok: 184,93"),
         u("Dlužná částka: ") + amt("10 134,93"), kDashes, u("Nová jistina: ") + amt("10 000,00"),
         u("Dne 01.07.2013 uhrazena částka: ") + amt("1 000,00"), u("Dnů prodlení: 91"), u("Úrok: 186,99"),
@@ -151,7 +152,7 @@ TEST(Statement, GroupCPaysThePrincipalFirstAndCarriesTheInterest)
         {claim(1, "10000", "01.01.2013", "31.12.2013", "364", "", "747,95", "10 747,95", "jistina")},
         {payment(1, "4000", "01.04.2013", "1")}, fixtureRates());
     const QStringList expected = {
-        kStars, u("Pohledávka č.1"), u("Jistina: ") + amt("10 000,00"),
+        kStars, u("Pohledávka č.1, sazba: 7,50 % od 02.01.2013"), u("Jistina: ") + amt("10 000,00"),
         u("Dne 01.04.2013 uhrazena částka: ") + amt("4 000,00"), u("Dnů prodlení: 90"), u("Úrok: 184,93"),
         u("Dlužná částka: ") + amt("6 184,93"), kDashes, u("Nová jistina: ") + amt("6 000,00"),
         u("Dnů prodlení: 274"), u("Úrok: 337,81"), u("Nesplacený úrok z min.období: 184,93"),
@@ -171,7 +172,7 @@ TEST(Statement, FeeRowWithPaymentsChargesTheFeeOnThePrincipalLeft)
         {payment(1, "5000", "20.01.2020", "1")}, fixtureRates());
     ASSERT_TRUE(r.completed);
     const QStringList expected = {
-        kStars, u("Pohledávka č.1"), u("Jistina: 10000"), u("Dne 20.01.2020 uhrazena částka: 5000"),
+        kStars, u("Pohledávka č.1, sazba: 2,5 ‰ denně"), u("Jistina: 10000"), u("Dne 20.01.2020 uhrazena částka: 5000"),
         u("Dnů prodlení: 10"), u("Úrok: 250,00"), u("Dlužná částka: ") + amt("5 250,00"), kDashes,
         u("Nová jistina: ") + amt("5 250,00"),
         u("Dnů prodlení: 55"), u("Úrok: 721,88"), u("Dlužná částka: ") + amt("5 971,88"), kStars,
@@ -185,7 +186,7 @@ TEST(Statement, ARestCarriedToAContractualClaimIsAllItTakes)
         {claim(1, "1000", "01.01.2013", "31.12.2013", "364", "", "74,79", "1 074,79"),
          claim(2, "2000", "01.01.2013", "31.12.2013", "364", "0,05", "364,00", "2 364,00", "denní")},
         {payment(1, "1500", "01.04.2013", "Nestanoveno")}, fixtureRates());
-    const int second = int(r.memo.indexOf(u("Pohledávka č.2")));
+    const int second = int(r.memo.indexOf(u("Pohledávka č.2, sazba: 0,05")));
     ASSERT_GT(second, 0);
     EXPECT_EQ(r.memo.mid(second + 1, 4),
               (QStringList{u("Jistina: 2000"), u("Dne 01.04.2013 uhrazena částka: 481,51"), u("Dnů prodlení: 90"),

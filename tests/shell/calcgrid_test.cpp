@@ -256,7 +256,7 @@ TEST(Calculation, TheNineGridsCarryTheirHeadersAndSummedColumns)
         const char* lastHeader;
         QList<int> summed;
     } cases[] = {
-        {Calculation::Claims, 11, "náklady", {6, 7, 10}},
+        {Calculation::Claims, 12, "náklady", {6, 7, 10}},
         {Calculation::Payments, 4, "pohledávka č.", {1}},
         {Calculation::CourtProceedings, 5, "poznámka", {3}},
         {Calculation::CourtActs, 5, "poznámka", {3}},
@@ -279,6 +279,14 @@ TEST(Calculation, TheNineGridsCarryTheirHeadersAndSummedColumns)
     EXPECT_EQ(calc.claims().header(10), QString::fromUtf8("náklady"));
     EXPECT_TRUE(calc.claims().isShown(10));
     EXPECT_TRUE(calc.claims().isShown(8));
+    // Column 11 holds the rate as shown; "sazba" shows it where it is set
+    // and keeps its own text for what the file stores.
+    EXPECT_FALSE(calc.claims().isShown(11));
+    calc.claims().addRow({"1000", "01.01.2025", "31.12.2025", "364", "", "", "", "", "", "", "12,00 % od 02.01.2025"});
+    EXPECT_EQ(calc.claims().cell(1, 5), QString());
+    EXPECT_EQ(calc.claims().shownText(1, 5), QString::fromUtf8("12,00 % od 02.01.2025"));
+    EXPECT_EQ(calc.claims().data(calc.claims().index(0, 5), Qt::DisplayRole).toString(),
+              QString::fromUtf8("12,00 % od 02.01.2025"));
 }
 
 } // namespace

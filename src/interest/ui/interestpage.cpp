@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace interest;
@@ -36,8 +37,11 @@ using namespace pageparts;
 
 namespace {
 
-
-
+// The rows up to which a change shows its statement at once; a larger
+// matter waits for a pause of this many milliseconds, so that "Přidat"
+// stays quick however many rows there are.
+constexpr int kRowsShownAtOnce = 500;
+constexpr int kLargeMatterPauseMs = 300;
 
 QLineEdit* amountEdit(const char* name, QWidget* parent)
 {
@@ -88,7 +92,7 @@ QWidget* InterestPage::buildClaimsPage()
     addLabelled(claimInputs, 1, u("Poznámka: "), m_edUrokPoznamka);
     claimInputs->setColumnStretch(1, 1);
     left->addLayout(claimInputs);
-    connect(m_cbVypocet1, &QComboBox::activated, this, &InterestPage::cbVypocet1Change);
+    connect(m_cbVypocet1, &QComboBox::activated, this, &InterestPage::chooseClaimKind);
 
     auto* claimValues = new QGridLayout;
     m_edCastka = amountEdit("edCastka", page);
@@ -109,7 +113,7 @@ QWidget* InterestPage::buildClaimsPage()
     claimValues->addWidget(m_chbNaklady, 2, 3, 1, 3);
     claimValues->setColumnStretch(6, 1);
     left->addLayout(claimValues);
-    connect(m_btnPohledavky, &QPushButton::clicked, this, &InterestPage::btnPohledavkyClick);
+    connect(m_btnPohledavky, &QPushButton::clicked, this, &InterestPage::addClaim);
 
     auto* splitter = new QSplitter(Qt::Vertical, page);
     m_grdUrokZProdleni1 = new CalcGridView(splitter);
@@ -117,11 +121,14 @@ QWidget* InterestPage::buildClaimsPage()
     m_grdUrokZProdleni1->setGrid(&m_context.calc.claims());
     // The design widths of a smaller font, widened so that a whole date and
     // amount fit.
-    m_grdUrokZProdleni1->setColumnWidths({40, 80, 82, 82, 45, 55, 80, 100, 120, 0, 80});
+    // "sazba" shows the statutory rate with the first day of the delay.
+    m_grdUrokZProdleni1->setColumnWidths({40, 80, 82, 82, 45, 150, 80, 100, 120, 0, 80});
     connect(m_grdUrokZProdleni1, &CalcGridView::deleteRequested, this, [this](int row) {
         InterestForm f = form();
-        if (deleteClaimRow(f, m_context.calc, row))
+        if (deleteClaim(f, m_context.calc, row)) {
             applyForm(f);
+            statementChanged();
+        }
     });
 
     // Payments.
@@ -137,15 +144,15 @@ QWidget* InterestPage::buildClaimsPage()
     m_cbPohl = new QComboBox(paymentsPane);
     m_cbPohl->setObjectName(QStringLiteral("cbPohl"));
     m_cbPohl->setMinimumWidth(120);
-    m_cbPohl->addItems(m_cbPohlItems.toList());
+    m_cbPohl->addItems(m_shownClaimNumbers.toList());
     addLabelled(paymentInputs, 2, u("Na pohledávku: "), m_cbPohl);
     m_btnUhrady = new QPushButton(u("Přidat"), paymentsPane);
     m_btnUhrady->setObjectName(QStringLiteral("btnUhrady"));
     paymentInputs->addWidget(m_btnUhrady, 1, 3);
     paymentInputs->setColumnStretch(4, 1);
     payments->addLayout(paymentInputs);
-    connect(m_cbPohl, &QComboBox::activated, this, &InterestPage::cbPohlChange);
-    connect(m_btnUhrady, &QPushButton::clicked, this, &InterestPage::btnUhradyClick);
+    connect(m_cbPohl, &QComboBox::activated, this, &InterestPage::choosePaymentClaim);
+    connect(m_btnUhrady, &QPushButton::clicked, this, &InterestPage::addPayment);
 
     m_grdUrokZProdleni2 = new CalcGridView(paymentsPane);
     m_grdUrokZProdleni2->setObjectName(QStringLiteral("grdUrokZProdleni2"));
@@ -153,7 +160,10 @@ QWidget* InterestPage::buildClaimsPage()
     m_grdUrokZProdleni2->setColumnWidths({40, 80, 95, 100});
     payments->addWidget(m_grdUrokZProdleni2, 1);
     connect(m_grdUrokZProdleni2, &CalcGridView::deleteRequested, this,
-            [this](int row) { deletePaymentRow(m_context.calc, row); });
+            [this](int row) {
+                if (deletePayment(m_context.calc, row))
+                    statementChanged();
+            });
 
     // The free note.
     m_mUrok = addNotePane(splitter, "mUrok", m_context.calc.noteInterest);
@@ -171,7 +181,11 @@ QWidget* InterestPage::buildClaimsPage()
     m_mVypocet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_mVypocet->setLineWrapMode(QPlainTextEdit::NoWrap);
     right->addWidget(m_mVypocet, 1);
-    connect(m_btnCompute, &QPushButton::clicked, this, &InterestPage::btnComputeClick);
+    connect(m_btnCompute, &QPushButton::clicked, this, &InterestPage::runStatement);
+    m_statementTimer = new QTimer(this);
+    m_statementTimer->setSingleShot(true);
+    m_statementTimer->setInterval(kLargeMatterPauseMs);
+    connect(m_statementTimer, &QTimer::timeout, this, &InterestPage::showCurrentStatement);
 
     applyForm(InterestForm());
     return page;
@@ -252,6 +266,9 @@ bool InterestPage::loadRateTable()
         showRateTable();
     if (loaded && m_rates.wasReordered())
         m_context.messages.warning(RateTable::reorderedWarning());
+    // Other rates, another statement.
+    keepStatementCurrent(m_context.calc, m_rates);
+    statementChanged();
     return loaded;
 }
 
@@ -285,42 +302,43 @@ void InterestPage::refreshFromCalculation()
     InterestForm f = form();
     rebuildClaimList(f, m_context.calc.claims());
     applyForm(f);
+    statementChanged();
 }
 
 InterestForm InterestPage::form() const
 {
     InterestForm f;
-    f.cbVypocet1 = m_cbVypocet1->currentIndex();
-    f.edUrokPoznamka = m_edUrokPoznamka->text();
-    f.edCastka = m_edCastka->text();
-    f.dtDatumSplatnosti = m_dtDatumSplatnosti->text();
-    f.dtUrokKeDni = m_dtUrokKeDni->text();
-    f.edSazba = m_edSazba->text();
-    f.edSazbaEnabled = m_edSazba->isEnabled();
+    f.claimKind = m_cbVypocet1->currentIndex();
+    f.claimNote = m_edUrokPoznamka->text();
+    f.amountText = m_edCastka->text();
+    f.dueDateText = m_dtDatumSplatnosti->text();
+    f.endDateText = m_dtUrokKeDni->text();
+    f.rateText = m_edSazba->text();
+    f.rateEditable = m_edSazba->isEnabled();
     f.recoveryCosts = m_chbNaklady->isChecked();
-    f.edCastka2 = m_edCastka2->text();
-    f.dtDatumUhrady = m_dtDatumUhrady->text();
-    f.cbPohlItems = m_cbPohlItems;
-    f.cbPohl = m_cbPohl->currentIndex();
-    f.btnUhradyEnabled = m_btnUhrady->isEnabled();
+    f.paymentAmountText = m_edCastka2->text();
+    f.paymentDateText = m_dtDatumUhrady->text();
+    f.claimNumbers = m_shownClaimNumbers;
+    f.paymentClaim = m_cbPohl->currentIndex();
+    f.paymentsEnabled = m_btnUhrady->isEnabled();
     return f;
 }
 
 void InterestPage::applyForm(const InterestForm& f)
 {
-    m_cbVypocet1->setCurrentIndex(f.cbVypocet1);
-    m_edUrokPoznamka->setText(f.edUrokPoznamka);
-    m_edCastka->setText(f.edCastka);
-    m_dtDatumSplatnosti->setText(f.dtDatumSplatnosti);
-    m_dtUrokKeDni->setText(f.dtUrokKeDni);
-    m_edSazba->setText(f.edSazba);
-    m_edSazba->setEnabled(f.edSazbaEnabled);
+    m_cbVypocet1->setCurrentIndex(f.claimKind);
+    m_edUrokPoznamka->setText(f.claimNote);
+    m_edCastka->setText(f.amountText);
+    m_dtDatumSplatnosti->setText(f.dueDateText);
+    m_dtUrokKeDni->setText(f.endDateText);
+    m_edSazba->setText(f.rateText);
+    m_edSazba->setEnabled(f.rateEditable);
     m_chbNaklady->setChecked(f.recoveryCosts);
-    m_edCastka2->setText(f.edCastka2);
-    m_dtDatumUhrady->setText(f.dtDatumUhrady);
-    showClaimList(f.cbPohlItems);
-    m_cbPohl->setCurrentIndex(f.cbPohl);
-    m_btnUhrady->setEnabled(f.btnUhradyEnabled);
+    m_edCastka2->setText(f.paymentAmountText);
+    m_dtDatumUhrady->setText(f.paymentDateText);
+    showClaimList(f.claimNumbers);
+    m_cbPohl->setCurrentIndex(f.paymentClaim);
+    m_btnUhrady->setEnabled(f.paymentsEnabled);
 }
 
 void InterestPage::showClaimList(const ClaimNumberList& items)
@@ -328,7 +346,7 @@ void InterestPage::showClaimList(const ClaimNumberList& items)
     // A claim added or deleted changes the list by its last number only, so
     // the combo gains or loses that one item; filling it anew would cost the
     // whole list on every "Přidat".
-    const int shown = m_cbPohlItems.claimCount();
+    const int shown = m_shownClaimNumbers.claimCount();
     const int wanted = items.claimCount();
     if (wanted == shown + 1)
         m_cbPohl->insertItem(shown, items.at(shown));
@@ -338,20 +356,20 @@ void InterestPage::showClaimList(const ClaimNumberList& items)
         m_cbPohl->clear();
         m_cbPohl->addItems(items.toList());
     }
-    m_cbPohlItems = items;
+    m_shownClaimNumbers = items;
 }
 
-void InterestPage::cbVypocet1Change(int)
+void InterestPage::chooseClaimKind(int index)
 {
     InterestForm f = form();
-    interest::cbVypocet1Change(f);
+    interest::chooseClaimKind(f, index);
     applyForm(f);
 }
 
-void InterestPage::cbPohlChange(int)
+void InterestPage::choosePaymentClaim(int index)
 {
     InterestForm f = form();
-    interest::cbPohlChange(f);
+    interest::choosePaymentClaim(f, index);
     applyForm(f);
 }
 
@@ -375,30 +393,34 @@ void InterestPage::clearAndFocus(FocusField field)
     picker->setFocus();
 }
 
-void InterestPage::btnPohledavkyClick()
+void InterestPage::addClaim()
 {
     InterestForm f = form();
-    const AddOutcome out = interest::btnPohledavkyClick(f, m_context.calc, m_context.messages, m_rates);
+    const AddOutcome out = interest::addClaim(f, m_context.calc, m_context.messages, m_rates);
     applyForm(f);
     clearAndFocus(out.clearAndFocus);
+    if (out.added)
+        statementChanged();
 }
 
-void InterestPage::btnUhradyClick()
+void InterestPage::addPayment()
 {
     if (!m_btnUhrady->isEnabled())
         return;
     InterestForm f = form();
-    const AddOutcome out = interest::btnUhradyClick(f, m_context.calc, m_context.messages);
+    const AddOutcome out = interest::addPayment(f, m_context.calc, m_context.messages);
     applyForm(f);
     clearAndFocus(out.clearAndFocus);
+    if (out.added)
+        statementChanged();
 }
 
-void InterestPage::btnComputeClick()
+void InterestPage::runStatement()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_statementTimer->stop();
     m_mVypocet->clear();
-    const QStringList memo = interest::btnComputeClick(m_context.calc, m_rates, m_context.messages);
-    m_context.calc.statement = memo.join(QLatin1Char('\n'));
+    interest::runStatement(m_context.calc, m_rates, m_context.messages);
     m_mVypocet->setPlainText(m_context.calc.statement);
     QApplication::restoreOverrideCursor();
 }
@@ -406,4 +428,23 @@ void InterestPage::btnComputeClick()
 PageWidgets interest::pageWidgets()
 {
     return pageWidgetsOf<InterestPage>();
+}
+
+void InterestPage::statementChanged()
+{
+    if (!m_statementTimer)
+        return; // still being built
+    const Calculation& calc = m_context.calc;
+    if (calc.grid(Calculation::Claims).dataRowCount() + calc.grid(Calculation::Payments).dataRowCount() <= kRowsShownAtOnce)
+        showCurrentStatement();
+    else
+        m_statementTimer->start();
+}
+
+void InterestPage::showCurrentStatement()
+{
+    m_statementTimer->stop();
+    m_context.calc.ensureStatementCurrent();
+    if (m_mVypocet->toPlainText() != m_context.calc.statement)
+        m_mVypocet->setPlainText(m_context.calc.statement);
 }

@@ -21,6 +21,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 class RateTableModel;
 class RateUpdateFlow;
 
@@ -55,17 +56,26 @@ public:
     interest::InterestForm form() const;
     void applyForm(const interest::InterestForm& form);
 
-    // The buttons, as a click runs them.
-    void btnPohledavkyClick();
-    void btnUhradyClick();
-    void btnComputeClick();
+    // The buttons, as a click runs them: "Přidat" of a claim and of a
+    // payment, "Vypočítat".
+    void addClaim();
+    void addPayment();
+    void runStatement();
+
+    // The claims and payments changed: the statement and the claims'
+    // interest are brought up to date and shown, at once for a matter of
+    // ordinary size, else when the user pauses (a report, a save or a sum
+    // asks for them current in any case).
+    void statementChanged();
+    // Brings them up to date and shows them now.
+    void showCurrentStatement();
 
 private:
     QWidget* buildClaimsPage();
     void buildRatesPage(QWidget* page);
     void showRateTable();
-    void cbVypocet1Change(int index);
-    void cbPohlChange(int index);
+    void chooseClaimKind(int index);
+    void choosePaymentClaim(int index);
     void clearAndFocus(interest::FocusField field);
     void showClaimList(const interest::ClaimNumberList& items);
     void fitRateGridWidth();
@@ -85,12 +95,13 @@ private:
     QLineEdit* m_edCastka2 = nullptr;
     DatePicker* m_dtDatumUhrady = nullptr;
     QComboBox* m_cbPohl = nullptr;
-    interest::ClaimNumberList m_cbPohlItems; // what m_cbPohl holds
+    interest::ClaimNumberList m_shownClaimNumbers; // what m_cbPohl holds
     QPushButton* m_btnUhrady = nullptr;
     CalcGridView* m_grdUrokZProdleni2 = nullptr;
     QPlainTextEdit* m_mUrok = nullptr;
     QPushButton* m_btnCompute = nullptr;
     QPlainTextEdit* m_mVypocet = nullptr;
+    QTimer* m_statementTimer = nullptr; // a large matter's statement, after a pause
 
     LazyPart* m_ratesPart = nullptr;         // the sub-page "Sazby ČNB"; the two below once built
     RateTableModel* m_rateModel = nullptr;
