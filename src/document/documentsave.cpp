@@ -6,6 +6,7 @@
 
 #include "document/documentnames.h"
 #include "shell/calculation.h"
+#include "shell/fileerrors.h"
 #include "shell/replacefile.h"
 
 #include <QBuffer>
@@ -245,7 +246,7 @@ QByteArray serialize(const Calculation& calc, const QString& templatePath, QStri
     };
     QFile file(templatePath);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+        return fail(czechFileError(file.errorString(), 0, FileAction::Read));
     const QByteArray templateBytes = file.readAll();
 
     QXmlStreamReader r(templateBytes);
