@@ -15,7 +15,10 @@
 #include "shell/messagetexts.h"
 #include "shell/passwordstore.h"
 #include "shell/savequestion.h"
+#include "app/documentnames.h"
 #include "app/homepage.h"
+#include "app/recentfiles.h"
+#include "app/windowplacement.h"
 #include "app/legalstatepage.h"
 #include "app/lockkeys.h"
 #include "widgets/sidepager.h"
@@ -29,17 +32,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -158,7 +164,7 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
     , m_programFolder(programFolder)
     , m_passwords(passwords ? std::move(passwords) : std::make_unique<MemoryPasswordStore>())
 {
-    setWindowTitle(QStringLiteral("Tolarius"));
+    setWindowTitle(docnames::windowTitle(QString(), false));
     if (messages) {
         m_messages = messages;
     } else {
@@ -177,7 +183,13 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
     buildFrame();
     buildStatusBars();
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    resize(1180, 760);
+    placeWindow();
+    rebuildRecentMenu();
+    // The title follows every change: the flag's own changes at once, the
+    // texts that count as changes as they are typed, and anything else with
+    // the clock's tick.
+    connect(&m_calc, &Calculation::modifiedChanged, this, &MainWindow::updateTitle);
+    updateTitle();
 
     m_windowSystem = makePlatformWindowSystem(this);
     m_urlOpener = std::make_unique<DesktopUrlOpener>();
@@ -255,9 +267,36 @@ void MainWindow::buildFrame()
         auto* button = new QPushButton(QString::fromUtf8(b.caption), m_pagerMain);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setFixedSize(75, 25);
-        strip->addWidget(button, 0, Qt::AlignHCenter);
         if (b.handler)
             connect(button, &QPushButton::clicked, this, b.handler);
+        if (qstrcmp(b.name, "btnOpen") != 0) {
+            strip->addWidget(button, 0, Qt::AlignHCenter);
+            continue;
+        }
+        // "Otevřít" with the recent documents in a drop-down at its side; the
+        // button itself stays where the others are.
+        auto* row = new QWidget(m_pagerMain);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(2);
+        m_recentButton = new QToolButton(row);
+        m_recentButton->setObjectName(QStringLiteral("btnRecentFiles"));
+        m_recentButton->setFixedSize(18, 25);
+        m_recentButton->setArrowType(Qt::DownArrow);
+        m_recentButton->setPopupMode(QToolButton::InstantPopup);
+        m_recentButton->setFocusPolicy(Qt::StrongFocus);
+        m_recentButton->setToolTip(QStringLiteral("Poslední soubory (Ctrl+Shift+O)"));
+        m_recentButton->setAccessibleName(QStringLiteral("Poslední soubory"));
+        m_recentMenu = new QMenu(QStringLiteral("Poslední soubory"), m_recentButton);
+        m_recentMenu->setObjectName(QStringLiteral("menuRecentFiles"));
+        m_recentButton->setMenu(m_recentMenu);
+        rowLayout->addSpacing(m_recentButton->width() + rowLayout->spacing());
+        button->setParent(row);
+        rowLayout->addWidget(button);
+        rowLayout->addWidget(m_recentButton);
+        strip->addWidget(row, 0, Qt::AlignHCenter);
+        auto* recentKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this);
+        connect(recentKey, &QShortcut::activated, m_recentButton, &QToolButton::showMenu);
     }
     outer->addWidget(m_pagerMain, 1);
 
@@ -352,10 +391,12 @@ QWidget* MainWindow::buildHomePage()
     connect(m_edKlient, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_calc.client = text;
         m_topPanels[1]->setText(text);
+        updateTitle();
     });
     connect(m_edPopis, &QPlainTextEdit::textChanged, this, [this] {
         m_calc.subject = m_edPopis->toPlainText();
         pageparts::showOnOneLine(m_topPanels[2], m_calc.subject);
+        updateTitle();
     });
     return home;
 }
@@ -428,6 +469,7 @@ void MainWindow::updateClock()
     const LockKeyState locks = readLockKeys();
     m_bottomPanels[2]->setText(locks.known && locks.numLock ? QStringLiteral("NUM") : QString());
     m_bottomPanels[3]->setText(locks.known && locks.capsLock ? QStringLiteral("CAPS") : QString());
+    updateTitle();
 }
 
 QString MainWindow::topPanelText(int panel) const
@@ -442,8 +484,23 @@ QString MainWindow::bottomPanelText(int panel) const
 
 void MainWindow::setDocumentFile(const QString& path)
 {
+    if (path != m_documentFile) {
+        // The window no longer shows that document: a colleague may open it.
+        m_lock.reset();
+        m_readOnly = false;
+        m_stamp = {};
+    }
     m_documentFile = path;
     m_bottomPanels[5]->setText(path);
+    updateTitle();
+}
+
+void MainWindow::updateTitle()
+{
+    const QString title = docnames::windowTitle(m_documentFile, m_readOnly);
+    if (windowTitle() != title)
+        setWindowTitle(title);
+    setWindowModified(m_calc.isModified());
 }
 
 QTabWidget* MainWindow::subPager(int index) const
@@ -473,6 +530,12 @@ bool MainWindow::event(QEvent* e)
 void MainWindow::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
+    // The window system's frame is known once the window is on the screen:
+    // then the whole window, title bar included, is made to fit.
+    if (!m_frameFitted) {
+        m_frameFitted = true;
+        QTimer::singleShot(200, this, &MainWindow::fitFrameToScreen);
+    }
     // Some window systems never activate a window that nobody clicked (a
     // virtual display without a window manager): the first show starts it too.
     if (m_firstActivationPending)
@@ -565,16 +628,28 @@ void MainWindow::focusBottomBar()
     statusBar()->findChild<QWidget*>(QStringLiteral("AdvOfficeStatusBar1"))->setFocus();
 }
 
+QString MainWindow::documentStartFolder() const
+{
+    return docnames::firstExistingFolder({m_settings.lastFolder(),
+                                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                          m_settings.documentsFolder(), QDir::homePath()});
+}
+
 QString MainWindow::chooseFile(bool forSaving)
 {
-    const QString folder = m_settings.documentsFolder();
+    const QString folder = documentStartFolder();
+    // A new document is offered under its client's name.
+    const QString start = forSaving ? QDir(folder).filePath(document::withDocumentSuffix(
+                                          docnames::safeFileName(m_calc.client)))
+                                    : folder;
     if (m_chooseFile)
-        return m_chooseFile(forSaving, folder);
+        return m_chooseFile(forSaving, start);
     QFileDialog dialog(this, forSaving ? QStringLiteral("Uložit jako") : QStringLiteral("Otevřít"), folder,
                        QStringLiteral("Soubory XML (*.xml *.XML)"));
     if (forSaving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("xml"));
+        dialog.selectFile(QFileInfo(start).fileName());
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
@@ -590,6 +665,42 @@ QString MainWindow::chooseSavePath()
     return document::withDocumentSuffix(chooseFile(true));
 }
 
+QString MainWindow::savePathAsked(std::unique_ptr<DocumentLock>& lock)
+{
+    // The document opened only for reading is a colleague's: it is saved
+    // under a name of the user's own.
+    if (!m_documentFile.isEmpty() && !m_readOnly) {
+        const doclock::FileStamp now = doclock::FileStamp::of(m_documentFile);
+        if (m_stamp.exists && now.exists && !(now == m_stamp)) {
+            const QString question =
+                QStringLiteral("Soubor „%1“ mezitím změnil někdo jiný (naposledy uložen %2 v %3). Uložením "
+                               "kalkulace jeho změny přepíšete.\n\nChcete soubor přesto přepsat?")
+                    .arg(QFileInfo(m_documentFile).fileName(), cz::formatDate(now.modified.date()),
+                         now.modified.time().toString(QStringLiteral("HH:mm")));
+            const int answer = m_messages->show(question, QString::fromUtf8(msg::kQuestionCaption),
+                                                msg::code(msg::Kind::QuestionIcon) | msg::code(msg::Kind::YesNoButtons));
+            if (answer != msg::IdYes)
+                return {};
+        }
+        return m_documentFile;
+    }
+    if (m_readOnly)
+        m_messages->warning(QStringLiteral("Dokument je otevřen jen pro čtení: kalkulaci uložte pod jiným názvem."));
+    const QString path = chooseSavePath();
+    if (path.isEmpty())
+        return {};
+    if (m_lock && m_lock->isHeld() && m_lock->document() == path)
+        return path;
+    lock = std::make_unique<DocumentLock>();
+    if (lock->take(path) == DocumentLock::Outcome::HeldByOther) {
+        m_messages->warning(doclock::heldByText(lock->holder()) +
+                            QStringLiteral(" Kalkulaci nelze uložit do tohoto souboru; zvolte jiný název."));
+        lock.reset();
+        return {};
+    }
+    return path;
+}
+
 void MainWindow::btnSaveClick()
 {
     focusBottomBar();
@@ -599,12 +710,10 @@ void MainWindow::btnSaveClick()
         m_edKlient->setFocus();
         return;
     }
-    QString path = m_documentFile;
-    if (path.isEmpty()) {
-        path = chooseSavePath();
-        if (path.isEmpty())
-            return;
-    }
+    std::unique_ptr<DocumentLock> newLock;
+    const QString path = savePathAsked(newLock);
+    if (path.isEmpty())
+        return;
     const document::SaveResult saved = document::save(path, m_calc, m_programFolder);
     if (!saved.ok()) {
         // The file is the previous one, untouched; `Modified` stays set and a
@@ -613,6 +722,12 @@ void MainWindow::btnSaveClick()
         return;
     }
     setDocumentFile(path);
+    if (newLock)
+        m_lock = std::move(newLock);
+    m_readOnly = false;
+    m_stamp = doclock::FileStamp::of(path);
+    rememberDocument(path);
+    updateTitle();
     if (!saved.notices.isEmpty())
         m_messages->warning(saved.noticeMessage());
 }
@@ -633,6 +748,60 @@ void MainWindow::btnOpenClick()
         openDocument(path);
 }
 
+bool MainWindow::openDocumentFile(const QString& path)
+{
+    if (!askToSaveChanges(m_calc, *m_messages, [this] { btnSaveClick(); }))
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        m_messages->warning(QStringLiteral("Soubor „%1“ neexistuje.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return openDocument(QFileInfo(path).absoluteFilePath());
+}
+
+bool MainWindow::openRecentFile(const QString& path)
+{
+    focusBottomBar();
+    if (!askToSaveChanges(m_calc, *m_messages, [this] { btnSaveClick(); }))
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        m_settings.setRecentFiles(recentfiles::without(m_settings.recentFiles(), path));
+        rebuildRecentMenu();
+        m_messages->warning(recentfiles::missingText(path));
+        return false;
+    }
+    return openDocument(path);
+}
+
+void MainWindow::rememberDocument(const QString& path)
+{
+    m_settings.setLastFolder(QFileInfo(path).absolutePath());
+    m_settings.setRecentFiles(recentfiles::withOpened(m_settings.recentFiles(), path));
+    rebuildRecentMenu();
+}
+
+void MainWindow::rebuildRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList files = m_settings.recentFiles();
+    if (files.isEmpty()) {
+        m_recentMenu->addAction(QStringLiteral("(žádné)"))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        const QString file = files[i];
+        QAction* action = m_recentMenu->addAction(recentfiles::menuText(i, file));
+        action->setToolTip(QDir::toNativeSeparators(file));
+        // Queued: the menu closes before the document opens (and may ask).
+        connect(action, &QAction::triggered, this, [this, file] { openRecentFile(file); }, Qt::QueuedConnection);
+    }
+    m_recentMenu->addSeparator();
+    connect(m_recentMenu->addAction(QStringLiteral("Vymazat seznam")), &QAction::triggered, this, [this] {
+        m_settings.setRecentFiles({});
+        rebuildRecentMenu();
+    });
+}
+
 bool MainWindow::openDocument(const QString& path)
 {
     // Read and checked whole before anything is reset: a file opened by
@@ -641,6 +810,30 @@ bool MainWindow::openDocument(const QString& path)
     // progress and the window keeps answering meanwhile.
     if (m_openProgress)
         return false; // one opening at a time, also while the window answers
+
+    // The lock first: a colleague's document is opened only for reading,
+    // when the user agrees. The document this window holds already keeps its
+    // lock when it is opened again.
+    std::unique_ptr<DocumentLock> lock;
+    bool readOnly = false;
+    if (m_lock && m_lock->isHeld() && m_lock->document() == path) {
+        readOnly = m_readOnly;
+    } else {
+        lock = std::make_unique<DocumentLock>();
+        if (lock->take(path) == DocumentLock::Outcome::HeldByOther) {
+            const QString question = doclock::heldByText(lock->holder()) +
+                                     QStringLiteral("\n\nChcete dokument otevřít jen pro čtení? Uložit jej "
+                                                    "pak půjde jen pod jiným názvem.");
+            const int answer = m_messages->show(question, QString::fromUtf8(msg::kQuestionCaption),
+                                                msg::code(msg::Kind::QuestionIcon) | msg::code(msg::Kind::YesNoButtons));
+            if (answer != msg::IdYes)
+                return false;
+            readOnly = true;
+            lock.reset();
+        }
+    }
+    const doclock::FileStamp stamp = doclock::FileStamp::of(path);
+
     QProgressDialog progress(QStringLiteral("Otevírá se %1").arg(QFileInfo(path).fileName()),
                              QStringLiteral("Storno"), 0, 1000, this);
     progress.setObjectName(QStringLiteral("documentProgress"));
@@ -668,8 +861,15 @@ bool MainWindow::openDocument(const QString& path)
     progress.setCancelButton(nullptr);
     progress.setLabelText(QStringLiteral("Obnovují se řádky kalkulace…"));
     QCoreApplication::processEvents();
+    // The same document opened again keeps its lock through the reset.
+    if (!lock && !readOnly)
+        lock = std::move(m_lock);
     resetAllPages();
     setDocumentFile(path);
+    m_lock = std::move(lock);
+    m_readOnly = readOnly;
+    m_stamp = stamp;
+    rememberDocument(path);
     auto* interestPage = pageOf<InterestPage>();
     const document::RestoreResult restored = document::restore(
         read.document, m_calc, interestPage ? interestPage->rates() : interest::RateTable(),
@@ -690,6 +890,7 @@ bool MainWindow::openDocument(const QString& path)
     // The controls now show what was opened, in their own form of it (a
     // memo keeps no carriage returns): that is the opened calculation.
     m_calc.setModified(differs);
+    updateTitle();
     progress.close();
     // One message for the whole opening, however many rows it concerns.
     const QString message = restored.message();
@@ -714,6 +915,9 @@ void MainWindow::closeEvent(QCloseEvent* e)
 {
     if (m_endingProgram || askToSaveChanges(m_calc, *m_messages, [this] { btnSaveClick(); })) {
         m_endingProgram = true;
+        rememberPlacement();
+        // The program ends: colleagues may open the document now.
+        m_lock.reset();
         e->accept();
     } else {
         e->ignore();
@@ -834,4 +1038,45 @@ void MainWindow::setInfoSystemPlatform(std::unique_ptr<infosystem::WindowSystem>
 {
     m_windowSystem = std::move(system);
     m_urlOpener = std::move(opener);
+}
+
+// ---- the window's place ----------------------------------------------------
+
+void MainWindow::placeWindow()
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    std::optional<QRect> place;
+    if (const std::optional<QRect> saved = placement::fromText(m_settings.windowGeometry()))
+        place = placement::restored(*saved, screens);
+    if (!place && primary)
+        place = placement::firstStart(primary->availableGeometry());
+    if (place)
+        setGeometry(*place);
+    if (place && m_settings.windowMaximized())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::fitFrameToScreen()
+{
+    // Now that the window system has put its frame around the window, the
+    // whole of it (title bar and the bottom status bar included) must be on
+    // the screen's free area.
+    if (isMaximized() || isFullScreen() || !screen())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return;
+    if (const std::optional<QRect> fitted = placement::restored(geometry(), {screen()->availableGeometry()}, frame);
+        fitted && *fitted != geometry())
+        setGeometry(*fitted);
+}
+
+void MainWindow::rememberPlacement()
+{
+    if (!isVisible())
+        return;
+    m_settings.setWindowPlacement(placement::toText(normalGeometry()), isMaximized());
 }

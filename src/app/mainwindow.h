@@ -14,6 +14,7 @@
 // The window knows the pages only through CalculatorPage and its page table
 // (mainwindow.cpp): a new page is new files plus one row there.
 
+#include "app/documentlock.h"
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
 #include "shell/passwordstore.h"
@@ -30,6 +31,7 @@ class PasswordStore;
 class PrintChoicesPage;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QProgressDialog;
 class QPushButton;
@@ -54,7 +56,14 @@ public:
     Messages& messages() { return *m_messages; }
     QString programFolder() const { return m_programFolder; }
     QString documentFile() const { return m_documentFile; }
+    // Sets `DocumentFile` and the bottom panel. Another path lets go of the
+    // lock of the document held so far (and of its read-only state).
     void setDocumentFile(const QString& path);
+    // Whether the open document is held by someone else and was opened only
+    // for reading ("Uložit" then asks for a new name).
+    bool documentReadOnly() const { return m_readOnly; }
+    // Whether this window holds the open document's lock file.
+    bool holdsDocumentLock() const { return m_lock && m_lock->isHeld(); }
 
     SidePager* pagerMain() const { return m_pagerMain; }
     // The sub-pager of the main pager's page `index`, nullptr for the home page.
@@ -102,14 +111,27 @@ public:
     // not a calculation document changes nothing. False when nothing opened.
     // A large file shows a progress dialog whose "Storno" stops the reading
     // and changes nothing.
+    // Opening takes the document's lock: when a colleague holds it, the
+    // user is told who and may open it only for reading.
     bool openDocument(const QString& path);
+    // Opens a document named from outside ("tolarius FILE", a recent file):
+    // the save question first, a Czech message for a file that is not there.
+    bool openDocumentFile(const QString& path);
+    // "Poslední soubory": the drop-down beside "Otevřít", and opening one of
+    // its entries (a missing file is removed from the list with a message).
+    QMenu* recentFilesMenu() const { return m_recentMenu; }
+    bool openRecentFile(const QString& path);
+    // Where "Otevřít" and "Uložit" start: the folder last used, else the
+    // user's documents folder.
+    QString documentStartFolder() const;
     // The progress dialog while a document is being read (tests), else nullptr.
     QProgressDialog* openProgress() const { return m_openProgress; }
 
     // The file dialogs of "Otevřít" and "Uložit": given whether a file is to
-    // be saved and the folder to start in, return the chosen path or an empty
-    // text. The system's dialogs by default; tests install their own.
-    using FileChooser = std::function<QString(bool forSaving, const QString& folder)>;
+    // be saved and where to start (the folder; for saving the file name
+    // offered in it), return the chosen path or an empty text. The system's
+    // dialogs by default; tests install their own.
+    using FileChooser = std::function<QString(bool forSaving, const QString& start)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 
     // The help topic of the page that holds `widget` (the focused control).
@@ -153,6 +175,16 @@ private:
     QString chooseFile(bool forSaving);
     QString chooseSavePath();
     void focusBottomBar();
+    // The path the document is saved to, after the questions a save may ask;
+    // empty when the save is not to happen. `lock` receives the lock of a
+    // newly chosen file.
+    QString savePathAsked(std::unique_ptr<DocumentLock>& lock);
+    void rememberDocument(const QString& path);
+    void rebuildRecentMenu();
+    void updateTitle();
+    void placeWindow();
+    void fitFrameToScreen();
+    void rememberPlacement();
 
     QString m_programFolder;
     Calculation m_calc;
@@ -172,6 +204,12 @@ private:
     HelpViewer* m_helpViewer = nullptr;
     bool m_handingOver = false;
     QProgressDialog* m_openProgress = nullptr;
+    std::unique_ptr<DocumentLock> m_lock;
+    bool m_readOnly = false;
+    doclock::FileStamp m_stamp; // the document file as it was opened or saved
+    QMenu* m_recentMenu = nullptr;
+    QToolButton* m_recentButton = nullptr;
+    bool m_frameFitted = false;
 
     SidePager* m_pagerMain = nullptr;
     QList<LazyPart*> m_pageHosts;   // main pager index = list index + 1

@@ -11,6 +11,7 @@
 #include "pages/pagetable.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
+#include "shell/fileerrors.h"
 #include "shell/messages.h"
 
 #include <QDir>
@@ -706,7 +707,7 @@ ReadResult read(const QString& path, const ReadProgress& progress)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        parser.fail(file.errorString());
+        parser.fail(czechFileError(file.errorString(), 0, FileAction::Read));
         return parser.take();
     }
     const qint64 total = file.size();
@@ -722,7 +723,7 @@ ReadResult read(const QString& path, const ReadProgress& progress)
         const QByteArray piece = file.read(kPiece);
         if (piece.isEmpty()) {
             if (file.error() != QFileDevice::NoError) {
-                parser.fail(file.errorString());
+                parser.fail(czechFileError(file.errorString(), 0, FileAction::Read));
                 return parser.take();
             }
             break;

@@ -247,7 +247,7 @@ QByteArray serialize(const Calculation& calc, const QString& templatePath, QStri
     };
     QFile file(templatePath);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+        return fail(czechFileError(file.errorString(), 0, FileAction::Read));
     const QByteArray templateBytes = file.readAll();
 
     QXmlStreamReader r(templateBytes);

@@ -2,6 +2,7 @@
 
 #include "interest/ratetable.h"
 #include "shell/czech.h"
+#include "shell/fileerrors.h"
 #include "shell/inifile.h"
 
 #include <QDir>
@@ -22,8 +23,8 @@ QByteArray readHistoryFile(const QString& path)
                                   .arg(shown));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw RateUpdateError(QString::fromUtf8("Soubor „%1“ nelze načíst: %2. Sazby nebyly změněny.")
-                                  .arg(shown, file.errorString()));
+        throw RateUpdateError(QString::fromUtf8("Soubor „%1“ nelze načíst. %2 Sazby nebyly změněny.")
+                                  .arg(shown, czechFileFailure(fileFailureOf(file.errorString()), FileAction::Read)));
     // Never more than one byte past the limit, whatever the file claims.
     return file.read(kMaxHistoryBytes + 1);
 }

@@ -23,6 +23,11 @@ const QString kReducedRateKey = QStringLiteral("SnizenaSazba");
 const QString kInfoSystemKey = QStringLiteral("Juravix");
 const QString kUserKey = QStringLiteral("User");
 const QString kPasswordKey = QStringLiteral("Password");
+const QString kLastFolderKey = QStringLiteral("LastFolder");
+const QString kRecentFileKey = QStringLiteral("RecentFile%1"); // 1 … kRecentFileSlots
+const int kRecentFileSlots = 8;
+const QString kWindowGeometryKey = QStringLiteral("WindowGeometry");
+const QString kWindowMaximizedKey = QStringLiteral("WindowMaximized");
 
 // The first line of the pointer file; nullopt when it cannot be read. The
 // file may come from a Windows installation, so it is UTF-8 or, failing
@@ -213,6 +218,15 @@ void AppSettings::readSettingsFile()
     m_reducedTravelRate = ini.readBool(kSection, kReducedRateKey, true);
     m_infoSystemFolder = ini.readString(kSection, kInfoSystemKey);
     m_infoSystemUser = ini.readString(kSection, kUserKey);
+    m_lastFolder = ini.readString(kSection, kLastFolderKey);
+    m_recentFiles.clear();
+    for (int slot = 1; slot <= kRecentFileSlots; ++slot) {
+        const QString file = ini.readString(kSection, kRecentFileKey.arg(slot));
+        if (!file.isEmpty())
+            m_recentFiles << file;
+    }
+    m_windowGeometry = ini.readString(kSection, kWindowGeometryKey);
+    m_windowMaximized = ini.readBool(kSection, kWindowMaximizedKey, false);
     m_infoSystemPassword.clear();
     m_passwordLeftInFile = false;
     if (m_passwordStore && ini.keyExists(kSection, kPasswordKey))
@@ -388,4 +402,34 @@ void AppSettings::setPasswordStore(PasswordStore* store)
 bool AppSettings::passwordPersistent() const
 {
     return m_passwordStore && m_passwordStore->isPersistent();
+}
+
+bool AppSettings::setLastFolder(const QString& folder)
+{
+    if (folder == m_lastFolder)
+        return true;
+    m_lastFolder = folder;
+    return writeKeys({{kLastFolderKey, folder}});
+}
+
+bool AppSettings::setRecentFiles(const QStringList& files)
+{
+    const QStringList kept = files.mid(0, kRecentFileSlots);
+    if (kept == m_recentFiles)
+        return true;
+    m_recentFiles = kept;
+    QList<std::pair<QString, QString>> keys;
+    for (int slot = 1; slot <= kRecentFileSlots; ++slot)
+        keys.append({kRecentFileKey.arg(slot), slot <= kept.size() ? kept[slot - 1] : QString()});
+    return writeKeys(keys);
+}
+
+bool AppSettings::setWindowPlacement(const QString& geometry, bool maximized)
+{
+    if (geometry == m_windowGeometry && maximized == m_windowMaximized)
+        return true;
+    m_windowGeometry = geometry;
+    m_windowMaximized = maximized;
+    return writeKeys({{kWindowGeometryKey, geometry}, {kWindowMaximizedKey, maximized ? QStringLiteral("1")
+                                                                                       : QStringLiteral("0")}});
 }

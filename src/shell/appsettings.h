@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QString>
 #include <utility>
 
@@ -83,6 +84,18 @@ public:
     void detectInfoSystemFolder();
     void readInfoSystemSettings();
 
+    // The window's own memory: the folder of the last document opened or
+    // saved, the recent documents (most recent first) and where the window
+    // was ("x,y,width,height" of its inside, and whether it was maximised).
+    // Each setter writes only a changed value; false when the write failed.
+    QString lastFolder() const { return m_lastFolder; }
+    bool setLastFolder(const QString& folder);
+    QStringList recentFiles() const { return m_recentFiles; }
+    bool setRecentFiles(const QStringList& files);
+    QString windowGeometry() const { return m_windowGeometry; }
+    bool windowMaximized() const { return m_windowMaximized; }
+    bool setWindowPlacement(const QString& geometry, bool maximized);
+
     // Where the password is kept (the keychain, or only in memory). Not owned;
     // without a store the password lives in memory only.
     void setPasswordStore(PasswordStore* store);
@@ -125,6 +138,10 @@ private:
     QString m_infoSystemUser;
     QString m_infoSystemPassword;
     bool m_passwordLeftInFile = false;
+    QString m_lastFolder;
+    QStringList m_recentFiles;
+    QString m_windowGeometry;
+    bool m_windowMaximized = false;
     PasswordStore* m_passwordStore = nullptr;
     Messages* m_messages = nullptr;
 };

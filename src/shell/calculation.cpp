@@ -56,12 +56,14 @@ Calculation::Calculation(QObject* parent)
 
 void Calculation::setModified(bool modified)
 {
+    // Told whenever the answer of isModified() changes, also when only the
+    // texts' saved state moved (the window's title follows it).
+    const bool was = isModified();
     if (!modified)
         m_savedTexts = storedTexts();
-    if (m_modified == modified)
-        return;
     m_modified = modified;
-    emit modifiedChanged(modified);
+    if (isModified() != was)
+        emit modifiedChanged(isModified());
 }
 
 QStringList Calculation::storedTexts() const

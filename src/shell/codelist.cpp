@@ -1,5 +1,6 @@
 #include "shell/codelist.h"
 
+#include "shell/fileerrors.h"
 #include "shell/replacefile.h"
 #include "shell/textfile.h"
 
@@ -174,6 +175,11 @@ QString tooLargeMessage(const QString& path)
 
 Error::Error(const QString& message) : std::runtime_error(message.toStdString()) {}
 
+QString emptyFileMessage()
+{
+    return QString::fromUtf8("Soubor je prázdný.");
+}
+
 QString Error::message() const
 {
     return QString::fromUtf8(what());
@@ -288,7 +294,7 @@ QChar detectedDelimiter(QStringView text)
 {
     qsizetype end1 = 0, next1 = 0, end2 = 0, next2 = 0;
     if (!nextLine(text, 0, end1, next1))
-        throw Error(QStringLiteral("File is empty"));
+        throw Error(emptyFileMessage());
     const bool second = nextLine(text, next1, end2, next2);
     return detectDelimiter(text.sliced(0, end1).toString(),
                            second ? text.sliced(next1, end2 - next1).toString() : QString());
@@ -314,7 +320,7 @@ Rows parse(const QString& text, QChar delimiter)
     // their own: a file of nothing but line breaks is millions of lines.
     qsizetype end1 = 0, next1 = 0;
     if (!nextLine(text, 0, end1, next1))
-        throw Error(QStringLiteral("File is empty"));
+        throw Error(emptyFileMessage());
     Rows rows;
     rows.reserve(text.count(u'\n') + text.count(u'\r') + 1);
     // Empty lines share one row instead of allocating one each.
@@ -368,7 +374,7 @@ Rows parseLegacyOwn(const QString& text)
 {
     qsizetype end1 = 0, next1 = 0, end2 = 0, next2 = 0;
     if (!nextLine(text, 0, end1, next1))
-        throw Error(QStringLiteral("File is empty"));
+        throw Error(emptyFileMessage());
     const bool second = nextLine(text, next1, end2, next2);
     const CandidateCounts c1 = countCandidates(QStringView(text).sliced(0, end1));
     const CandidateCounts c2 =
@@ -431,8 +437,8 @@ QByteArray readBytes(const QString& path)
         throw Error(tooLargeMessage(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(QStringLiteral("Cannot open file \"%1\". %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Error(QString::fromUtf8("Soubor \u201E%1\u201C nelze otevřít. %2")
+                        .arg(QDir::toNativeSeparators(path), czechFileError(file.errorString(), 0, FileAction::Read)));
     }
     // Read in pieces: a buffer the size of the cap would be reserved for a
     // file of a few kilobytes, and under a memory limit that alone fails. The
@@ -443,8 +449,9 @@ QByteArray readBytes(const QString& path)
         const QByteArray piece = file.read(std::min(kPiece, kMaxFileSize + 1 - bytes.size()));
         // A read that fails half-way (an I/O error) must not pass for a short file.
         if (file.error() != QFileDevice::NoError) {
-            throw Error(QString::fromUtf8("Soubor \u201E%1\u201C nelze načíst: %2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+            throw Error(QString::fromUtf8("Soubor \u201E%1\u201C nelze načíst. %2")
+                            .arg(QDir::toNativeSeparators(path),
+                                 czechFileError(file.errorString(), 0, FileAction::Read)));
         }
         if (piece.isEmpty())
             break;
@@ -462,7 +469,7 @@ Rows load(const QString& path)
     try {
         return parseGuessed(text);
     } catch (const Error& e) {
-        if (e.message() == QLatin1String("File is empty"))
+        if (e.message() == emptyFileMessage())
             throw;
         throw Error(QString::fromUtf8("Soubor \u201E%1\u201C nelze načíst: %2")
                         .arg(QDir::toNativeSeparators(path), e.message()));

@@ -24,12 +24,15 @@ namespace codelist {
 using Rows = QList<QStringList>;
 
 // A file that could not be read or written; message() is what the user sees
-// ("File is empty", or the file error).
+// (emptyFileMessage(), or the file error).
 class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message);
     QString message() const;
 };
+
+// The message of a file without lines: "Soubor je prázdný."
+QString emptyFileMessage();
 
 // The code page and the line splitting of the older files, from the text
 // reading shared with the settings files.
@@ -53,7 +56,7 @@ QChar detectDelimiter(const QString& line1, const QString& line2);
 // character 11 -> CR LF).
 QStringList splitLine(const QString& line, QChar delimiter);
 
-// The whole reading, from decoded text. Throws Error("File is empty") for a
+// The whole reading, from decoded text. Throws Error(emptyFileMessage()) for a
 // text without lines.
 Rows parse(const QString& text);
 // The same with a known delimiter (the program's own files: the comma).
@@ -85,7 +88,7 @@ inline constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 // loadOwn (the program's own files: parseOwn after a byte-order mark,
 // parseLegacyOwn without one) throw Error for a missing or
 // unreadable file, for anything that is not a regular file, for a file over
-// kMaxFileSize and for "File is empty". save writes the program's own form
+// kMaxFileSize and for an empty file. save writes the program's own form
 // (encodeOwn, commas); it throws Error when any part of the file cannot be
 // written, and then leaves the old file as it was.
 Rows load(const QString& path);

@@ -306,17 +306,23 @@ QString wrongDateMessage()
 
 QString notAFloatMessage(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("Chybí číslo.");
+    return QStringLiteral("„%1“ není číslo.").arg(text);
 }
 
 QString notAnIntegerMessage(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("Chybí celé číslo.");
+    return QStringLiteral("„%1“ není celé číslo.").arg(text);
 }
 
 QString notADateMessage(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid date").arg(text);
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("Chybí datum.");
+    return QStringLiteral("„%1“ není datum.").arg(text);
 }
 
 QString numberTooLargeMessage(const QString& text)

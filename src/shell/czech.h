@@ -17,8 +17,7 @@
 namespace cz {
 
 // A text that was read as a number or a date and did not convert. what() and
-// message() carry the user-facing text, e.g. "'abc' is not a valid floating
-// point value".
+// message() carry the user-facing text, e.g. "„abc“ není číslo.".
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const QString& message);
@@ -97,16 +96,16 @@ std::optional<QDate> tryParseDate(const QString& text);
 // The pages' refusal of a typed date that does not convert.
 QString wrongDateMessage(); // "Chybně zadané datum."
 
-// Throwing forms: the message is the platform's conversion message, or for a
+// Throwing forms: the message is the Czech conversion message, or for a
 // number beyond kLargestNumber numberTooLargeMessage().
-double toNumber(const QString& text);    // "'%s' is not a valid floating point value"
-long long toInteger(const QString& text); // "'%s' is not a valid integer value"
+double toNumber(const QString& text);    // "„%s“ není číslo."
+long long toInteger(const QString& text); // "„%s“ není celé číslo."
 
 // The same for a field that may be left empty: `whenEmpty` for an empty or
 // blank text, otherwise exactly toNumber() / toInteger().
 double toNumberOr(const QString& text, double whenEmpty);
 long long toIntegerOr(const QString& text, long long whenEmpty);
-QDate toDate(const QString& text);       // "'%s' is not a valid date"
+QDate toDate(const QString& text);       // "„%s“ není datum."
 
 // The conversion messages themselves, for callers that report without throwing.
 QString notAFloatMessage(const QString& text);

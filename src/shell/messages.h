@@ -72,8 +72,8 @@ public:
     // A warning of the pages: caption "Upozornění", warning icon, OK.
     int warning(const QString& text);
 
-    // A text that did not convert to a number or a date: the platform's error
-    // box with its English message, shown through the same dialog.
+    // A text that did not convert to a number or a date: the error box with
+    // the conversion's Czech message, shown through the same dialog.
     void conversionError(const QString& message);
 };
 

@@ -92,7 +92,7 @@ void VehicleRegister::load(const QString& path)
     } catch (const codelist::Error& e) {
         // An empty file is an empty register; anything else is a file whose
         // vehicles we do not know.
-        if (e.message() != QLatin1String("File is empty"))
+        if (e.message() != codelist::emptyFileMessage())
             m_readError = e.message();
     }
 }

@@ -4,8 +4,8 @@
 // digit groups, one decimal comma) together with every half-typed state on the
 // way there ("-", ",", "1 0 00" while a digit is being moved), so that the
 // page's own check, with its Czech message, still speaks for a half-typed or
-// too large amount and the platform's English conversion box is left for
-// what nothing could have caught.
+// too large amount and the conversion error box is left for what nothing
+// could have caught.
 
 #include <QValidator>
 

@@ -56,12 +56,12 @@ TEST(CodeListCli, RefusedFilesAndUsage)
     CliRun r = runCodeList({empty});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "File is empty\n");
+    EXPECT_EQ(r.err, "Soubor je prázdný.\n");
 
     const QString missing = dir.filePath("missing.csv");
     r = runCodeList({missing});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "Cannot open file \"" + missing + "\". No such file or directory\n");
+    EXPECT_EQ(r.err, "Soubor „" + missing + "“ nelze otevřít. Soubor nebyl nalezen.\nTechnický údaj: No such file or directory\n");
 
     r = runCodeList({});
     EXPECT_EQ(r.status, 1);

@@ -63,8 +63,8 @@ TEST(CourtFeeCli, RefusedInputsPrintTheMessageAlone)
         {{"proceedings", "11", "1.1.2010"}, QString::fromUtf8("Zadejte částku.\n")},
         {{"acts", "", "1.1.2010"}, QString::fromUtf8("Zadejte úkon.\n")},
         {{"acts", "6", ""}, QString::fromUtf8("Zadejte datum.\n")},
-        {{"acts", "6", "1.1.2010", "--count", "abc"}, "'abc' is not a valid floating point value\n"},
-        {{"acts", "6", "1.1.2010", "--count", ""}, "'' is not a valid floating point value\n"},
+        {{"acts", "6", "1.1.2010", "--count", "abc"}, "„abc“ není číslo.\n"},
+        {{"acts", "6", "1.1.2010", "--count", ""}, "Chybí číslo.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

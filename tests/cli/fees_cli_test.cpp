@@ -66,7 +66,7 @@ TEST(FeesCli, RefusedInputsPrintTheMessageAlone)
         {{"tariff", "0", "1.1.2010", "--matter", "23"}, QString::fromUtf8("Zadejte částku.")},
         {{"tariff", "2", "1.1.2010"}, QString::fromUtf8("Zadejte počet.")},
         {{"tariff", "0", "30.2.2010", "--matter", "3"}, QString::fromUtf8("Chybně zadané datum.")},
-        {{"tariff", "0", "1.1.2010", "--matter", "2", "--amount", "1e"}, "'1e' is not a valid floating point value"},
+        {{"tariff", "0", "1.1.2010", "--matter", "2", "--amount", "1e"}, "„1e“ není číslo."},
         {{"flat", "1.1.2010", "2", "--correction", "261"}, QString::fromUtf8("Nesprávná hodnota korekce.")},
         {{"flat", "1.1.2010", ""}, QString::fromUtf8("Vyberte paušál.")},
         {{"flat", "1.1.2010", "31"}, QString::fromUtf8("Zadejte částku.")},

@@ -47,11 +47,12 @@ TEST_F(InterestCli, RateGivesTheLookupText)
     r = runCli({"rate", "1.1.13x"});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_EQ(r.err, QStringLiteral("'1.1.13x' is not a valid date\n"));
+    EXPECT_EQ(r.err, QStringLiteral("„1.1.13x“ není datum.\n"));
 
     r = runCli({"--program-folder", dir.path(), "rate", "01.01.2020"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Cannot open file"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Soubor „"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("nelze otevřít. Soubor nebyl nalezen."))) << r.err.toStdString();
 
     EXPECT_EQ(runCli({"rate"}).status, 1);
 }
@@ -84,7 +85,7 @@ TEST_F(InterestCli, ClaimRefusalsGoToStderr)
         {{"claim", "1", "100", "01.02.2020", "31.02.2020"},
          "Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá."},
         {{"claim", "1", "100", "xx", "01.02.2020"}, "Chybně zadané datum."},
-        {{"claim", "0", "sto", "01.01.2020", "01.02.2020", "10"}, "'sto' is not a valid floating point value"},
+        {{"claim", "0", "sto", "01.01.2020", "01.02.2020", "10"}, "„sto“ není číslo."},
     };
     for (const Case& c : cases) {
         const CliRun r = runCli(c.args);
@@ -95,7 +96,7 @@ TEST_F(InterestCli, ClaimRefusalsGoToStderr)
     // Without a rate file the statutory types fail as the window does.
     const CliRun r = runCli({"--program-folder", dir.path(), "claim", "1", "100", "01.01.2020", "01.02.2020"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, QStringLiteral("'' is not a valid date\n"));
+    EXPECT_EQ(r.err, QStringLiteral("Chybí datum.\n"));
     EXPECT_EQ(runCli({"claim", "6", "100", "01.01.2020", "01.02.2020"}).status, 1);
 }
 
@@ -204,7 +205,7 @@ TEST_F(InterestCli, StatutoryPrintsInterestOwedAndTheBreakdown)
     EXPECT_EQ(r.status, 2);
     EXPECT_FALSE(r.err.isEmpty());
     r = runCli({"statutory", "deset", "15.03.2008", "20.08.2009"});
-    EXPECT_EQ(r.err, QStringLiteral("'deset' is not a valid floating point value\n"));
+    EXPECT_EQ(r.err, QStringLiteral("„deset“ není číslo.\n"));
 }
 
 TEST_F(InterestCli, StatementPrintsTheMemo)
@@ -249,7 +250,8 @@ TEST_F(InterestCli, StatementGoesOnPastRefusedLines)
 
     r = runCli({"statement", claims, dir.filePath(QStringLiteral("missing.csv"))});
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Cannot open file"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Soubor „"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("nelze otevřít. Soubor nebyl nalezen."))) << r.err.toStdString();
 }
 
 TEST_F(InterestCli, StatementPaymentsNameTheirClaimAsTheListWritesIt)

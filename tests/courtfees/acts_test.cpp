@@ -62,7 +62,9 @@ TEST(CourtFeeActs, AnUnreadableCountStopsWithTheConversionError)
         EXPECT_FALSE(out.added);
         EXPECT_TRUE(calc.isModified());
         ASSERT_EQ(messages.entries().size(), 1);
-        EXPECT_EQ(messages.lastText(), QStringLiteral("'%1' is not a valid floating point value").arg(count));
+        const QString expected = *count ? QString::fromUtf8("„%1“ není číslo.").arg(QString::fromUtf8(count))
+                                        : QString::fromUtf8("Chybí číslo.");
+        EXPECT_EQ(messages.lastText(), expected);
         EXPECT_EQ(messages.entries().first().kind, msg::code(msg::Kind::Error));
         EXPECT_EQ(calc.grid(Calculation::CourtActs).dataRowCount(), 0);
         EXPECT_EQ(calc.grid(Calculation::CourtActs).rowCounter(), 1);

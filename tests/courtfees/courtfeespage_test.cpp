@@ -126,7 +126,7 @@ TEST(CourtFeesPage, ActsCountAndConversionError)
 
     f.get<QLineEdit>("edUkonyPocet")->setText(QStringLiteral("tři"));
     f.get<QPushButton>("btnUkonyPridat")->click();
-    EXPECT_EQ(f.messages.lastText(), QString::fromUtf8("'tři' is not a valid floating point value"));
+    EXPECT_EQ(f.messages.lastText(), QString::fromUtf8("„tři“ není číslo."));
     EXPECT_EQ(f.calc.grid(Calculation::CourtActs).dataRowCount(), 1);
 
     tree->choose(17);

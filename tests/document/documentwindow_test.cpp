@@ -60,10 +60,11 @@ TEST_F(DocumentWindow, OpenShowsTheDocumentOnEveryPage)
 {
     QFile::copy(goldenPath(), path("golden.xml"));
     answer = path("golden.xml");
+    const QString startFolder = window->documentStartFolder();
     window->findChild<QPushButton*>("btnOpen")->click();
 
     EXPECT_EQ(chosen, QStringList({"open"}));
-    EXPECT_EQ(folders, QStringList({window->settings().documentsFolder()}));
+    EXPECT_EQ(folders, QStringList({startFolder}));
     EXPECT_EQ(window->documentFile(), answer);
     EXPECT_EQ(window->bottomPanelText(5), answer);
     EXPECT_EQ(window->clientEdit()->text(), QString::fromUtf8("Jan Novák & syn <s.r.o.>"));

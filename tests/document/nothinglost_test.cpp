@@ -187,7 +187,7 @@ TEST_F(NothingLost, OpeningGathersItsWarningsIntoOneMessageNamingRowsAsShown)
     ASSERT_EQ(result.notRestored.size(), 52) << text.toStdString();
     EXPECT_EQ(result.notRestored[0], QString::fromUtf8("Prodlení – pohledávky, řádek 4: Datum splatnosti nemůže být "
                                                        "větší než datum ke kterému se úrok počítá."));
-    EXPECT_EQ(result.notRestored[1], QString::fromUtf8("Prodlení – pohledávky, řádek 5: „sto“ není číslo"));
+    EXPECT_EQ(result.notRestored[1], QString::fromUtf8("Prodlení – pohledávky, řádek 5: „sto“ není číslo."));
     EXPECT_EQ(result.notRestored[51], QString::fromUtf8("Odměna – tarifní, řádek 2: odměna „abc“ není číslo"));
     for (const char* english : {"is not a valid", "UrokPohledavka", "OdmenaAdvokataTarif"})
         EXPECT_FALSE(text.contains(QLatin1String(english))) << english;

@@ -85,7 +85,7 @@ TEST(FlatForm, AmountThatIsNotANumberStopsWithTheConversionError)
     f.date = "1.1.2010";
     f.value = "1 000 Kč";
     EXPECT_FALSE(addFlatRow(f, calc, messages).added);
-    EXPECT_EQ(messages.texts(), QStringList{"'1 000 Kč' is not a valid floating point value"});
+    EXPECT_EQ(messages.texts(), QStringList{"„1 000 Kč“ není číslo."});
     EXPECT_EQ(calc.grid(Calculation::FlatFees).rowCounter(), 1);
 }
 

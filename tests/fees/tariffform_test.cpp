@@ -187,7 +187,7 @@ TEST_F(TariffFormTest, AmountThatIsNotANumberStopsWithTheConversionError)
     form.value = "12a";
     const AddResult r = add();
     EXPECT_FALSE(r.added);
-    EXPECT_EQ(messages.texts(), QStringList{"'12a' is not a valid floating point value"});
+    EXPECT_EQ(messages.texts(), QStringList{"„12a“ není číslo."});
     EXPECT_EQ(grid().dataRowCount(), 0);
     EXPECT_EQ(grid().rowCounter(), 1);
     EXPECT_EQ(form.value, "12a");

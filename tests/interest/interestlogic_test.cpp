@@ -141,10 +141,10 @@ TEST_F(InterestLogic, ConversionErrorsAddNothing)
         const char* rate;
         const char* message;
     } cases[] = {
-        {0, "abc", "10", "'abc' is not a valid floating point value"},
-        {0, "1000", "10 %", "'10 %' is not a valid floating point value"},
-        {3, "1000", "0.05", "'0.05' is not a valid floating point value"},
-        {1, "1.000", "", "'1.000' is not a valid floating point value"},
+        {0, "abc", "10", "„abc“ není číslo."},
+        {0, "1000", "10 %", "„10 %“ není číslo."},
+        {3, "1000", "0.05", "„0.05“ není číslo."},
+        {1, "1.000", "", "„1.000“ není číslo."},
     };
     for (const Case& c : cases) {
         messages.clear();
@@ -158,7 +158,7 @@ TEST_F(InterestLogic, ConversionErrorsAddNothing)
     messages.clear();
     rates = RateTable();
     EXPECT_FALSE(addClaim(1, "1000", "01.01.2020", "01.02.2020").added);
-    EXPECT_EQ(messages.texts(), QStringList{u("'' is not a valid date")});
+    EXPECT_EQ(messages.texts(), QStringList{u("Chybí datum.")});
     EXPECT_EQ(calc.claims().dataRowCount(), 0);
     EXPECT_EQ(calc.claims().rowCounter(), 1);
 }
@@ -310,7 +310,7 @@ TEST_F(InterestLogic, AddingAPaymentChecksItsInputsInOrder)
     EXPECT_TRUE(form.paymentDateText.isEmpty());
     messages.clear();
     EXPECT_FALSE(addPayment("sto", "01.01.2020", "Nestanoveno").added);
-    EXPECT_EQ(messages.texts(), QStringList{u("'sto' is not a valid floating point value")});
+    EXPECT_EQ(messages.texts(), QStringList{u("„sto“ není číslo.")});
     EXPECT_EQ(calc.payments().dataRowCount(), 0);
     EXPECT_TRUE(calc.isModified());
 }

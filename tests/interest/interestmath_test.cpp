@@ -71,7 +71,7 @@ TEST(ComputeClaimRow, ReadsTheRateOnlyForTheContractualTypes)
             ComputeClaimRow(type, 1000, d("01.01.2021"), d("01.02.2021"), QStringLiteral("0.05"), rates);
             ADD_FAILURE() << "type " << type << " must read the rate";
         } catch (const cz::ConversionError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'0.05' is not a valid floating point value"));
+            EXPECT_EQ(e.message(), QStringLiteral("„0.05“ není číslo."));
         }
     }
     // The fee row's rate text is not a Czech number and is never read.
@@ -85,7 +85,7 @@ TEST(ComputeClaimRow, AStatutoryClaimFailsWithTheRateLookup)
         ComputeClaimRow(Statutory, 1000, d("01.01.2021"), d("01.02.2021"), QString(), RateTable());
         ADD_FAILURE() << "an empty table must fail";
     } catch (const cz::ConversionError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'' is not a valid date"));
+        EXPECT_EQ(e.message(), QStringLiteral("Chybí datum."));
     }
 }
 

@@ -114,16 +114,16 @@ struct FailureCase {
 TEST(LookupRate, FailsWhereTheSearchReadsADateThatIsNotOne)
 {
     const FailureCase cases[] = {
-        {"empty table (the file could not be loaded)", {}, "01.01.2010", "'' is not a valid date"},
-        {"empty first row", {{"", "", ""}, {"01.01.2000", "1,00", "1,00"}}, "01.01.2010", "'' is not a valid date"},
+        {"empty table (the file could not be loaded)", {}, "01.01.2010", "Chybí datum."},
+        {"empty first row", {{"", "", ""}, {"01.01.2000", "1,00", "1,00"}}, "01.01.2010", "Chybí datum."},
         {"bad date reached by the scan", {{"01.03.2008", "3,00", "2,00"}, {"1.2.08x", "3,00", "2,00"}, {"01.01.2008", "", ""}},
-         "15.02.2008", "'1.2.08x' is not a valid date"},
+         "15.02.2008", "„1.2.08x“ není datum."},
         {"bad date below the row found", {{"01.03.2008", "3,00", "2,00"}, {"xx", "3,00", "2,00"}, {"01.01.2008", "", ""}},
          "15.03.2008", ""},
         {"bad date in the last row, never visited", {{"01.03.2008", "3,00", "2,00"}, {"01.02.2008", "3,00", "2,00"}, {"xx", "", ""}},
          "15.01.2008", ""},
         {"wrongly split semicolon file", {{"01.01.2010;0", "75;0", "25"}, {"01.01.2009;1", "00;0", "25"}},
-         "01.01.2011", "'01.01.2010;0' is not a valid date"},
+         "01.01.2011", "„01.01.2010;0“ není datum."},
     };
     for (const FailureCase& c : cases) {
         const RateTable rates(c.rows);

@@ -113,7 +113,7 @@ TEST(CodeListParse, EmptyTextIsRefused)
         codelist::parse(QString());
         FAIL() << "no error";
     } catch (const codelist::Error& e) {
-        EXPECT_EQ(e.message(), "File is empty");
+        EXPECT_EQ(e.message(), "Soubor je prázdný.");
     }
 }
 
@@ -178,7 +178,7 @@ TEST(CodeListFile, ErrorsCarryTheUsersMessage)
         codelist::load(missing);
         FAIL() << "no error";
     } catch (const codelist::Error& e) {
-        EXPECT_EQ(e.message(), "Cannot open file \"" + missing + "\". No such file or directory");
+        EXPECT_EQ(e.message(), "Soubor „" + missing + "“ nelze otevřít. Soubor nebyl nalezen.\nTechnický údaj: No such file or directory");
     }
 
     const QString empty = dir.filePath("empty.csv");
@@ -189,7 +189,7 @@ TEST(CodeListFile, ErrorsCarryTheUsersMessage)
         codelist::load(empty);
         FAIL() << "no error";
     } catch (const codelist::Error& e) {
-        EXPECT_EQ(e.message(), "File is empty");
+        EXPECT_EQ(e.message(), "Soubor je prázdný.");
     }
 
     // A code list that cannot be written says why in Czech; the system's

@@ -105,7 +105,7 @@ TEST(CzechRead, NumbersBeyondTheExactRangeAreRefusedWithACzechMessage)
         cz::toNumber("1e3");
         FAIL();
     } catch (const cz::ConversionError& e) {
-        EXPECT_EQ(e.message(), "'1e3' is not a valid floating point value");
+        EXPECT_EQ(e.message(), "„1e3“ není číslo.");
     }
     try {
         cz::toNumber("10000000000000000");
@@ -150,13 +150,13 @@ TEST(CzechRead, ThrowingReadersCarryThePlatformMessages)
         cz::toNumber("x1");
         FAIL();
     } catch (const cz::ConversionError& e) {
-        EXPECT_EQ(e.message(), "'x1' is not a valid floating point value");
+        EXPECT_EQ(e.message(), "„x1“ není číslo.");
     }
     try {
         cz::toDate("32.1.2020");
         FAIL();
     } catch (const cz::ConversionError& e) {
-        EXPECT_EQ(e.message(), "'32.1.2020' is not a valid date");
+        EXPECT_EQ(e.message(), "„32.1.2020“ není datum.");
     }
 }
 

@@ -99,7 +99,7 @@ TEST(TravelCodeTables, AMissingOrEmptyFileWarnsOnceByNameAndGoesOn)
     ASSERT_EQ(messages.entries().size(), 2);
     EXPECT_TRUE(messages.texts().at(0).contains(QStringLiteral("amortizace.csv")));
     EXPECT_TRUE(messages.texts().at(1).contains(QStringLiteral("phm.csv")));
-    EXPECT_TRUE(messages.texts().at(1).contains(QStringLiteral("File is empty")));
+    EXPECT_TRUE(messages.texts().at(1).contains(QStringLiteral("Soubor je prázdný.")));
     EXPECT_EQ(messages.entries().at(0).kind, msg::code(msg::Kind::Warning));
     EXPECT_EQ(t.basicRates.rowCount(), 0);
     EXPECT_EQ(t.fuelPrices.rowCount(), 0);

@@ -7,6 +7,7 @@
 #include "deadlines/ui/yearview.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
+#include "shell/fileerrors.h"
 #include "shell/messages.h"
 #include "widgets/datepicker.h"
 #include "widgets/pageparts.h"
@@ -552,7 +553,7 @@ bool DeadlinesPage::saveToCalendar(int which, const QString& fileName)
                                 .toUtf8();
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
-        m_context.messages.warning(u("Soubor %1 nelze zapsat: %2").arg(fileName, file.errorString()));
+        m_context.messages.warning(u("Soubor „%1“ nelze zapsat. %2").arg(fileName, czechFileError(file.errorString())));
         return false;
     }
     return true;

@@ -22,6 +22,43 @@ QString u8(const char* text)
 
 const QString kNothingChanged = QString::fromUtf8(" Sazby nebyly změněny.");
 
+// Why a download failed, in Czech; the network library's own English text
+// follows in brackets as a technical detail.
+QString czechNetworkError(QNetworkReply::NetworkError error, const QString& english)
+{
+    QString reason;
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        reason = u8("server nebyl nalezen; zkontrolujte připojení k internetu");
+        break;
+    case QNetworkReply::ConnectionRefusedError:
+        reason = u8("server odmítl spojení");
+        break;
+    case QNetworkReply::RemoteHostClosedError:
+        reason = u8("server spojení předčasně ukončil");
+        break;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        reason = u8("server neodpověděl včas");
+        break;
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        reason = u8("připojení k síti není k dispozici");
+        break;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        reason = u8("proxy server spojení nezprostředkoval");
+        break;
+    default:
+        reason = u8("chyba sítě");
+        break;
+    }
+    return english.isEmpty() ? reason : reason + QStringLiteral(" (") + english + QLatin1Char(')');
+}
+
 bool isLoopback(const QUrl& url)
 {
     const QString host = url.host();
@@ -196,7 +233,8 @@ void RateFetcher::onFinished()
         return;
     }
     if (error != QNetworkReply::NoError) {
-        fail(u8("Stažení „%1“ se nepodařilo: %2.").arg(address, reply->errorString()) + kNothingChanged);
+        fail(u8("Stažení „%1“ se nepodařilo: %2.").arg(address, czechNetworkError(error, reply->errorString()))
+             + kNothingChanged);
         return;
     }
     (m_file == 0 ? m_result.repo : m_result.discount) = m_body;
