@@ -77,3 +77,11 @@ void HomePage::paintEvent(QPaintEvent*)
     p.drawText(QRect(34, 84, w - 64, 30), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Výpočty pro advokátní kancelář"));
 }
+
+HomePages::HomePages(QWidget* parent)
+    : QTabWidget(parent)
+    , m_welcome(new HomePage(this))
+{
+    setObjectName(QStringLiteral("pagerHome"));
+    addTab(m_welcome, QStringLiteral("Úvodní stránka"));
+}

@@ -28,6 +28,7 @@ class HelpViewer;
 class LazyPart;
 class PasswordStore;
 class PrintChoicesPage;
+class SummaryPage;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -57,6 +58,7 @@ public:
     void setDocumentFile(const QString& path);
 
     SidePager* pagerMain() const { return m_pagerMain; }
+    SummaryPage* summaryPage() const { return m_summaryPage; }
     // The sub-pager of the main pager's page `index`, nullptr for the home page.
     QTabWidget* subPager(int index) const;
     // The calculator page at the main pager's `index`, nullptr for the home
@@ -180,6 +182,7 @@ private:
     SettingsPage* m_settingsPage = nullptr; // built on its first show
     bool m_infoSystemSettingsRead = false;
     PrintChoicesPage* m_printChoices = nullptr;
+    SummaryPage* m_summaryPage = nullptr; // "Souhrn" under the home page
     QLineEdit* m_edKlient = nullptr;
     QPlainTextEdit* m_edPopis = nullptr;
     QList<QLabel*> m_topPanels;

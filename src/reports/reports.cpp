@@ -16,9 +16,14 @@ QString cannotSaveMessage(const QString& path, const QString& reason)
 
 LaidOutReport interestReport(const Calculation& calc, const QDate& printDate)
 {
+    return interestReport(calc, MatterExtras{}, printDate);
+}
+
+LaidOutReport interestReport(const Calculation& calc, const MatterExtras& extras, const QDate& printDate)
+{
     if (recordCount(calc.grid(Calculation::Claims)) == 0 && recordCount(calc.grid(Calculation::Payments)) == 0)
         return LaidOutReport{QString::fromUtf8("Úrok z prodlení"), {}, {}, {}};
-    const InterestSource source(calc);
+    const InterestSource source(calc, extras);
     if (const QString refusal = source.sumRefusal(); !refusal.isEmpty())
         return LaidOutReport{QString::fromUtf8("Úrok z prodlení"), {}, {}, refusal};
     return layOut(interestReportDefinition(), source, printDate);
@@ -26,7 +31,13 @@ LaidOutReport interestReport(const Calculation& calc, const QDate& printDate)
 
 LaidOutReport mainReport(const Calculation& calc, bool vatPayer, bool amortisation, const QDate& printDate)
 {
-    const MainSource source(calc, vatPayer, amortisation);
+    return mainReport(calc, vatPayer, amortisation, MatterExtras{}, printDate);
+}
+
+LaidOutReport mainReport(const Calculation& calc, bool vatPayer, bool amortisation, const MatterExtras& extras,
+                         const QDate& printDate)
+{
+    const MainSource source(calc, vatPayer, amortisation, extras);
     if (const QString refusal = source.sumRefusal(); !refusal.isEmpty())
         return LaidOutReport{mainReportDefinition().name, {}, {}, refusal};
     return layOut(mainReportDefinition(), source, printDate);
