@@ -65,3 +65,11 @@ void HomePage::paintEvent(QPaintEvent*)
                       {30, QColor(255, 255, 255, 235), QRect(32, 28, w - 64, 60), QColor(255, 255, 255, 190),
                        QRect(34, 84, w - 64, 30), Qt::AlignLeft | Qt::AlignVCenter});
 }
+
+HomePages::HomePages(QWidget* parent)
+    : QTabWidget(parent)
+    , m_welcome(new HomePage(this))
+{
+    setObjectName(QStringLiteral("pagerHome"));
+    addTab(m_welcome, QStringLiteral("Úvodní stránka"));
+}

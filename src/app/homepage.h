@@ -2,6 +2,7 @@
 // "Úvodní stránka": a quiet background with the client's name and the subject
 // of the matter at the bottom left.
 
+#include <QTabWidget>
 #include <QWidget>
 
 class QLineEdit;
@@ -20,4 +21,16 @@ protected:
 private:
     QLineEdit* m_client = nullptr;
     QPlainTextEdit* m_subject = nullptr;
+};
+
+// "Úvodní stránka" with its sub-pages: the welcome above (client and subject)
+// first, then those the window adds ("Souhrn").
+class HomePages : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit HomePages(QWidget* parent = nullptr);
+    HomePage* welcome() const { return m_welcome; }
+
+private:
+    HomePage* m_welcome = nullptr;
 };

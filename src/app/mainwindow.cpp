@@ -7,6 +7,7 @@
 #include "link/helpcatalog.h"
 #include "app/helpviewer.h"
 #include "link/ui/platformwindowsystem.h"
+#include "reports/reportdata.h"
 #include "reports/reports.h"
 #include "reports/ui/printchoicespage.h"
 #include "reports/ui/reportpreview.h"
@@ -19,6 +20,7 @@
 #include "app/homepage.h"
 #include "app/recentfiles.h"
 #include "app/windowplacement.h"
+#include "app/summarypage.h"
 #include "app/legalstatepage.h"
 #include "app/lockkeys.h"
 #include "widgets/sidepager.h"
@@ -385,9 +387,14 @@ CalculatorPage* MainWindow::pageOfType(const QMetaObject& type) const
 
 QWidget* MainWindow::buildHomePage()
 {
-    auto* home = new HomePage;
+    auto* pages = new HomePages;
+    HomePage* home = pages->welcome();
     m_edKlient = home->clientEdit();
     m_edPopis = home->subjectEdit();
+    m_summaryPage = new SummaryPage(m_calc, m_settings, [this]() -> const interest::RateTable& {
+        return pageOf<InterestPage>()->rates();
+    });
+    pages->addTab(m_summaryPage, QStringLiteral("Souhrn"));
     connect(m_edKlient, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_calc.client = text;
         m_topPanels[1]->setText(text);
@@ -398,7 +405,7 @@ QWidget* MainWindow::buildHomePage()
         pageparts::showOnOneLine(m_topPanels[2], m_calc.subject);
         updateTitle();
     });
-    return home;
+    return pages;
 }
 
 QWidget* MainWindow::buildSettingsPage()
@@ -928,11 +935,17 @@ void MainWindow::btnReportClick()
 {
     statusBar()->findChild<QWidget*>(QStringLiteral("AdvOfficeStatusBar1"))->setFocus();
     CalculatorPage* current = page(m_pagerMain->currentIndex());
-    if (qobject_cast<InterestPage*>(current))
-        previewReport(report::interestReport(m_calc), *m_messages, this, true);
-    else
-        previewReport(report::mainReport(m_calc, m_settings.vatPayer(), m_settings.useAmortisation()), *m_messages,
-                      this, false);
+    // The summary and the petition come from the core above the reports.
+    report::MatterExtras extras;
+    if (qobject_cast<InterestPage*>(current)) {
+        if (m_printChoices->printPetition())
+            extras.petition = m_summaryPage->currentPetition().text;
+        previewReport(report::interestReport(m_calc, extras), *m_messages, this, true);
+    } else {
+        extras.summaryRows = m_summaryPage->summaryRows();
+        previewReport(report::mainReport(m_calc, m_settings.vatPayer(), m_settings.useAmortisation(), extras),
+                      *m_messages, this, false);
+    }
 }
 
 void MainWindow::btnCalcClick()

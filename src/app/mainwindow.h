@@ -29,6 +29,7 @@ class HelpViewer;
 class LazyPart;
 class PasswordStore;
 class PrintChoicesPage;
+class SummaryPage;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -66,6 +67,7 @@ public:
     bool holdsDocumentLock() const { return m_lock && m_lock->isHeld(); }
 
     SidePager* pagerMain() const { return m_pagerMain; }
+    SummaryPage* summaryPage() const { return m_summaryPage; }
     // The sub-pager of the main pager's page `index`, nullptr for the home page.
     QTabWidget* subPager(int index) const;
     // The calculator page at the main pager's `index`, nullptr for the home
@@ -218,6 +220,7 @@ private:
     SettingsPage* m_settingsPage = nullptr; // built on its first show
     bool m_infoSystemSettingsRead = false;
     PrintChoicesPage* m_printChoices = nullptr;
+    SummaryPage* m_summaryPage = nullptr; // "Souhrn" under the home page
     QLineEdit* m_edKlient = nullptr;
     QPlainTextEdit* m_edPopis = nullptr;
     QList<QLabel*> m_topPanels;

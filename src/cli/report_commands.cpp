@@ -6,12 +6,15 @@
 #include "cli/cli.h"
 #include "document/document.h"
 #include "interest/ratetable.h"
+#include "reports/reportdata.h"
 #include "reports/reportexport.h"
 #include "reports/reportpainter.h"
 #include "reports/reports.h"
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
 #include "shell/codelist.h"
+#include "shell/czech.h"
+#include "summary/summary.h"
 
 namespace {
 
@@ -63,9 +66,16 @@ int runReport(CliContext& ctx)
     AppSettings settings;
     settings.setMessages(&messages);
     settings.locate(ctx.programFolder);
+    // The main report ends with the matter's summary, as in the window.
+    report::MatterExtras extras;
+    if (!interestReport) {
+        const summary::InterestAccounts accounts = summary::readInterestAccounts(calc, rates);
+        for (const summary::SummaryPart& p : summary::computeSummary(calc, accounts, settings.vatPayer()).parts)
+            extras.summaryRows << QStringList{p.label, cz::formatAmount(p.amount), p.page};
+    }
     const report::LaidOutReport laid = interestReport
         ? report::interestReport(calc)
-        : report::mainReport(calc, settings.vatPayer(), settings.useAmortisation());
+        : report::mainReport(calc, settings.vatPayer(), settings.useAmortisation(), extras);
     if (!laid.refusal.isEmpty()) {
         ctx.err << laid.refusal << Qt::endl;
         return cli::Refused;

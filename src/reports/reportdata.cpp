@@ -201,8 +201,9 @@ QString interestTitle(const CalcGrid& claims)
 
 // ---- interest report ---------------------------------------------------------
 
-InterestSource::InterestSource(const Calculation& calc)
+InterestSource::InterestSource(const Calculation& calc, MatterExtras extras)
     : m_calc(calc)
+    , m_extras(std::move(extras))
 {
     // Never a report from a statement that the last change left behind.
     m_calc.ensureStatementCurrent();
@@ -233,6 +234,8 @@ QString InterestSource::variable(const QString& name) const
         return QStringLiteral("Suma: ") + footerSum(m_calc.grid(Calculation::Payments), 1);
     if (name == QLatin1String("suma_celk"))
         return m_calc.statement;
+    if (name == QLatin1String("petit"))
+        return m_extras.petition;
     if (name == QLatin1String("suma_naklady"))
         return QStringLiteral("Náklady spojené s uplatněním pohledávek: ") + footerSum(claims, kClaimCosts);
     if (name == QLatin1String("suma_celkem")) {
@@ -248,6 +251,9 @@ QString InterestSource::variable(const QString& name) const
 
 bool InterestSource::flag(const QString& name) const
 {
+    // "petit": the wording for the petition was asked for.
+    if (name == QLatin1String("petit"))
+        return !m_extras.petition.isEmpty();
     // "costs": some claim carries the recovery costs.
     if (name == QLatin1String("costs")) {
         const CalcGrid& claims = m_calc.grid(Calculation::Claims);
@@ -284,21 +290,43 @@ QString InterestSource::sumRefusal() const
 
 // ---- main report -----------------------------------------------------------
 
-MainSource::MainSource(const Calculation& calc, bool vatPayer, bool amortisation)
+MainSource::MainSource(const Calculation& calc, bool vatPayer, bool amortisation, MatterExtras extras)
     : m_calc(calc)
     , m_vat(vatPayer)
     , m_amortisation(amortisation)
+    , m_extras(std::move(extras))
 {
 }
 
+// The summary section: one record a part, "souhrn_text", "souhrn_castka",
+// "souhrn_stranka"; printed when the caller gave a summary ("Souhrn").
+namespace {
+bool isSummary(const QString& dataSet)
+{
+    return dataSet.compare(QLatin1String(kSummaryDataSet), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
 int MainSource::recordCount(const QString& dataSet) const
 {
+    if (isSummary(dataSet))
+        return int(m_extras.summaryRows.size());
     const SectionMap* s = findByName(mainSections(), dataSet, &dataOf);
     return s ? report::recordCount(m_calc.grid(s->data.grid)) : 0;
 }
 
 QString MainSource::fieldValue(const QString& dataSet, const QString& field, int record) const
 {
+    if (isSummary(dataSet)) {
+        static const char* const fields[] = {"souhrn_text", "souhrn_castka", "souhrn_stranka"};
+        if (record < 0 || record >= m_extras.summaryRows.size())
+            return QString();
+        const QStringList& row = m_extras.summaryRows.at(record);
+        for (int i = 0; i < 3; ++i)
+            if (field.compare(QLatin1String(fields[i]), Qt::CaseInsensitive) == 0)
+                return i < row.size() ? row.at(i) : QString();
+        return QString();
+    }
     const SectionMap* s = findByName(mainSections(), dataSet, &dataOf);
     return s ? valueOf(s->data, m_calc, field, record, m_vat) : QString();
 }
@@ -328,6 +356,8 @@ bool MainSource::flag(const QString& name) const
         return m_vat;
     if (name == QLatin1String("Amortizace"))
         return m_amortisation;
+    if (name == QLatin1String("Souhrn"))
+        return !m_extras.summaryRows.isEmpty();
     for (const SectionMap& s : mainSections())
         if (name == QLatin1String(s.flag))
             return m_calc.reportChoices[s.item] && report::recordCount(m_calc.grid(s.data.grid)) > 0;
@@ -355,6 +385,8 @@ QString MainSource::sumRefusal() const
 
 bool MainSource::anySection() const
 {
+    if (!m_extras.summaryRows.isEmpty())
+        return true;
     for (const SectionMap& s : mainSections())
         if (flag(QLatin1String(s.flag)))
             return true;

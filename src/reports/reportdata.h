@@ -10,6 +10,18 @@
 
 namespace report {
 
+// What the reports print besides the grids, worked out above the reports by
+// whoever asks for a report (the window, the command line): the matter's
+// summary, a row a part (caption, amount as shown, page), and the wording for
+// the petition. Empty: not printed.
+struct MatterExtras {
+    QList<QStringList> summaryRows;
+    QString petition;
+};
+
+// The data set of the summary section and its fields.
+inline constexpr const char* kSummaryDataSet = "frxUDS_Souhrn";
+
 // Records of a grid: its rows up to the row counter.
 int recordCount(const CalcGrid& grid);
 
@@ -34,7 +46,7 @@ QString interestTitle(const CalcGrid& claims);
 // `frxReportUrokZProdleniGetValue` and the interest report's variables.
 class InterestSource : public ValueSource {
 public:
-    explicit InterestSource(const Calculation& calc);
+    explicit InterestSource(const Calculation& calc, MatterExtras extras = {});
     int recordCount(const QString& dataSet) const override;
     QString fieldValue(const QString& dataSet, const QString& field, int record) const override;
     QString variable(const QString& name) const override;
@@ -47,12 +59,13 @@ public:
 
 private:
     const Calculation& m_calc;
+    MatterExtras m_extras;
 };
 
 // `frxReportMainGetValue`, the main report's variables and flags.
 class MainSource : public ValueSource {
 public:
-    MainSource(const Calculation& calc, bool vatPayer, bool amortisation);
+    MainSource(const Calculation& calc, bool vatPayer, bool amortisation, MatterExtras extras = {});
     int recordCount(const QString& dataSet) const override;
     QString fieldValue(const QString& dataSet, const QString& field, int record) const override;
     QString variable(const QString& name) const override;
@@ -69,6 +82,7 @@ private:
     const Calculation& m_calc;
     bool m_vat;
     bool m_amortisation;
+    MatterExtras m_extras;
 };
 
 } // namespace report

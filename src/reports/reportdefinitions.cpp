@@ -1,5 +1,7 @@
 #include "reports/reportdefinitions.h"
 
+#include "reports/reportdata.h"
+
 namespace report {
 
 namespace {
@@ -142,6 +144,13 @@ ReportDef buildInterestReport()
     account.footer = band({Row{{variable(0, kPrintableWidth, "suma_celk")}}});
     account.footer.flows = true;
     group.lists << account;
+    // The wording for the petition, when the print choices ask for it.
+    ListDef petition;
+    petition.flag = QStringLiteral("petit");
+    petition.caption = caption("Návrh petitu");
+    petition.footer = band({Row{{variable(0, kPrintableWidth, "petit")}}});
+    petition.footer.flows = true;
+    group.lists << petition;
     def.groups << group;
     return def;
 }
@@ -258,7 +267,21 @@ ReportDef buildMainReport()
                              block("popis:", "note_PJ"), total("castka_dph_PJ")},
                             "suma_PJ");
 
-    def.groups << fees << court << travel;
+    // The matter as a whole, last: each part with its page and the total.
+    GroupDef whole;
+    whole.followsOn = true;
+    ListDef summary;
+    summary.flag = QStringLiteral("Souhrn");
+    summary.dataSet = QString::fromLatin1(kSummaryDataSet);
+    summary.caption = caption("Souhrn");
+    summary.header = band({Row{{label(1, 99, "část", "", style(10, true)), label(100, 55, "stránka", "", style(10, true)),
+                                label(155, 35, "částka", "", style(10, true, true))}}});
+    summary.record = band({Row{{field(1, 99, "souhrn_text"), field(100, 55, "souhrn_stranka"),
+                                field(155, 35, "souhrn_castka", "", style(10, false, true))}}});
+    summary.record.shadeOdd = true;
+    whole.lists << summary;
+
+    def.groups << fees << court << travel << whole;
     return def;
 }
 

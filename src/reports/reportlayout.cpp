@@ -487,7 +487,8 @@ LaidOutReport layOut(const ReportDef& def, const ValueSource& source, const QDat
                 lists << &list;
         if (lists.isEmpty())
             continue;
-        pager.newPage();
+        if (!group.followsOn || !titled)
+            pager.newPage();
         if (!titled) {
             for (const Band& band : def.title)
                 pager.place(layBand(band, source), band, false);

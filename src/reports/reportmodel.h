@@ -84,10 +84,12 @@ struct ListDef {
     Band footer;
 };
 
-// A page of the definition: its lists start on a new sheet. The group prints
-// when any of its lists prints.
+// A page of the definition: its lists start on a new sheet (unless it goes
+// on below what printed before it). The group prints when any of its lists
+// prints.
 struct GroupDef {
     QList<ListDef> lists;
+    bool followsOn = false; // continues the sheet before it instead of starting one
 };
 
 struct ReportDef {

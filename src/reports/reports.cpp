@@ -36,9 +36,14 @@ LaidOutReport withParties(LaidOutReport laid, const Calculation& calc)
 
 LaidOutReport interestReport(const Calculation& calc, const QDate& printDate)
 {
+    return interestReport(calc, MatterExtras{}, printDate);
+}
+
+LaidOutReport interestReport(const Calculation& calc, const MatterExtras& extras, const QDate& printDate)
+{
     if (recordCount(calc.grid(Calculation::Claims)) == 0 && recordCount(calc.grid(Calculation::Payments)) == 0)
         return unprinted(QString::fromUtf8("Úrok z prodlení"));
-    const InterestSource source(calc);
+    const InterestSource source(calc, extras);
     if (const QString refusal = source.sumRefusal(); !refusal.isEmpty())
         return unprinted(QString::fromUtf8("Úrok z prodlení"), refusal);
     return withParties(layOut(interestReportDefinition(), source, printDate), calc);
@@ -46,7 +51,13 @@ LaidOutReport interestReport(const Calculation& calc, const QDate& printDate)
 
 LaidOutReport mainReport(const Calculation& calc, bool vatPayer, bool amortisation, const QDate& printDate)
 {
-    const MainSource source(calc, vatPayer, amortisation);
+    return mainReport(calc, vatPayer, amortisation, MatterExtras{}, printDate);
+}
+
+LaidOutReport mainReport(const Calculation& calc, bool vatPayer, bool amortisation, const MatterExtras& extras,
+                         const QDate& printDate)
+{
+    const MainSource source(calc, vatPayer, amortisation, extras);
     if (const QString refusal = source.sumRefusal(); !refusal.isEmpty())
         return unprinted(mainReportDefinition().name, refusal);
     return withParties(layOut(mainReportDefinition(), source, printDate), calc);

@@ -25,9 +25,18 @@ QString cannotSaveMessage(const QString& path, const QString& reason = {});
 // verified in the regulation's text.
 LaidOutReport interestReport(const Calculation& calc, const QDate& printDate = QDate::currentDate());
 
+// The same with what the caller worked out besides the grids (reportdata.h):
+// the wording for the petition under the account.
+struct MatterExtras;
+LaidOutReport interestReport(const Calculation& calc, const MatterExtras& extras,
+                             const QDate& printDate = QDate::currentDate());
+
 // The main report: the client and the description, then each section that is
 // ticked in the check list and has rows. None: no pages.
 LaidOutReport mainReport(const Calculation& calc, bool vatPayer, bool amortisation,
+                         const QDate& printDate = QDate::currentDate());
+// The same with the matter's summary as its last section.
+LaidOutReport mainReport(const Calculation& calc, bool vatPayer, bool amortisation, const MatterExtras& extras,
                          const QDate& printDate = QDate::currentDate());
 
 } // namespace report

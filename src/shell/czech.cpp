@@ -130,6 +130,23 @@ QString formatAmount(double value)
     return formatFixed(value, 2, true);
 }
 
+QString formatCourtDate(const QDate& date)
+{
+    if (!date.isValid())
+        return QString();
+    const QChar gap(0x00A0);
+    return QString::number(date.day()) + QLatin1Char('.') + gap + QString::number(date.month()) + QLatin1Char('.')
+        + gap + QString::number(date.year());
+}
+
+QString formatCourtAmount(double value)
+{
+    QString text = formatAmount(value);
+    if (text.endsWith(QLatin1String(",00")))
+        text.chop(3);
+    return text;
+}
+
 QString formatSum(double value)
 {
     return formatFixed(value, 2, false);

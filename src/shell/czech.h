@@ -48,6 +48,14 @@ QString formatDate(const QDate& date);
 // month name: "13 pro 2026".
 QString formatPrintDate(const QDate& date);
 
+// The forms of a text for the court (the wording of a petition): the date
+// "11. 1. 2025" (no leading zeros) and the amount "25 000" or "25 000,50"
+// (grouped as formatAmount, the haléře only when the amount is not whole
+// crowns). The spaces are no-break spaces, so that a pasted text never
+// breaks a date or an amount at the end of a line.
+QString formatCourtDate(const QDate& date);
+QString formatCourtAmount(double value);
+
 // Full Czech weekday name: "pondělí" … "neděle".
 QString weekdayName(const QDate& date);
 QString weekdayName(int dayOfWeek); // 1 = Monday … 7 = Sunday

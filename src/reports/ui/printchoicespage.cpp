@@ -3,6 +3,7 @@
 #include "pages/pagetable.h"
 #include "shell/calculation.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -40,9 +41,20 @@ PrintChoicesPage::PrintChoicesPage(Calculation& calc, QWidget* parent)
     m_list->setFixedHeight(m_list->sizeHintForRow(0) * int(captions.size()) + 2 * m_list->frameWidth() + 4);
     layout->addWidget(caption);
     layout->addWidget(m_list);
+    auto* interestCaption = new QLabel(QStringLiteral("Tisk úroků z prodlení:"), this);
+    m_petition = new QCheckBox(QStringLiteral("Návrh &petitu"), this);
+    m_petition->setObjectName(QStringLiteral("chbTiskPetitu"));
+    layout->addSpacing(8);
+    layout->addWidget(interestCaption);
+    layout->addWidget(m_petition);
     layout->addStretch(1);
     syncFromCalculation();
     connect(m_list, &QListWidget::itemChanged, this, &PrintChoicesPage::itemChanged);
+}
+
+bool PrintChoicesPage::printPetition() const
+{
+    return m_petition->isChecked();
 }
 
 void PrintChoicesPage::tickAll()

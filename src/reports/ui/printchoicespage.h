@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Calculation;
+class QCheckBox;
 class QListWidget;
 class QListWidgetItem;
 
@@ -15,6 +16,11 @@ public:
     explicit PrintChoicesPage(Calculation& calc, QWidget* parent = nullptr);
 
     QListWidget* checkList() const { return m_list; }
+
+    // "Návrh petitu": the interest report prints the wording for the petition
+    // under the account (not ticked at start; not saved with the document).
+    bool printPetition() const;
+    QCheckBox* petitionTick() const { return m_petition; }
 
     // First activation: every item ticked.
     void tickAll();
@@ -29,5 +35,6 @@ private:
 
     Calculation& m_calc;
     QListWidget* m_list = nullptr;
+    QCheckBox* m_petition = nullptr;
     bool m_syncing = false;
 };
