@@ -67,7 +67,7 @@ int runRatesUpdate(CliContext& ctx)
         ctx.out << QString::fromUtf8("Nic nebylo zapsáno (--dry-run).") << '\n';
         return cli::Ok;
     }
-    const RateWrite written = takeRateUpdate(plan, ctx.programFolder, user);
+    const RateWrite written = takeRateUpdate(plan, user);
     if (!written.ok) {
         ctx.err << written.error << Qt::endl;
         return cli::Refused;

@@ -59,15 +59,9 @@ QString rateFileToRead(const QString& programFolder, const QString& userFolder)
     return !programNewest || *userNewest >= *programNewest ? user : program;
 }
 
-RateWrite writeRateTable(const codelist::Rows& rows, const QString& readFrom, const QString& programFolder,
-                         const QString& userFolder)
+RateWrite writeRateTable(const codelist::Rows& rows, const QString& readFrom, const QString& userFolder)
 {
-    const QString userFile = fileIn(userRateFolder(userFolder));
-    QStringList targets;
-    if (!readFrom.isEmpty() && QFileInfo(readFrom) == QFileInfo(userFile) && QFileInfo(userFile) != QFileInfo(fileIn(programFolder)))
-        targets << userFile;
-    else
-        targets << fileIn(programFolder) << userFile;
+    const QStringList targets{fileIn(userRateFolder(userFolder))};
 
     RateWrite out;
     QStringList reasons;

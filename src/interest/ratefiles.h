@@ -29,10 +29,12 @@ struct RateWrite {
 
 // Writes `rows` as the new rate table through the checked replacement, after
 // keeping the table it was merged with (`readFrom`) as a ".bak" beside the
-// new one. The user's copy is written when it was the one read; otherwise the
-// program's folder, and the user's folder when the program's cannot be
-// written. Nothing is left half-written: a failure keeps the old table.
-RateWrite writeRateTable(const codelist::Rows& rows, const QString& readFrom, const QString& programFolder,
+// new one. Only the user's copy is written: the program's folder is read-only
+// at run time (an installed copy cannot write there, and a reinstall would
+// drop what was written). The reader takes the user's copy while it is not
+// older than the shipped one. Nothing is left half-written: a failure keeps
+// the old table.
+RateWrite writeRateTable(const codelist::Rows& rows, const QString& readFrom,
                          const QString& userFolder);
 
 class RateTable;

@@ -119,14 +119,14 @@ QString chooseBothFilesMessage()
                              "historii diskontní sazby (vyvoj_diskontni_historie.txt).");
 }
 
-RateWrite takeRateUpdate(const RatePlan& plan, const QString& programFolder, const QString& userFolder)
+RateWrite takeRateUpdate(const RatePlan& plan, const QString& userFolder)
 {
     if (!plan.differs()) {
         RateWrite nothing;
         nothing.error = plan.refused() ? plan.refusal : ratesCurrentMessage();
         return nothing;
     }
-    return writeRateTable(plan.merge.rows, plan.readFrom, programFolder, userFolder);
+    return writeRateTable(plan.merge.rows, plan.readFrom, userFolder);
 }
 
 QString rateUpdateTakenMessage(const RatePlan& plan, const RateWrite& written)

@@ -60,7 +60,7 @@ std::optional<std::pair<QString, QString>> orderHistoryFiles(const QStringList& 
 QString chooseBothFilesMessage();
 
 // "Převzít": writes the merged table (see writeRateTable).
-RateWrite takeRateUpdate(const RatePlan& plan, const QString& programFolder, const QString& userFolder);
+RateWrite takeRateUpdate(const RatePlan& plan, const QString& userFolder);
 
 // What the user reads after the table was written.
 QString rateUpdateTakenMessage(const RatePlan& plan, const RateWrite& written);

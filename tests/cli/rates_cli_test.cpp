@@ -46,6 +46,8 @@ protected:
         settings("/repo", "/diskont", 5000);
     }
     QString table() const { return m_program.filePath(QStringLiteral("2t.csv")); }
+    // Where an update goes: the user's data folder, one of this test's own.
+    QString userTable() const { return m_data.filePath(QStringLiteral("Tolarius/2t.csv")); }
     void settings(const char* repo, const char* discount, int timeoutMs)
     {
         write(m_program.filePath(QStringLiteral("Product.ini")),
@@ -59,6 +61,9 @@ protected:
         args.prepend(m_program.path());
         args.prepend(QStringLiteral("--program-folder"));
         QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
+        p.setProcessEnvironment(env);
         QEventLoop loop;
         QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(30000, &loop, &QEventLoop::quit);
@@ -78,6 +83,7 @@ protected:
 
     RatesServer m_server;
     QTemporaryDir m_program;
+    QTemporaryDir m_data;
     QByteArray m_before;
 };
 
@@ -95,8 +101,10 @@ TEST_F(RatesCli, PrintsTheDifferencesTakesThemAndThenFindsTheRatesCurrent)
     const CliRun taken = run({QStringLiteral("rates-update")});
     EXPECT_EQ(taken.status, 0) << taken.err.toStdString();
     EXPECT_TRUE(taken.out.contains(u("Sazby ČNB byly převzaty: 1 nových"))) << taken.out.toStdString();
-    EXPECT_EQ(bytesOf(table() + QStringLiteral(".bak")), m_before);
-    EXPECT_TRUE(bytesOf(table()).startsWith("\xEF\xBB\xBF" "05.11.2026,\"3,25\",\"2,25\",CNB ")) << bytesOf(table()).toStdString();
+    EXPECT_EQ(bytesOf(userTable() + QStringLiteral(".bak")), m_before);
+    EXPECT_TRUE(bytesOf(userTable()).startsWith("\xEF\xBB\xBF" "05.11.2026,\"3,25\",\"2,25\",CNB "))
+        << bytesOf(userTable()).toStdString();
+    EXPECT_EQ(bytesOf(table()), m_before);
 
     const CliRun again = run({QStringLiteral("rates-update")});
     EXPECT_EQ(again.status, 0);

@@ -10,6 +10,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -90,10 +91,14 @@ TEST_F(RateUpdate, GoodFilesAreShownThenTakenWithABackup)
     // Shown, not yet taken.
     EXPECT_EQ(bytesOf(table()), m_before);
 
-    const RateWrite written = takeRateUpdate(plan, m_folder, m_user.path());
+    const RateWrite written = takeRateUpdate(plan, m_user.path());
     ASSERT_TRUE(written.ok) << written.error.toStdString();
-    EXPECT_EQ(written.path, table());
-    EXPECT_EQ(bytesOf(table() + QStringLiteral(".bak")), m_before);
+    // Only the user's copy is written; the shipped table stays as it came.
+    const QString userTable = QDir(m_user.path()).filePath(QLatin1String(kRateFileName));
+    EXPECT_EQ(written.path, userTable);
+    EXPECT_EQ(bytesOf(userTable + QStringLiteral(".bak")), m_before);
+    EXPECT_EQ(bytesOf(table()), m_before);
+    EXPECT_FALSE(QFileInfo::exists(table() + QStringLiteral(".bak")));
     const RateTable rates = LoadRateTable(m_folder, m_user.path());
     EXPECT_EQ(rates.cell(1, 0), QStringLiteral("05.11.2026"));
     EXPECT_EQ(rates.mark(1), u("ČNB, staženo 13.12.2026"));
@@ -101,13 +106,13 @@ TEST_F(RateUpdate, GoodFilesAreShownThenTakenWithABackup)
     EXPECT_EQ(rates.cell(rates.rowCount(), 0), QStringLiteral("01.01.1900"));
 
     // The same files again: nothing differs, nothing is written.
-    const QByteArray taken = bytesOf(table());
+    const QByteArray taken = bytesOf(userTable);
     RatePlan again;
     ASSERT_EQ(run(sources("/repo", "/diskont"), &again), QString());
     EXPECT_FALSE(again.differs());
     EXPECT_EQ(again.preview, QStringList{u("Sazby jsou aktuální.")});
-    EXPECT_FALSE(takeRateUpdate(again, m_folder, m_user.path()).ok);
-    EXPECT_EQ(bytesOf(table()), taken);
+    EXPECT_FALSE(takeRateUpdate(again, m_user.path()).ok);
+    EXPECT_EQ(bytesOf(userTable), taken);
 }
 
 struct BadAnswer {
@@ -239,7 +244,7 @@ TEST_F(RateUpdate, AProgramFolderThatCannotBeWrittenSendsTheTableToTheUserFolder
     {
         const OrdinaryFileRights rights;
         QFile::setPermissions(m_program.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-        written = takeRateUpdate(plan, m_folder, m_user.path());
+        written = takeRateUpdate(plan, m_user.path());
         QFile::setPermissions(m_program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     ASSERT_TRUE(written.ok) << written.error.toStdString();

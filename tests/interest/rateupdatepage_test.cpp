@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -42,6 +43,7 @@ struct RatePage : ::testing::Test {
         // The desktop's data folder (the user's copy without a user folder) is
         // a test folder, never the real one.
         QStandardPaths::setTestModeEnabled(true);
+        userCopy().removeRecursively();
         QFile ini(dir.filePath(QStringLiteral("Product.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(("[Sazby]\nRepo=" + server.url(QStringLiteral("/repo")) + "\nDiskont="
@@ -52,6 +54,13 @@ struct RatePage : ::testing::Test {
         h.page.focusTarget(1, true); // builds "Sazby ČNB"
         ASSERT_TRUE(h.page.loadRateTable());
         grid = h.get<QTableView>("grd2TRepo");
+    }
+    void TearDown() override { userCopy().removeRecursively(); }
+    // An update is written to the user's data folder: each test starts and
+    // leaves without one, so that no other test reads it.
+    static QDir userCopy()
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tolarius"));
     }
     QString mark(int row) const { return grid->model()->index(row, 3).data().toString(); }
 

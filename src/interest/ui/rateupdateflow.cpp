@@ -103,7 +103,7 @@ void RateUpdateFlow::offer(const RatePlan& plan)
     }
     if (!confirm(plan.preview))
         return;
-    const RateWrite written = takeRateUpdate(plan, m_context.programFolder, m_context.settings.userFolder());
+    const RateWrite written = takeRateUpdate(plan, m_context.settings.userFolder());
     if (!written.ok) {
         m_context.messages.warning(written.error);
         return;
