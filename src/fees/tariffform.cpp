@@ -3,6 +3,7 @@
 #include "fees/feecolumns.h"
 #include "fees/feedates.h"
 #include "fees/feetrees.h"
+#include "fees/legalacts.h"
 #include "fees/scales.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
@@ -114,6 +115,7 @@ void resetTariffForm(TariffForm& form)
     form.correction = QStringLiteral("100");
     form.persons = QStringLiteral("1");
     form.smallClaimStage = SmallClaimCivil;
+    form.act.clear();
     form.expenses = defaultCashExpensesText();
     form.kind = ActsKind;
     chooseTariffKind(form, ActsKind);
@@ -128,6 +130,10 @@ void chooseTariffKind(TariffForm& form, int kind)
     form.kind = kind;
     form.input.clear();
     form.smallClaimVisible = kind == SmallClaimsKind;
+    // The shares of § 11 are those of the fee per act of kind 0.
+    form.actVisible = kind == ActsKind;
+    if (kind != ActsKind)
+        form.act.clear();
     if (kind == ActsKind) {
         form.treeVisible = true;
         form.inputVisible = false;
@@ -162,6 +168,19 @@ void chooseTariffKind(TariffForm& form, int kind)
     form.inputLabel = kind == PropertyKind ? QStringLiteral("Roční příjem") : QStringLiteral("Počet ověřovaných podpisů");
     form.valueVisible = false;
     form.personsEnabled = false; // § 12(4) is a rule of acts of representation
+}
+
+void chooseLegalAct(TariffForm& form, const QString& code)
+{
+    form.act = code;
+    if (code.isEmpty())
+        return;
+    // The wording of the act's date names it; before a date, the current one.
+    const LegalAct* act = legalActAt(code, validDate(form.date));
+    if (!act)
+        act = legalActAt(code, QDate());
+    if (act)
+        form.note = legalActText(*act);
 }
 
 void chooseTariffItem(TariffForm& form, int position)
@@ -225,6 +244,21 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
     }
 
     std::optional<TariffValueSource> source;
+    const LegalAct* act = nullptr;
+    if (actsKind && !form.act.isEmpty()) {
+        act = legalActAt(form.act, *date);
+        if (!act) {
+            const LegalAct* current = legalActAt(form.act, QDate());
+            const QDate firstDay = legalActFirstDay(form.act);
+            if (current && firstDay.isValid())
+                messages.warning(QString::fromUtf8("Úkon podle %1 uvádí advokátní tarif až od %2; pro dřívější úkon "
+                                                   "jej nelze vybrat. Nic nebylo přidáno.")
+                                     .arg(QString::fromUtf8(current->provision), cz::formatDate(firstDay)));
+            else
+                messages.warning(QString::fromUtf8("Vybraný úkon advokátní tarif neuvádí. Nic nebylo přidáno."));
+            return result;
+        }
+    }
     if (actsKind) {
         if (tariffItemAnnulled(form.matter, *date)) {
             messages.warning(annulledTariffItemWarning());
@@ -302,6 +336,13 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
                                                       + QString::fromUtf8(source->change->provision));
             fee = TariffScale(tariffValue, *date) * correction / 100;
             description = tariffTree().description(form.matter);
+            if (act) {
+                fee *= legalActShare(*act);
+                if (act->halfFee)
+                    description += QString::fromUtf8(" - polovina odměny (§ 11 odst. 2)");
+                noteIfUnverified<LegalActList>(notes, legalActLists().rowAt(*date),
+                                               QString::fromUtf8("výčet úkonů právní služby § 11"));
+            }
             break;
         }
     } catch (const cz::ConversionError& e) {
