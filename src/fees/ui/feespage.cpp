@@ -505,6 +505,7 @@ void FeesPage::chooseLegalAct(int index)
     readTariff();
     fees::chooseLegalAct(m_tariff, m_cbUkon->itemData(index).toString());
     showTariff(true);
+    m_edOANote->setCursorPosition(0); // the act's provision first
 }
 
 void FeesPage::chooseTariffItem(int position)
