@@ -170,6 +170,23 @@ void chooseTariffKind(TariffForm& form, int kind)
     form.personsEnabled = false; // § 12(4) is a rule of acts of representation
 }
 
+namespace {
+
+// A note that still holds the act's text in another wording takes the
+// wording of `date`; a note the user changed stays.
+void followActWording(TariffForm& form, const QDate& date)
+{
+    const LegalAct* current = legalActAt(form.act, date);
+    if (!current)
+        return;
+    for (const auto& row : legalActLists().rows())
+        for (const LegalAct& act : row.value)
+            if (form.act == QLatin1String(act.code) && form.note == legalActText(act))
+                form.note = legalActText(*current);
+}
+
+} // namespace
+
 void chooseLegalAct(TariffForm& form, const QString& code)
 {
     form.act = code;
@@ -198,6 +215,8 @@ bool changeTariffDate(TariffForm& form)
         return false;
     if (form.kind == ActsKind && form.matter >= 0)
         applyMatterStates(form);
+    if (!form.act.isEmpty())
+        followActWording(form, *date);
     form.expenses = proposedExpenses(form.kind, *date);
     return true;
 }

@@ -363,6 +363,22 @@ TEST_F(TariffFormTest, ActsOfSection11ByTheWordingOfTheDate)
     ASSERT_TRUE(add().added);
     EXPECT_TRUE(grid().rowSourceNote(2).isEmpty());
 
+    // The act chosen first, the date after: the note follows the wording of
+    // the date, unless the user changed it.
+    form.date.clear();
+    chooseLegalAct(form, QStringLiteral("2e"));
+    EXPECT_TRUE(form.note.contains(QString::fromUtf8("§ 268")));
+    form.date = QStringLiteral("1.6.2020");
+    changeTariffDate(form);
+    EXPECT_TRUE(form.note.startsWith(QString::fromUtf8("§ 11 odst. 2 písm. e)")));
+    EXPECT_FALSE(form.note.contains(QString::fromUtf8("§ 268")));
+    form.note += QStringLiteral(" – návrh na výkon");
+    const QString typed = form.note;
+    form.date = QStringLiteral("1.6.2025");
+    changeTariffDate(form);
+    EXPECT_EQ(form.note, typed);
+    chooseLegalAct(form, QStringLiteral("2e"));
+
     // Choosing none keeps the note and the whole fee; another kind drops the act.
     chooseLegalAct(form, QString());
     EXPECT_TRUE(form.note.contains(QString::fromUtf8("§ 268")));
