@@ -11,6 +11,11 @@
 // a matter of the per-act computation, the code in place of the kind:
 // `tariff 1.1.2 DATE`.
 //
+// `--act CODE` chooses an act of § 11 of the tariff for kind 0 (fees/legalacts.h:
+// "1d" is § 11 odst. 1 písm. d), "2c" § 11 odst. 2 písm. c)): its text becomes
+// the row's note unless `--note` gives another, and an act of paragraph 2
+// earns one half of the fee.
+//
 // Each command starts from the fields as the page reset leaves them, fills the
 // sub-page as a user would (the choices run their handlers, so the fields
 // follow them; the tariff date proposes the cash expenses before any typed
@@ -22,6 +27,7 @@
 #include "fees/feecolumns.h"
 #include "fees/feetrees.h"
 #include "fees/flatform.h"
+#include "fees/legalacts.h"
 #include "fees/losttimeform.h"
 #include "fees/tariffform.h"
 #include "shell/calculation.h"
@@ -33,7 +39,7 @@ namespace {
 
 const QString kTariffUsage = QStringLiteral(
     "tariff KIND DATE [--matter POS] [--amount T] [--input T] [--correction T] [--expenses T] [--note T] "
-    "[--persons N] [--stage civil|enforcement]");
+    "[--persons N] [--stage civil|enforcement] [--act CODE]");
 const QString kFlatUsage =
     QStringLiteral("flat DATE POS [--amount T] [--correction T] [--acts T] [--other T] [--note T]");
 const QString kLostTimeUsage = QStringLiteral("lost-time DATE ITEM [--fee T] [--half-hours T] [--note T]");
@@ -49,7 +55,7 @@ int runTariff(CliContext& ctx)
     using namespace fees;
     QStringList positional;
     QMap<QString, QString> options;
-    if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note", "persons", "stage"}, 2, positional,
+    if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note", "persons", "stage", "act"}, 2, positional,
                options))
         return cli::usageError(ctx, kTariffUsage);
     // A matter's code in place of the kind chooses that matter of kind 0.
@@ -74,6 +80,11 @@ int runTariff(CliContext& ctx)
         return cli::usageError(ctx, kTariffUsage);
     if (!stage.isEmpty() && *kind != SmallClaimsKind)
         return cli::usageError(ctx, kTariffUsage);
+    // The act of § 11 (cbUkon), shown for kind 0 only; the current wording
+    // lists every act of the earlier ones, so a code it lacks is no act.
+    const QString act = options.value(QStringLiteral("act"));
+    if (!act.isEmpty() && (*kind != ActsKind || !legalActAt(act, QDate())))
+        return cli::usageError(ctx, kTariffUsage);
 
     TariffForm form;
     resetTariffForm(form);
@@ -82,6 +93,8 @@ int runTariff(CliContext& ctx)
     changeTariffDate(form);
     if (matter >= 0)
         chooseTariffItem(form, matter);
+    if (!act.isEmpty())
+        chooseLegalAct(form, act);
     form.value = options.value(QStringLiteral("amount"), form.value);
     form.input = options.value(QStringLiteral("input"), form.input);
     form.correction = options.value(QStringLiteral("correction"), form.correction);

@@ -34,55 +34,81 @@ qint64 wholeBase(double base)
 
 // --- The first schedule (fee obligations before 1. 9. 2011) -----------------
 
-// The rules that take the amount A, in whole crowns.
-qint64 firstScheduleAmountFee(int position, qint64 a)
+QString codeAt(const ChoiceTree& tree, int position)
 {
-    switch (position) {
-    case 2:
-        return atMost(atLeast(percentOfAmount(a, 1), 300), 10'000);
-    case 13:
-        return atLeast(percentOfAmount(a, 1), 200);
-    case 19:
+    return tree.isValidPosition(position) ? tree.node(position).outline : QString();
+}
+
+qint64 base(const ProceedingsNumbers& n)
+{
+    return wholeBase(n.base);
+}
+
+// What a node of the proceedings schedule asks for, how the first schedule
+// computes its fee (nullptr: the node's value in the tree), and the first
+// day of the nodes added later. A node not listed asks for nothing and is
+// charged its value in the tree.
+struct ProceedingsItem {
+    const char* code;
+    ProceedingsInput input;
+    double (*firstScheduleFee)(const ProceedingsNumbers&);
+    QDate firstDay;
+};
+
+const QList<ProceedingsItem>& proceedingsItems()
+{
+    using In = ProceedingsInput;
+    using N = ProceedingsNumbers;
+    static const QList<ProceedingsItem> items{
+        {"1.1.1", In::Amount, [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 1), 300), 10'000)); }, {}},
+        {"1.3", In::RealEstatesAndEnterprises, [](const N& n) { return 1'000 + 3'000 * n.amount + 10'000 * n.count; }, {}},
+        {"1.4.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 1), 200)); }, {}},
+        {"1.4.2", In::Count, [](const N& n) { return n.count * 500; }, {}},
+        {"1.4.3", In::Count, [](const N& n) { return n.count * 100; }, {}},
         // Limited before it is halved, raised after: A = 10 000 gives 200,
         // halved to 100, raised to 300. The limited value is a multiple of
         // ten, so the half is whole.
-        return atLeast(atMost(percentOfAmount(a, 2), 50'000) / 2, 300);
-    case 26:
-        return atMost(atLeast(percentOfAmount(a, 2), 300), 50'000);
-    case 32:
-    case 58:
-        return atLeast(percentOfAmount(a, 4), 600);
-    case 39:
-        return atMost(atLeast(percentOfAmount(a, 2), 300), 20'000);
-    case 54:
-        if (a <= 30'000)
-            return 300;
-        return atMost(percentOfAmount(a, 1), 20'000);
-    default:
-        return 0;
-    }
+        {"1.6.1.1", In::Amount, [](const N& n) { return double(atLeast(atMost(percentOfAmount(base(n), 2), 50'000) / 2, 300)); }, {}},
+        {"1.6.4.1", In::Amount, [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 2), 300), 50'000)); }, {}},
+        {"1.8.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 4), 600)); }, {}},
+        {"1.8.2.1", In::RealEstatesAndEnterprises, [](const N& n) { return 3'000 * n.amount + 10'000 * n.count; }, {}},
+        {"2.2.1", In::Amount, [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 2), 300), 20'000)); }, {}},
+        {"4.1.2", In::Amount, [](const N& n) { return double(base(n) <= 30'000 ? 300 : atMost(percentOfAmount(base(n), 1), 20'000)); }, {}},
+        {"4.1.5.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 4), 600)); }, {}},
+        {"4.1.5.2", In::Count, [](const N& n) { return n.count * 3'000; }, {}},
+        {"4.1.5.3", In::Count, [](const N& n) { return n.count * 10'000; }, {}},
+        // Added by the schedule of 2011: no fee of the first schedule.
+        {kElectronicPaymentOrderCode, In::Amount, [](const N&) { return 0.0; }, kSchedule2011},
+        {kDivorceByAgreementCode, In::None, nullptr, kSchedule2011},
+        {kDivorceOtherCode, In::None, nullptr, kSchedule2011},
+    };
+    return items;
+}
+
+const ProceedingsItem* proceedingsItem(int position)
+{
+    const QString code = codeAt(proceedingsSchedule(), position);
+    for (const ProceedingsItem& item : proceedingsItems())
+        if (code == QLatin1String(item.code))
+            return &item;
+    return nullptr;
+}
+
+// The acts charged per page or per document (item 6 and item 7 of the first schedule).
+bool chargedPerUnit(const QString& code)
+{
+    static const QStringList codes{
+        QStringLiteral("6.1"), QStringLiteral("6.1.1"), QStringLiteral("6.2"), QStringLiteral("6.2.1"),
+        QStringLiteral("6.3"), QStringLiteral("6.3.1"), QStringLiteral("6.4"), QStringLiteral("6.4.1"),
+        QStringLiteral("7.1"), QStringLiteral("7.2"),
+    };
+    return codes.contains(code);
 }
 
 double firstScheduleFee(int position, const ProceedingsNumbers& n)
 {
-    switch (position) {
-    case 14:
-        return n.count * 500;
-    case 15:
-        return n.count * 100;
-    case 59:
-        return n.count * 3'000;
-    case 60:
-        return n.count * 10'000;
-    case 11:
-        return 1'000 + 3'000 * n.amount + 10'000 * n.count;
-    case 34:
-        return 3'000 * n.amount + 10'000 * n.count;
-    default:
-        break;
-    }
-    if (proceedingsInput(position) == ProceedingsInput::Amount)
-        return double(firstScheduleAmountFee(position, wholeBase(n.base)));
+    if (const ProceedingsItem* item = proceedingsItem(position); item && item->firstScheduleFee)
+        return item->firstScheduleFee(n);
     const ChoiceTree& tree = proceedingsSchedule();
     if (!tree.isValidPosition(position) || tree.isCategory(position))
         return 0;
@@ -291,14 +317,8 @@ double percentBase(double amount, const QDate& date)
 
 QDate firstDay(int position)
 {
-    switch (position) {
-    case kElectronicPaymentOrder:
-    case kDivorceByAgreement:
-    case kDivorceOther:
-        return kSchedule2011;
-    default:
-        return QDate();
-    }
+    const ProceedingsItem* item = proceedingsItem(position);
+    return item ? item->firstDay : QDate();
 }
 
 QString paymentOrderBeforeItsDayMessage()
@@ -308,7 +328,7 @@ QString paymentOrderBeforeItsDayMessage()
 
 QString firstDayMessage(int position)
 {
-    if (position == kElectronicPaymentOrder)
+    if (codeAt(proceedingsSchedule(), position) == QLatin1String(kElectronicPaymentOrderCode))
         return paymentOrderBeforeItsDayMessage();
     return text("Poplatek za návrh na rozvod manželství lze v této položce počítat až pro podání od 1. 9. 2011.");
 }
@@ -373,21 +393,13 @@ QList<LawTable> lawTables()
 
 ProceedingsInput proceedingsInput(int position)
 {
-    switch (position) {
-    case 2: case 13: case 19: case 26: case 32: case 39: case 54: case 58: case kElectronicPaymentOrder:
-        return ProceedingsInput::Amount;
-    case 14: case 15: case 59: case 60:
-        return ProceedingsInput::Count;
-    case 11: case 34:
-        return ProceedingsInput::RealEstatesAndEnterprises;
-    default:
-        return ProceedingsInput::None;
-    }
+    const ProceedingsItem* item = proceedingsItem(position);
+    return item ? item->input : ProceedingsInput::None;
 }
 
 bool actTakesCount(int position)
 {
-    return (position >= 6 && position <= 13) || position == 15 || position == 16;
+    return chargedPerUnit(codeAt(actsSchedule(), position));
 }
 
 double cutToHundreds(double amount)

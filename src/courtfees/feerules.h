@@ -2,6 +2,10 @@
 // The court-fee rules: which input an item of the schedules asks for, and the
 // fee of an item from the numbers typed, by the day the fee obligation arose.
 //
+// The functions take the node's position as the page's choice holds it (the
+// place in the tree's list); the rules behind them are keyed by the node's
+// outline code.
+//
 // The percentage rules work on the base A. Up to 31. 12. 2025 A is the typed
 // amount cut down to whole hundreds of crowns and x % of A is rounded up to
 // tens; from 1. 1. 2026 A is the amount rounded up to whole tens (§ 6 odst. 7)
@@ -32,7 +36,7 @@ enum class ProceedingsInput {
 ProceedingsInput proceedingsInput(int position);
 
 // Whether an item of `cbtreeSPUkony` is charged per page or per document
-// (positions 6 to 13, 15 and 16): the count `edUkonyPocet` is shown and read.
+// (items 6.1 to 6.4.1, 7.1 and 7.2): the count `edUkonyPocet` is shown and read.
 bool actTakesCount(int position);
 
 // A number cut down to whole hundreds, towards zero (12 345,9 -> 12 300;

@@ -64,11 +64,11 @@ inline const QDate kSchedule2013{2013, 1, 1};
 // The amendment 268/2025: maintenance and divorce.
 inline const QDate kSchedule2026{2026, 1, 1};
 
-// Positions added after the first schedule; they exist from their first day
-// only (the tree shows the day in the node's text).
-inline constexpr int kElectronicPaymentOrder = 72;
-inline constexpr int kDivorceCategory = 73;
-inline constexpr int kDivorceByAgreement = 74;
-inline constexpr int kDivorceOther = 75;
+// The nodes added after the first schedule, by outline code; they exist from
+// their first day only (the tree shows the day in the node's text).
+inline constexpr const char* kElectronicPaymentOrderCode = "5";
+inline constexpr const char* kDivorceCategoryCode = "6";
+inline constexpr const char* kDivorceByAgreementCode = "6.1";
+inline constexpr const char* kDivorceOtherCode = "6.2";
 
 } // namespace courtfees

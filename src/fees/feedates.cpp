@@ -1,6 +1,7 @@
 #include "fees/feedates.h"
 
 #include "fees/feetrees.h"
+#include "fees/legalacts.h"
 #include "shell/czech.h"
 #include "shell/lawmarks.h"
 
@@ -304,6 +305,25 @@ QList<LawTable> lawTables()
                 parts << QString::number(i + 1) + QString::fromUtf8(i + 1 == s.shares.size() ? ". a další osoba " : ". osoba ")
                         + QString::number(s.shares[i]) + QString::fromUtf8(" %");
             return parts.join(QStringLiteral(", "));
+        });
+    tables << describeRule<LegalActList>(
+        QString::fromUtf8("Úkony právní služby (§ 11): výčet a podíl na odměně"), legalActLists(),
+        [](const LegalActList& acts) {
+            // "odst. 1 písm. a) až m): celá odměna; odst. 2 písm. a) až h): polovina odměny"
+            QStringList parts;
+            for (const bool half : {false, true}) {
+                QStringList letters;
+                for (const LegalAct& act : acts)
+                    if (act.halfFee == half)
+                        letters << QString::fromLatin1(act.code + 1);
+                if (letters.isEmpty())
+                    continue;
+                parts << QString::fromUtf8("odst. %1 písm. %2) až %3): %4")
+                             .arg(half ? 2 : 1)
+                             .arg(letters.first(), letters.last(),
+                                  half ? QString::fromUtf8("polovina odměny") : QString::fromUtf8("celá odměna"));
+            }
+            return parts.join(QStringLiteral("; "));
         });
     tables << describeRule<SmallClaimRates>(
         QString::fromUtf8("§ 14b odst. 1: sazba za úkon do podání návrhu (peněžité plnění do 50 000 Kč)"),

@@ -3,6 +3,7 @@
 #include "fees/feecolumns.h"
 #include "fees/feedates.h"
 #include "fees/feetrees.h"
+#include "fees/legalacts.h"
 #include "fees/scales.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
@@ -114,6 +115,7 @@ void resetTariffForm(TariffForm& form)
     form.correction = QStringLiteral("100");
     form.persons = QStringLiteral("1");
     form.smallClaimStage = SmallClaimCivil;
+    form.act.clear();
     form.expenses = defaultCashExpensesText();
     form.kind = ActsKind;
     chooseTariffKind(form, ActsKind);
@@ -128,6 +130,10 @@ void chooseTariffKind(TariffForm& form, int kind)
     form.kind = kind;
     form.input.clear();
     form.smallClaimVisible = kind == SmallClaimsKind;
+    // The shares of § 11 are those of the fee per act of kind 0.
+    form.actVisible = kind == ActsKind;
+    if (kind != ActsKind)
+        form.act.clear();
     if (kind == ActsKind) {
         form.treeVisible = true;
         form.inputVisible = false;
@@ -164,6 +170,36 @@ void chooseTariffKind(TariffForm& form, int kind)
     form.personsEnabled = false; // § 12(4) is a rule of acts of representation
 }
 
+namespace {
+
+// A note that still holds the act's text in another wording takes the
+// wording of `date`; a note the user changed stays.
+void followActWording(TariffForm& form, const QDate& date)
+{
+    const LegalAct* current = legalActAt(form.act, date);
+    if (!current)
+        return;
+    for (const auto& row : legalActLists().rows())
+        for (const LegalAct& act : row.value)
+            if (form.act == QLatin1String(act.code) && form.note == legalActText(act))
+                form.note = legalActText(*current);
+}
+
+} // namespace
+
+void chooseLegalAct(TariffForm& form, const QString& code)
+{
+    form.act = code;
+    if (code.isEmpty())
+        return;
+    // The wording of the act's date names it; before a date, the current one.
+    const LegalAct* act = legalActAt(code, validDate(form.date));
+    if (!act)
+        act = legalActAt(code, QDate());
+    if (act)
+        form.note = legalActText(*act);
+}
+
 void chooseTariffItem(TariffForm& form, int position)
 {
     if (!tariffMatterAt(position))
@@ -179,6 +215,8 @@ bool changeTariffDate(TariffForm& form)
         return false;
     if (form.kind == ActsKind && form.matter >= 0)
         applyMatterStates(form);
+    if (!form.act.isEmpty())
+        followActWording(form, *date);
     form.expenses = proposedExpenses(form.kind, *date);
     return true;
 }
@@ -225,6 +263,21 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
     }
 
     std::optional<TariffValueSource> source;
+    const LegalAct* act = nullptr;
+    if (actsKind && !form.act.isEmpty()) {
+        act = legalActAt(form.act, *date);
+        if (!act) {
+            const LegalAct* current = legalActAt(form.act, QDate());
+            const QDate firstDay = legalActFirstDay(form.act);
+            if (current && firstDay.isValid())
+                messages.warning(QString::fromUtf8("Úkon podle %1 uvádí advokátní tarif až od %2; pro dřívější úkon "
+                                                   "jej nelze vybrat. Nic nebylo přidáno.")
+                                     .arg(QString::fromUtf8(current->provision), cz::formatDate(firstDay)));
+            else
+                messages.warning(QString::fromUtf8("Vybraný úkon advokátní tarif neuvádí. Nic nebylo přidáno."));
+            return result;
+        }
+    }
     if (actsKind) {
         if (tariffItemAnnulled(form.matter, *date)) {
             messages.warning(annulledTariffItemWarning());
@@ -302,6 +355,13 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
                                                       + QString::fromUtf8(source->change->provision));
             fee = TariffScale(tariffValue, *date) * correction / 100;
             description = tariffTree().description(form.matter);
+            if (act) {
+                fee *= legalActShare(*act);
+                if (act->halfFee)
+                    description += QString::fromUtf8(" - polovina odměny (§ 11 odst. 2)");
+                noteIfUnverified<LegalActList>(notes, legalActLists().rowAt(*date),
+                                               QString::fromUtf8("výčet úkonů právní služby § 11"));
+            }
             break;
         }
     } catch (const cz::ConversionError& e) {

@@ -4,7 +4,8 @@
 // property (kind 1), for declarations of the authenticity of signatures
 // (kind 2) or per act in the costs of proceedings over a small money claim
 // (§ 14b, kind 3), with the cash expenses and the VAT, as rows of
-// grdOdmenaAdvokataTarif. An act done jointly for several persons (§ 12(4))
+// grdOdmenaAdvokataTarif. An act of § 11 odst. 2 chosen for kind 0 earns one
+// half of the fee. An act done jointly for several persons (§ 12(4))
 // is reduced by the rule of its date.
 //
 // The form holds the texts and choices of the sub-page's inputs and the states
@@ -41,6 +42,7 @@ struct TariffForm {
     QString note;            // edOANote
     QString persons = QStringLiteral("1"); // edOAPocetOsob "počet zastoupených osob"
     int smallClaimStage = SmallClaimCivil; // cbOA14b (kind 3)
+    QString act;             // cbUkon: code of the act of § 11 (fees/legalacts.h); empty: none
 
     // Control states.
     bool treeVisible = true;     // lbTarif and cbTreeOA
@@ -54,6 +56,7 @@ struct TariffForm {
     bool addEnabled = true;      // btnOdmenaAdvokataTarifPridat
     bool personsEnabled = true;  // edOAPocetOsob: kinds 0 and 3
     bool smallClaimVisible = false; // cbOA14b: kind 3
+    bool actVisible = true;      // cbUkon: kind 0
 };
 
 // The radio items' texts, by kind; kinds 1 and 2 describe their rows by them.
@@ -71,6 +74,13 @@ void resetTariffForm(TariffForm& form);
 
 // Kind `kind` was chosen in rgOdmenaAdvokataTarif.
 void chooseTariffKind(TariffForm& form, int kind);
+
+// An act of § 11 was chosen in cbUkon (`code` empty: none). The act's text
+// replaces the note, which the user may then change freely; the act's share
+// of the fee (one half for the acts of § 11 odst. 2) applies when the row is
+// added, by the wording of the act's date. Choosing none keeps the note and
+// the whole fee.
+void chooseLegalAct(TariffForm& form, const QString& code);
 
 // Node `position` of cbTreeOA was chosen.
 void chooseTariffItem(TariffForm& form, int position);

@@ -119,6 +119,44 @@ TEST(FeesCli, TariffRowsUnderTheLawOf2025)
     EXPECT_TRUE(lines.at(1).startsWith(QString::fromUtf8("poznámka: Částka vychází z údaje, který nebyl ověřen")));
 }
 
+// --act: the act of § 11 writes the note unless --note gives another; an act
+// of paragraph 2 earns one half; an act before its wording, a code of no act
+// or an act for another kind is refused.
+TEST(FeesCli, TariffRowsWithAnActOfSection11)
+{
+    struct Case {
+        QStringList args;
+        QString fee;
+        QString note;
+    };
+    const Case cases[] = {
+        {{"--act", "1d"}, amt("3 700,00"),
+         QString::fromUtf8("§ 11 odst. 1 písm. d) – písemné podání nebo návrh ve věci samé, výzva k plnění se "
+                           "základním skutkovým a právním rozborem předcházející návrhu ve věci samé")},
+        {{"--act", "2f"}, amt("1 850,00"),
+         QString::fromUtf8("§ 11 odst. 2 písm. f) – účast při jednání, při kterém došlo pouze k vyhlášení rozhodnutí")},
+        {{"--act", "2f", "--note", "vyhlášení"}, amt("1 850,00"), QString::fromUtf8("vyhlášení")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = runCli(QStringList{"tariff", "0", "15.3.2026", "--matter", "3"} + c.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        const QStringList cells = r.out.trimmed().split(QLatin1Char('\t'));
+        ASSERT_EQ(cells.size(), 9);
+        EXPECT_EQ(cells.at(3), c.fee);
+        EXPECT_EQ(cells.at(8), c.note);
+    }
+    const CliRun early = runCli({"tariff", "0", "31.12.2024", "--matter", "3", "--act", "1n"});
+    EXPECT_EQ(early.status, 2); // refused as the page refuses it
+    EXPECT_TRUE(early.out.isEmpty());
+    EXPECT_TRUE(early.err.contains(QString::fromUtf8("až od 01.01.2025"))) << early.err.toStdString();
+    for (const QStringList& args : {QStringList{"tariff", "0", "1.1.2026", "--matter", "3", "--act", "3a"},
+                                    QStringList{"tariff", "2", "1.1.2026", "--input", "3", "--act", "1a"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(runCli(args).status, 1);
+    }
+}
+
 TEST(FeesCli, CategoryAndUsage)
 {
     const CliRun category = runCli({"tariff", "0", "1.1.2010", "--matter", "0"});

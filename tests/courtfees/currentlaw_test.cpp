@@ -329,9 +329,25 @@ TEST(CourtFeesCurrentLaw, AnItemWithoutAFeeComputesZeroWithItsReason)
     }
 }
 
+namespace {
+
+// The place of the node with outline code `code` in the proceedings schedule.
+int proceedingsPosition(const char* code)
+{
+    const ChoiceTree& t = proceedingsSchedule();
+    for (int p = 0; p < t.size(); ++p)
+        if (t.node(p).outline == QLatin1String(code))
+            return p;
+    return -1;
+}
+
+} // namespace
+
 TEST(CourtFeesCurrentLaw, ItemsAddedLaterExistFromTheirDay)
 {
-    for (int position : {kElectronicPaymentOrder, kDivorceByAgreement, kDivorceOther}) {
+    const int kElectronicPaymentOrder = proceedingsPosition(kElectronicPaymentOrderCode);
+    for (int position : {kElectronicPaymentOrder, proceedingsPosition(kDivorceByAgreementCode),
+                         proceedingsPosition(kDivorceOtherCode)}) {
         SCOPED_TRACE(position);
         const Added before = addProceedings(position, "31.08.2011", "5000");
         EXPECT_FALSE(before.added);
@@ -344,8 +360,10 @@ TEST(CourtFeesCurrentLaw, ItemsAddedLaterExistFromTheirDay)
 TEST(CourtFeesCurrentLaw, TheDivorceItemsStandAfterTheOlderPositions)
 {
     const ChoiceTree& t = proceedingsSchedule();
-    EXPECT_TRUE(t.isCategory(kDivorceCategory));
-    EXPECT_EQ(t.description(kDivorceOther),
+    const int kElectronicPaymentOrder = proceedingsPosition(kElectronicPaymentOrderCode);
+    EXPECT_EQ(kElectronicPaymentOrder, 72);
+    EXPECT_TRUE(t.isCategory(proceedingsPosition(kDivorceCategoryCode)));
+    EXPECT_EQ(t.description(proceedingsPosition(kDivorceOtherCode)),
               QString::fromUtf8("návrh na zahájení řízení o rozvod manželství - v ostatních případech"));
     EXPECT_EQ(t.node(kElectronicPaymentOrder).outline, QStringLiteral("5"));
     EXPECT_EQ(t.node(71).text, QString::fromUtf8("za žalobu pro zmatečnost"));

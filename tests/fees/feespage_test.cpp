@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -147,6 +148,43 @@ TEST(FeesPage, PersonsAndSmallClaims)
     f.kind(1)->click();
     EXPECT_FALSE(f.get<QLineEdit>("edOAPocetOsob")->isEnabled());
     EXPECT_EQ(f.text("edOATarifHV"), "450");
+}
+
+// The acts of § 11: chosen by keyboard, the act fills the note and an act of
+// paragraph 2 halves the fee; the note stays editable; another kind hides the list.
+TEST(FeesPage, ActsOfSection11)
+{
+    PageFixture f;
+    auto* acts = f.get<QComboBox>("cbUkon");
+    EXPECT_TRUE(f.shown("cbUkon"));
+    EXPECT_EQ(acts->currentIndex(), 0);
+    EXPECT_TRUE(acts->focusPolicy() & Qt::TabFocus);
+    f.get<TreeComboBox>("cbTreeOA")->choose(3);
+    f.get<DatePicker>("dtpOADate")->setText("15.3.2026");
+
+    // Keyboard: focus the list and step down to the first act.
+    acts->setFocus();
+    QTest::keyClick(acts, Qt::Key_Down);
+    EXPECT_EQ(acts->currentData().toString(), QStringLiteral("1a"));
+    EXPECT_TRUE(f.text("edOANote").startsWith(QString::fromUtf8("§ 11 odst. 1 písm. a) – převzetí a příprava")));
+
+    const int appeal = acts->findData(QStringLiteral("2c"));
+    ASSERT_GT(appeal, 0);
+    acts->setCurrentIndex(appeal);
+    emit acts->activated(appeal);
+    EXPECT_TRUE(f.text("edOANote").startsWith(QString::fromUtf8("§ 11 odst. 2 písm. c) – odvolání")));
+    f.type("edOANote", QString::fromUtf8("odvolání proti usnesení o nákladech"));
+    f.get<QPushButton>("btnOdmenaAdvokataTarifPridat")->click();
+    const CalcGrid& grid = f.calc.grid(Calculation::TariffFees);
+    ASSERT_EQ(grid.dataRowCount(), 1) << f.messages.lastText().toStdString();
+    EXPECT_EQ(grid.cell(1, 4), QString::fromUtf8("1\u00a0850,00")); // half of 3 700
+    EXPECT_EQ(grid.cell(1, 9), QString::fromUtf8("odvolání proti usnesení o nákladech"));
+
+    f.kind(1)->click();
+    EXPECT_FALSE(f.shown("cbUkon"));
+    f.kind(0)->click();
+    EXPECT_TRUE(f.shown("cbUkon"));
+    EXPECT_EQ(acts->currentIndex(), 0);
 }
 
 TEST(FeesPage, FlatAndLostTimeSubPages)

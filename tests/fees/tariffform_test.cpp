@@ -1,6 +1,8 @@
 #include "fees/tariffform.h"
 
+#include "fees/feecolumns.h"
 #include "fees/feetrees.h"
+#include "fees/legalacts.h"
 #include "formtest_support.h"
 #include "testsupport.h"
 
@@ -276,6 +278,136 @@ TEST_F(TariffFormTest, Rows)
         EXPECT_EQ(cellsOf(fresh.grid(Calculation::TariffFees), 1), c.cells);
         EXPECT_EQ(f.value, QString::fromUtf8(c.valueAfter));
     }
+}
+
+// The acts of § 11: the act writes the note, one of paragraph 2 halves the
+// fee before the reduction for more persons, the note stays free text.
+TEST_F(TariffFormTest, ActsOfSection11)
+{
+    const QString d3 = tariffTree().description(3);
+    const QString half = QString::fromUtf8(" - polovina odměny (§ 11 odst. 2)");
+    const QString appealText = QString::fromUtf8(
+        "§ 11 odst. 2 písm. c) – odvolání proti rozhodnutí, pokud nejde o rozhodnutí ve věci samé, a vyjádření "
+        "k takovému odvolání");
+    struct Case {
+        const char* name;
+        const char* date;
+        const char* act;    // "" none
+        const char* typed;  // the note typed after the choice; nullptr: as the act wrote it
+        const char* persons;
+        QString description;
+        QString fee;
+        QString note;
+    };
+    const Case cases[] = {
+        {"no act, free text", "15.3.2026", "", "moje", "1", d3, amt("3 700,00"), "moje"},
+        {"paragraph 1: the whole fee", "15.3.2026", "1d", nullptr, "1", d3, amt("3 700,00"),
+         QString::fromUtf8("§ 11 odst. 1 písm. d) – písemné podání nebo návrh ve věci samé, výzva k plnění se "
+                           "základním skutkovým a právním rozborem předcházející návrhu ve věci samé")},
+        {"paragraph 2: one half", "15.3.2026", "2c", nullptr, "1", d3 + half, amt("1 850,00"), appealText},
+        {"the note typed over stays, the half too", "15.3.2026", "2c", "odvolání proti usnesení o nákladech", "1",
+         d3 + half, amt("1 850,00"), QString::fromUtf8("odvolání proti usnesení o nákladech")},
+        {"half, then 80 % for the second person", "15.3.2026", "2c", nullptr, "2",
+         d3 + half + QString::fromUtf8(" - společný úkon, počet zastoupených osob: 2 (§ 12 odst. 4)"),
+         amt("3 330,00"), appealText},
+        {"added in 2025, from its first day", "1.1.2025", "1o", nullptr, "1", d3, amt("3 700,00"),
+         QString::fromUtf8("§ 11 odst. 1 písm. o) – stížnost proti rozhodnutí o vazbě")},
+        {"before 2025: value 35 000, half of 2 500", "31.12.2024", "2h", nullptr, "1", d3 + half, amt("1 250,00"),
+         QString::fromUtf8("§ 11 odst. 2 písm. h) – jednoduchá výzva k plnění")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calculation fresh;
+        RecordingMessages recorded;
+        TariffForm f;
+        resetTariffForm(f);
+        f.date = QString::fromUtf8(c.date);
+        changeTariffDate(f);
+        chooseTariffItem(f, 3);
+        f.note = QStringLiteral("před výběrem");
+        chooseLegalAct(f, QString::fromUtf8(c.act));
+        if (c.typed)
+            f.note = QString::fromUtf8(c.typed);
+        f.persons = QString::fromUtf8(c.persons);
+        const AddResult r = addTariffRow(f, fresh, recorded);
+        ASSERT_TRUE(r.added) << recorded.lastText().toStdString();
+        const CalcGrid& g = fresh.grid(Calculation::TariffFees);
+        EXPECT_EQ(g.cell(1, tariffcol::Act), c.description);
+        EXPECT_EQ(g.cell(1, tariffcol::Fee), c.fee);
+        EXPECT_EQ(g.cell(1, tariffcol::Note), c.note);
+    }
+}
+
+TEST_F(TariffFormTest, ActsOfSection11ByTheWordingOfTheDate)
+{
+    // Letter o) of paragraph 1 came on 1. 1. 2025: an earlier act is refused.
+    choose(ActsKind, "31.12.2024", 3);
+    chooseLegalAct(form, QStringLiteral("1o"));
+    EXPECT_FALSE(add().added);
+    EXPECT_EQ(messages.lastText(),
+              QString::fromUtf8("Úkon podle § 11 odst. 1 písm. o) uvádí advokátní tarif až od 01.01.2025; pro "
+                                "dřívější úkon jej nelze vybrat. Nic nebylo přidáno."));
+    EXPECT_EQ(grid().dataRowCount(), 0);
+
+    // Letter e) of paragraph 2 gained its exception on 1. 1. 2025; the note
+    // names the wording of the date, and a wording whose first day was not
+    // read says so.
+    form.date = QStringLiteral("31.12.2024");
+    chooseLegalAct(form, QStringLiteral("2e"));
+    EXPECT_FALSE(form.note.contains(QString::fromUtf8("§ 268")));
+    ASSERT_TRUE(add().added);
+    EXPECT_TRUE(grid().rowSourceNote(1).contains(QString::fromUtf8("výčet úkonů právní služby § 11")));
+    form.date = QStringLiteral("2.1.2025");
+    chooseLegalAct(form, QStringLiteral("2e"));
+    EXPECT_TRUE(form.note.contains(QString::fromUtf8("§ 268 odst. 1 písm. g) nebo h)")));
+    ASSERT_TRUE(add().added);
+    EXPECT_TRUE(grid().rowSourceNote(2).isEmpty());
+
+    // The act chosen first, the date after: the note follows the wording of
+    // the date, unless the user changed it.
+    form.date.clear();
+    chooseLegalAct(form, QStringLiteral("2e"));
+    EXPECT_TRUE(form.note.contains(QString::fromUtf8("§ 268")));
+    form.date = QStringLiteral("1.6.2020");
+    changeTariffDate(form);
+    EXPECT_TRUE(form.note.startsWith(QString::fromUtf8("§ 11 odst. 2 písm. e)")));
+    EXPECT_FALSE(form.note.contains(QString::fromUtf8("§ 268")));
+    form.note += QStringLiteral(" – návrh na výkon");
+    const QString typed = form.note;
+    form.date = QStringLiteral("1.6.2025");
+    changeTariffDate(form);
+    EXPECT_EQ(form.note, typed);
+    chooseLegalAct(form, QStringLiteral("2e"));
+
+    // Choosing none keeps the note and the whole fee; another kind drops the act.
+    chooseLegalAct(form, QString());
+    EXPECT_TRUE(form.note.contains(QString::fromUtf8("§ 268")));
+    chooseLegalAct(form, QStringLiteral("2a"));
+    chooseTariffKind(form, SignaturesKind);
+    EXPECT_TRUE(form.act.isEmpty());
+    EXPECT_FALSE(form.actVisible);
+    chooseTariffKind(form, ActsKind);
+    EXPECT_TRUE(form.actVisible);
+}
+
+TEST(LegalActs, EveryWordingListsParagraphOneWholeAndParagraphTwoHalf)
+{
+    for (const auto& row : legalActLists().rows()) {
+        QStringList codes;
+        for (const LegalAct& act : row.value) {
+            SCOPED_TRACE(act.code);
+            codes << QString::fromLatin1(act.code);
+            // The code, the provision and the share say the same paragraph and letter.
+            const QString code = QString::fromLatin1(act.code);
+            EXPECT_EQ(QString::fromUtf8(act.provision),
+                      QString::fromUtf8("§ 11 odst. %1 písm. %2)").arg(code.left(1), code.mid(1)));
+            EXPECT_EQ(act.halfFee, code.startsWith(QLatin1Char('2')));
+        }
+        EXPECT_EQ(codes.removeDuplicates(), 0);
+        EXPECT_EQ(codes.size(), row.from.isValid() ? 23 : 21);
+    }
+    EXPECT_EQ(legalActFirstDay(QStringLiteral("1n")), QDate(2025, 1, 1));
+    EXPECT_FALSE(legalActFirstDay(QStringLiteral("1a")).isValid());
 }
 
 TEST_F(TariffFormTest, TheCutTextStaysCutInTheRow)

@@ -6,6 +6,7 @@
 #include "widgets/pageparts.h"
 
 #include "fees/feetrees.h"
+#include "fees/legalacts.h"
 #include "widgets/vatcolumnviews.h"
 #include "shell/appsettings.h"
 #include "widgets/calcgridview.h"
@@ -13,10 +14,12 @@
 #include "widgets/linklabel.h"
 #include "widgets/treecombobox.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +27,8 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace pageparts;
 
@@ -153,12 +158,33 @@ QWidget* FeesPage::buildTariffPage()
     m_edOATarifHV = lineEdit("edOATarifHV", 100, page);
     takesAmount(m_edOATarifHV);
     addLabelled(inputs, 4, new QLabel(u("Hotové výdaje: "), page), m_edOATarifHV);
+    // The act of § 11 writes the note, so it comes before the note in the tab order.
+    auto* actRow = new QHBoxLayout;
+    m_lbUkon = new QLabel(u("Úkon: "), page);
+    m_cbUkon = new QComboBox(page);
+    m_cbUkon->setObjectName(QStringLiteral("cbUkon"));
+    m_cbUkon->setToolTip(u("Úkon právní služby podle § 11 advokátního tarifu: vyplní poznámku řádku; za úkon "
+                           "podle § 11 odst. 2 náleží polovina odměny. Poznámku lze dál psát volně."));
+    m_cbUkon->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cbUkon->setMinimumContentsLength(60);
+    m_cbUkon->view()->setMinimumWidth(900);
+    m_cbUkon->addItem(QString(), QString());
+    for (const fees::LegalAct& act : fees::legalActsAt(QDate())) {
+        const QString text = fees::legalActText(act);
+        m_cbUkon->addItem(text, QString::fromLatin1(act.code));
+        m_cbUkon->setItemData(m_cbUkon->count() - 1, text, Qt::ToolTipRole);
+    }
+    m_lbUkon->setBuddy(m_cbUkon);
+    actRow->addWidget(m_lbUkon);
+    actRow->addWidget(m_cbUkon, 1);
     m_edOANote = lineEdit("edOANote", 0, page);
     addLabelled(inputs, 5, new QLabel(u("Poznámka: "), page), m_edOANote);
     m_btnOdmenaAdvokataTarifPridat = addButton("btnOdmenaAdvokataTarifPridat", page);
     inputs->addWidget(m_btnOdmenaAdvokataTarifPridat, 1, 6);
     inputs->setColumnStretch(5, 1);
     layout->addLayout(inputs);
+    layout->addLayout(actRow);
+    connect(m_cbUkon, &QComboBox::activated, this, &FeesPage::chooseLegalAct);
     connect(m_dtpOADate, &DatePicker::textChanged, this, [this] {
         if (!m_showing)
             changeTariffDate();
@@ -339,6 +365,7 @@ void FeesPage::readTariff()
     m_tariff.correction = m_edOAKorekce->text();
     m_tariff.expenses = m_edOATarifHV->text();
     m_tariff.note = m_edOANote->text();
+    m_tariff.act = m_cbUkon->currentData().toString();
     m_tariff.persons = m_edOAPocetOsob->text();
     if (m_cbOA14b->currentIndex() >= 0)
         m_tariff.smallClaimStage = m_cbOA14b->currentIndex();
@@ -380,6 +407,10 @@ void FeesPage::showTariff(bool texts)
     m_btnOdmenaAdvokataTarifPridat->setEnabled(f.addEnabled);
     m_edOAPocetOsob->setEnabled(f.personsEnabled);
     m_cbOA14b->setVisible(f.smallClaimVisible);
+    showWith(m_cbUkon, m_lbUkon, f.actVisible);
+    m_cbUkon->setEnabled(f.noteEnabled);
+    if (const int act = std::max(0, m_cbUkon->findData(f.act)); m_cbUkon->currentIndex() != act)
+        m_cbUkon->setCurrentIndex(act);
     if (m_cbOA14b->currentIndex() != f.smallClaimStage)
         m_cbOA14b->setCurrentIndex(f.smallClaimStage);
     if (QAbstractButton* checked = m_rgButtons->button(f.kind)) {
@@ -455,6 +486,14 @@ void FeesPage::chooseTariffKind(int kind)
     fees::chooseTariffKind(m_tariff, kind);
     showTariff(false);
     setTextIfChanged(m_edOATarifHV, m_tariff.expenses); // § 14b has its own lump sum
+}
+
+void FeesPage::chooseLegalAct(int index)
+{
+    readTariff();
+    fees::chooseLegalAct(m_tariff, m_cbUkon->itemData(index).toString());
+    showTariff(true);
+    m_edOANote->setCursorPosition(0); // the act's provision first
 }
 
 void FeesPage::chooseTariffItem(int position)

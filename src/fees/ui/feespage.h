@@ -69,6 +69,7 @@ private:
 
     void chooseTariffKind(int kind);
     void chooseTariffItem(int position);
+    void chooseLegalAct(int index);
     void changeTariffDate();
     void chooseFlatItem(int position);
     void chooseLostTimeItem(int position);
@@ -104,6 +105,8 @@ private:
     QComboBox* m_cbOA14b = nullptr; // the proceedings of § 14b
     QLineEdit* m_edOAPocetOsob = nullptr;
     QLineEdit* m_edOATarifHV = nullptr;
+    QLabel* m_lbUkon = nullptr;
+    QComboBox* m_cbUkon = nullptr; // the acts of § 11
     QLineEdit* m_edOANote = nullptr;
     QPushButton* m_btnOdmenaAdvokataTarifPridat = nullptr;
     CalcGridView* m_grdOdmenaAdvokataTarif = nullptr;
