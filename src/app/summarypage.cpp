@@ -123,10 +123,7 @@ const summary::Petition& SummaryPage::currentPetition()
 
 QList<QStringList> SummaryPage::summaryRows()
 {
-    QList<QStringList> rows;
-    for (const summary::SummaryPart& p : currentSummary().parts)
-        rows << QStringList{p.label, cz::formatAmount(p.amount), p.page};
-    return rows;
+    return summary::reportRows(currentSummary());
 }
 
 void SummaryPage::display(const summary::Summary& s, const summary::Petition& p)

@@ -70,8 +70,7 @@ int runReport(CliContext& ctx)
     report::MatterExtras extras;
     if (!interestReport) {
         const summary::InterestAccounts accounts = summary::readInterestAccounts(calc, rates);
-        for (const summary::SummaryPart& p : summary::computeSummary(calc, accounts, settings.vatPayer()).parts)
-            extras.summaryRows << QStringList{p.label, cz::formatAmount(p.amount), p.page};
+        extras.summaryRows = summary::reportRows(summary::computeSummary(calc, accounts, settings.vatPayer()));
     }
     const report::LaidOutReport laid = interestReport
         ? report::interestReport(calc)

@@ -83,9 +83,9 @@ struct Column {
 
 const Column kClaimColumns[] = {
     {3, 12.9, "č.", "sequence", false},      {15.9, 18.5, "částka", "amount", false},
-    {34.4, 19.8, "od", "from", false},       {54.2, 21.2, "do", "to", false},
-    {75.4, 14.6, "dnů", "days", false},      {90, 14, "sazba", "tarif", false},
-    {104, 30.3, "úrok", "interest", false},  {134.3, 30, "dlužná částka", "debt", true},
+    {34.4, 19.8, "od", "from", false},       {54.2, 19.8, "do", "to", false},
+    {74, 12, "dnů", "days", false},          {86, 24, "sazba", "tarif", false},
+    {110, 25, "úrok", "interest", false},    {135, 29.3, "dlužná částka", "debt", true},
 };
 
 const Column kPaymentColumns[] = {

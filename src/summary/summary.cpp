@@ -1,6 +1,7 @@
 #include "summary/summary.h"
 
 #include "shell/calculation.h"
+#include "shell/czech.h"
 
 #include <cmath>
 
@@ -143,6 +144,14 @@ Summary computeSummary(const Calculation& calc, const InterestAccounts& accounts
     if (!out.parts.isEmpty())
         out.parts.append({PartKind::Total, u("Celkem"), total, QString()});
     return out;
+}
+
+QList<QStringList> reportRows(const Summary& summary)
+{
+    QList<QStringList> rows;
+    for (const SummaryPart& p : summary.parts)
+        rows << QStringList{p.label, cz::formatAmount(p.amount), p.page};
+    return rows;
 }
 
 } // namespace summary

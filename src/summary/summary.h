@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class Calculation;
 
@@ -60,5 +61,9 @@ QString emptySummaryMessage();
 // sums of the fee, court-fee and travel lists; with VAT as its own part for a
 // VAT payer (else the amounts without VAT and no VAT part).
 Summary computeSummary(const Calculation& calc, const InterestAccounts& accounts, bool vatPayer);
+
+// The summary as the main report prints it: one row a part, as
+// (caption, amount in Czech form, page).
+QList<QStringList> reportRows(const Summary& summary);
 
 } // namespace summary

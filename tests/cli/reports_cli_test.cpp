@@ -2,9 +2,13 @@
 // preview exports it, without a display.
 #include "clirun.h"
 #include "document/document.h"
+#include "interest/ratetable.h"
+#include "reports/reportdata.h"
 #include "reports/reportexport.h"
 #include "reports/reports.h"
 #include "shell/calculation.h"
+#include "summary/interestaccounts.h"
+#include "summary/summary.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,9 +65,12 @@ TEST_F(ReportCli, ExportsTheMainReportAsThePreviewDoes)
     for (const auto& [option, path] : {std::pair{"--csv", csv}, {"--xlsx", xlsx}, {"--odt", odt}}) {
         const CliRun r = runCli({"report", file(), option, path});
         EXPECT_EQ(r.status, 0) << option << r.err.toStdString();
-        EXPECT_EQ(r.out, "1\n") << option; // one list
+        EXPECT_EQ(r.out, "2\n") << option; // the acts and the summary
     }
-    EXPECT_EQ(read(csv), report::recordsAsCsv(report::mainReport(calc, true, true)));
+    report::MatterExtras extras;
+    extras.summaryRows = summary::reportRows(
+        summary::computeSummary(calc, summary::readInterestAccounts(calc, interest::RateTable()), true));
+    EXPECT_EQ(read(csv), report::recordsAsCsv(report::mainReport(calc, true, true, extras)));
     EXPECT_TRUE(read(csv).startsWith("\xEF\xBB\xBFTiskov\xC3\xA1 sestava\r\nKlient;\xC5\xBDlu\xC5\xA5"));
     EXPECT_TRUE(read(xlsx).startsWith("PK"));
     EXPECT_TRUE(read(odt).startsWith("PK"));
