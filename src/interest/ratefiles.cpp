@@ -15,22 +15,6 @@ namespace interest {
 
 namespace {
 
-// The newest day of a table, or none when it cannot be read.
-std::optional<QDate> newestDay(const QString& path)
-{
-    try {
-        std::optional<QDate> newest;
-        for (const QStringList& row : codelist::loadOwn(path)) {
-            const auto day = cz::tryParseDate(row.value(0));
-            if (day && (!newest || *day > *newest))
-                newest = day;
-        }
-        return newest;
-    } catch (const codelist::Error&) {
-        return std::nullopt;
-    }
-}
-
 QString fileIn(const QString& folder)
 {
     return QDir(folder).filePath(QLatin1String(kRateFileName));
@@ -48,15 +32,7 @@ QString userRateFolder(const QString& userFolder)
 
 QString rateFileToRead(const QString& programFolder, const QString& userFolder)
 {
-    const QString program = fileIn(programFolder);
-    const QString user = fileIn(userRateFolder(userFolder));
-    if (QFileInfo(user) == QFileInfo(program) || !QFileInfo::exists(user))
-        return program;
-    const std::optional<QDate> userNewest = newestDay(user);
-    if (!userNewest)
-        return program;
-    const std::optional<QDate> programNewest = newestDay(program);
-    return !programNewest || *userNewest >= *programNewest ? user : program;
+    return codelist::newerOwnCopy(fileIn(programFolder), fileIn(userRateFolder(userFolder)));
 }
 
 RateWrite writeRateTable(const codelist::Rows& rows, const QString& readFrom, const QString& userFolder)

@@ -1,5 +1,6 @@
 #include "shell/codelist.h"
 
+#include "shell/czech.h"
 #include "shell/fileerrors.h"
 #include "shell/replacefile.h"
 #include "shell/textfile.h"
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace codelist {
 
@@ -490,6 +492,37 @@ void save(const QString& path, const Rows& rows)
     // An empty register is an empty file, as it always was.
     if (!ReplaceFileContent(path, rows.isEmpty() ? QByteArray() : encodeOwn(format(rows)), &reason))
         throw Error(QStringLiteral("Soubor \u201E%1\u201C nelze uložit.\n%2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+namespace {
+
+// The newest day of a table, or none when it cannot be read.
+std::optional<QDate> newestDay(const QString& path)
+{
+    try {
+        std::optional<QDate> newest;
+        for (const QStringList& row : loadOwn(path)) {
+            const auto day = cz::tryParseDate(row.value(0));
+            if (day && (!newest || *day > *newest))
+                newest = day;
+        }
+        return newest;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QString newerOwnCopy(const QString& shipped, const QString& user)
+{
+    if (user.isEmpty() || !QFileInfo::exists(user) || QFileInfo(user) == QFileInfo(shipped))
+        return shipped;
+    const std::optional<QDate> userNewest = newestDay(user);
+    if (!userNewest)
+        return shipped;
+    const std::optional<QDate> shippedNewest = newestDay(shipped);
+    return !shippedNewest || *userNewest >= *shippedNewest ? user : shipped;
 }
 
 } // namespace codelist

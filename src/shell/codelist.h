@@ -93,6 +93,12 @@ inline constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 // written, and then leaves the old file as it was.
 Rows load(const QString& path);
 Rows loadOwn(const QString& path);
+
+// Which of two copies of a dated table of the program's own form to read: the
+// user's copy (an update or an import) while it exists, can be read and is not
+// older than the shipped one by the newest day in its first column; a newer
+// shipped table (a new release) wins.
+QString newerOwnCopy(const QString& shipped, const QString& user);
 void save(const QString& path, const Rows& rows);
 
 // The bytes of a file, with the same refusals as load; for a caller that

@@ -72,22 +72,6 @@ bool sameValues(const QStringList& a, const QStringList& b, int columns, int las
     return true;
 }
 
-// The newest day of a table, or none when it cannot be read.
-std::optional<QDate> newestDay(const QString& path)
-{
-    try {
-        std::optional<QDate> newest;
-        for (const QStringList& row : codelist::loadOwn(path)) {
-            const auto day = cz::tryParseDate(row.value(0));
-            if (day && (!newest || *day > *newest))
-                newest = day;
-        }
-        return newest;
-    } catch (const codelist::Error&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 QString travelTableToRead(const QString& programFolder, const QString& userFolder, const char* fileName)
@@ -95,14 +79,7 @@ QString travelTableToRead(const QString& programFolder, const QString& userFolde
     const QString shipped = QDir(programFolder).filePath(QLatin1String(fileName));
     if (userFolder.isEmpty())
         return shipped;
-    const QString own = QDir(userFolder).filePath(QLatin1String(fileName));
-    if (!QFileInfo::exists(own) || QFileInfo(own) == QFileInfo(shipped))
-        return shipped;
-    const std::optional<QDate> ownNewest = newestDay(own);
-    if (!ownNewest)
-        return shipped;
-    const std::optional<QDate> shippedNewest = newestDay(shipped);
-    return !shippedNewest || *ownNewest >= *shippedNewest ? own : shipped;
+    return codelist::newerOwnCopy(shipped, QDir(userFolder).filePath(QLatin1String(fileName)));
 }
 
 CodeListPlan planCodeListImport(const QString& path, const QString& programFolder, const QString& userFolder)

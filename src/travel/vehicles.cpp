@@ -146,14 +146,19 @@ bool VehicleRegister::add(const Vehicle& vehicle, const QString& path, Messages&
     return commit(changed, path, messages);
 }
 
-bool VehicleRegister::replace(int index, const Vehicle& vehicle, const QString& path, Messages& messages)
+bool VehicleRegister::canChange(int index, const QString& path, Messages& messages) const
 {
     if (!isRead()) {
         // Nothing of an unread register is on the screen to change.
         messages.warning(vehicleFileNotRead(path, m_readError));
         return false;
     }
-    if (index < 0 || index >= m_vehicles.size())
+    return index >= 0 && index < m_vehicles.size();
+}
+
+bool VehicleRegister::replace(int index, const Vehicle& vehicle, const QString& path, Messages& messages)
+{
+    if (!canChange(index, path, messages))
         return false;
     QList<Vehicle> changed = m_vehicles;
     changed[index] = vehicle;
@@ -162,12 +167,7 @@ bool VehicleRegister::replace(int index, const Vehicle& vehicle, const QString& 
 
 bool VehicleRegister::remove(int index, const QString& path, Messages& messages)
 {
-    if (!isRead()) {
-        // Nothing of an unread register is on the screen to change.
-        messages.warning(vehicleFileNotRead(path, m_readError));
-        return false;
-    }
-    if (index < 0 || index >= m_vehicles.size())
+    if (!canChange(index, path, messages))
         return false;
     QList<Vehicle> changed = m_vehicles;
     changed.removeAt(index);

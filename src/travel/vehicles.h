@@ -72,6 +72,8 @@ public:
 private:
     bool commit(const QList<Vehicle>& changed, const QString& path, Messages& messages);
     bool readBeforeChange(const QString& path, Messages& messages);
+    // A row of a register that was read: else the user is told why not.
+    bool canChange(int index, const QString& path, Messages& messages) const;
 
     QList<Vehicle> m_vehicles;
     QString m_readError;
