@@ -53,7 +53,8 @@ void fill(Calculation& calc, InterestForm& form, int claims, int payments)
     for (int j = 0; j < payments; ++j) {
         form.paymentAmountText = QString::number(100 + j) + QStringLiteral(",25");
         form.paymentDateText = cz::formatDate(QDate(2000, 1, 1).addDays(j));
-        form.paymentClaim = int(form.claimNumbers.indexOf(j % 5 == 0 ? QStringLiteral("Nestanoveno") : QStringLiteral("1")));
+        form.paymentClaim = int(
+            form.claimNumbers.indexOf(j % 5 == 0 ? QStringLiteral("Nestanoveno") : QStringLiteral("1")));
         addPayment(form, calc, messages);
     }
     check(messages);
@@ -155,8 +156,7 @@ void addClaimOnPage(benchmark::State& state, bool repaint)
     RecordingMessages messages;
     AppSettings settings;
     VatColumnViews vatViews{settings};
-    PageContext context{calc, messages, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'),
-                        vatViews};
+    PageContext context{calc, messages, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'), vatViews};
     InterestPage page(context);
     if (!page.loadRateTable())
         qFatal("benchmark rate table missing");
@@ -213,8 +213,7 @@ void BM_FreshStatementAfterPayment(benchmark::State& state)
     RecordingMessages messages;
     AppSettings settings;
     VatColumnViews vatViews{settings};
-    PageContext context{calc, messages, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'),
-                        vatViews};
+    PageContext context{calc, messages, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'), vatViews};
     InterestPage page(context);
     if (!page.loadRateTable())
         qFatal("benchmark rate table missing");

@@ -108,9 +108,9 @@ void writeStatementFiles(int n, const QString& claimsPath, const QString& paymen
     claims.reserve(n);
     for (int i = 0; i < n; ++i) {
         const int type = i % ClaimKindCount;
-        const QString rate = type == ContractualAnnual ? QStringLiteral("10")
-            : type == ContractualDaily                 ? QStringLiteral("0,05")
-                                                       : QString();
+        const QString rate = type == ContractualAnnual  ? QStringLiteral("10")
+                             : type == ContractualDaily ? QStringLiteral("0,05")
+                                                        : QString();
         claims.append({QString::number(type), QString::number(1000 + 37 * i),
                        cz::formatDate(first.addDays((i * 3) % 3650)), QStringLiteral("31.12.2021"), rate, QString()});
     }

@@ -57,9 +57,8 @@ void BM_AddCourtAct(benchmark::State& state)
     courtfees::chooseAct(form, 12);
     form.date = QStringLiteral("3.5.2010");
     form.count = QStringLiteral("1");
-    addAtRows(state, Calculation::CourtActs, [&](Calculation& calc, Messages& messages) {
-        return courtfees::addActRow(form, calc, messages).added;
-    });
+    addAtRows(state, Calculation::CourtActs,
+              [&](Calculation& calc, Messages& messages) { return courtfees::addActRow(form, calc, messages).added; });
 }
 BENCHMARK(BM_AddCourtAct)->Arg(10000);
 
@@ -68,7 +67,7 @@ void BM_AddTrip(benchmark::State& state)
     const travel::TripForm form{QStringLiteral("15.3.2011"), QString::fromUtf8("Služební - 1AB 2345"),
                                 QStringLiteral("100"),       QStringLiteral("3,90"),
                                 QStringLiteral("29,90"),     QStringLiteral("6,5"),
-                                QStringLiteral("Brno"),       {}};
+                                QStringLiteral("Brno"),      {}};
     addAtRows(state, Calculation::Travel, [&](Calculation& calc, Messages& messages) {
         travel::TripForm f = form;
         return travel::addTrip(f, {true, true}, calc, messages).added;

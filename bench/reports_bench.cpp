@@ -25,10 +25,12 @@ void fill(Calculation& calc, int rows)
                          "680,00", "4 080,00", note});
             break;
         case 1:
-            calc.grid(Calculation::FlatFees).addRow({date, QString::fromUtf8("Paušál"), "1 500,00", "300,00", "1 800,00", note});
+            calc.grid(Calculation::FlatFees)
+                .addRow({date, QString::fromUtf8("Paušál"), "1 500,00", "300,00", "1 800,00", note});
             break;
         case 2:
-            calc.grid(Calculation::LostTime).addRow({date, QString::fromUtf8("Náhrada"), "400,00", "80,00", "480,00", note});
+            calc.grid(Calculation::LostTime)
+                .addRow({date, QString::fromUtf8("Náhrada"), "400,00", "80,00", "480,00", note});
             break;
         case 3:
             calc.grid(Calculation::CourtProceedings).addRow({date, QString::fromUtf8("Řízení"), "2 000,00", note});
@@ -93,7 +95,11 @@ void BM_LayoutMegabyteName(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LayoutMegabyteName)->RangeMultiplier(4)->Range(1 << 16, 1 << 20)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutMegabyteName)
+    ->RangeMultiplier(4)
+    ->Range(1 << 16, 1 << 20)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -26,7 +26,7 @@ public:
         bytes.reserve(kFileSize + 100);
         for (int i = 0; bytes.size() < kFileSize; ++i)
             bytes += "Polozka" + QByteArray::number(i) + "=C:\\Dokumenty\\Klienti\\spis-" + QByteArray::number(i)
-                + ".xml\r\n";
+                     + ".xml\r\n";
         QFile file(folder() + "Product.ini");
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);

@@ -17,7 +17,7 @@ void BM_AddTrip(benchmark::State& state)
     travel::TripForm form{QStringLiteral("15.3.2011"), QString::fromUtf8("Služební - 1AB 2345"),
                           QStringLiteral("100"),       QStringLiteral("3,90"),
                           QStringLiteral("29,90"),     QStringLiteral("6,5"),
-                          QStringLiteral("Brno"),       {}};
+                          QStringLiteral("Brno"),      {}};
     for (auto _ : state) {
         const travel::AddOutcome out = travel::addTrip(form, {true, true}, calc, messages);
         benchmark::DoNotOptimize(out.row);

@@ -14,10 +14,10 @@
 class RatesServer : public QObject {
 public:
     struct Answer {
-        QByteArray head;      // status line and headers, without Content-Length
+        QByteArray head; // status line and headers, without Content-Length
         QByteArray body;
         qint64 claimedLength = -1; // Content-Length sent; -1: the body's size
-        bool silent = false;  // headers only, then nothing: a slow answer
+        bool silent = false;       // headers only, then nothing: a slow answer
     };
 
     RatesServer()
@@ -60,7 +60,7 @@ private:
         m_pending.remove(socket);
         const auto found = m_answers.constFind(path);
         const Answer a = found != m_answers.cend() ? *found
-                                                    : Answer{"HTTP/1.1 404 Not Found\r\n", QByteArray("missing")};
+                                                   : Answer{"HTTP/1.1 404 Not Found\r\n", QByteArray("missing")};
         const qint64 length = a.claimedLength >= 0 ? a.claimedLength : a.body.size();
         socket->write(a.head + "Content-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n");
         if (a.silent)

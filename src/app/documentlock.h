@@ -25,9 +25,9 @@ QString lockPathFor(const QString& document);
 
 // Who holds a document.
 struct Holder {
-    QString user;      // the login name; empty when not known
-    QString computer;  // the computer's name; empty when not known
-    QDateTime since;   // when the lock was taken; invalid when not known
+    QString user;     // the login name; empty when not known
+    QString computer; // the computer's name; empty when not known
+    QDateTime since;  // when the lock was taken; invalid when not known
 };
 
 // "Dokument má otevřený uživatel X na počítači Y od 13:05." (a date goes

@@ -195,9 +195,9 @@ void HelpViewer::openTopic(int topic)
     const helpcatalog::Page& page = helpcatalog::page(topic);
     const QString path = m_folder + QLatin1String(page.file);
     if (!QFileInfo::exists(path)) {
-        m_browser->setHtml(QStringLiteral("<h2>%1</h2><p>Stránka nápovědy „%2“ chybí ve složce %3.</p>")
-                               .arg(utf8(page.title).toHtmlEscaped(), QLatin1String(page.file),
-                                    m_folder.toHtmlEscaped()));
+        m_browser->setHtml(
+            QStringLiteral("<h2>%1</h2><p>Stránka nápovědy „%2“ chybí ve složce %3.</p>")
+                .arg(utf8(page.title).toHtmlEscaped(), QLatin1String(page.file), m_folder.toHtmlEscaped()));
         return;
     }
     m_browser->setSource(QUrl::fromLocalFile(path));

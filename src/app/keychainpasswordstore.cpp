@@ -12,7 +12,9 @@ const QString kKey = QStringLiteral("Juravix/Password");
 } // namespace
 
 KeychainPasswordStore::KeychainPasswordStore(int timeoutMs, const QString& service)
-    : m_timeoutMs(timeoutMs), m_service(service), m_guard(std::make_unique<QObject>())
+    : m_timeoutMs(timeoutMs)
+    , m_service(service)
+    , m_guard(std::make_unique<QObject>())
 {
 }
 

@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    static constexpr int kTextMargins = 8;     // the style's margins left and right of an item's text
+    static constexpr int kTextMargins = 8; // the style's margins left and right of an item's text
     static constexpr int kVerticalPadding = 4;
     QTreeWidget* m_tree;
     int m_column;
@@ -76,7 +76,8 @@ LegalStatePage::LegalStatePage(QWidget* parent, const QString& programFolder, co
         auto* rule = new QTreeWidgetItem(m_tree, {t.rule});
         rule->setFirstColumnSpanned(true);
         for (const LawTableRow& r : t.rows) {
-            auto* row = new QTreeWidgetItem(rule, {legalstate::fromText(r.from), legalstate::markText(r.mark), r.law, r.value});
+            auto* row = new QTreeWidgetItem(rule, {legalstate::fromText(r.from), legalstate::markText(r.mark), r.law,
+                                                   r.value});
             row->setToolTip(3, r.value);
         }
     }

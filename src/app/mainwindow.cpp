@@ -62,8 +62,7 @@ const int kMinimumWidth = 800;
 const int kMinimumHeight = 600;
 
 // The desktop's calculators, in the order they are tried.
-const char* const kCalculators[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk",
-                                    "xcalc"};
+const char* const kCalculators[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"};
 
 } // namespace
 
@@ -71,9 +70,9 @@ const char* const kCalculators[] = {"gnome-calculator", "kcalc", "mate-calc", "g
 // window: building them all held up the start, and most are never opened in
 // a session. A page described as built with the window is built at once
 // because its first activation belongs to the start itself.
-#define TOLARIUS_DECLARE_WIDGETS(p) \
-    namespace p {                   \
-    PageWidgets pageWidgets();      \
+#define TOLARIUS_DECLARE_WIDGETS(p)                                                                                    \
+    namespace p {                                                                                                      \
+    PageWidgets pageWidgets();                                                                                         \
     }
 TOLARIUS_PAGES(TOLARIUS_DECLARE_WIDGETS)
 #undef TOLARIUS_DECLARE_WIDGETS
@@ -180,7 +179,8 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
     m_settings.setMessages(m_messages);
     m_settings.locate(m_programFolder);
     m_vatViews = std::make_unique<VatColumnViews>(m_settings);
-    m_context = std::make_unique<PageContext>(PageContext{m_calc, *m_messages, m_settings, m_programFolder, *m_vatViews});
+    m_context = std::make_unique<PageContext>(
+        PageContext{m_calc, *m_messages, m_settings, m_programFolder, *m_vatViews});
 
     buildFrame();
     buildStatusBars();
@@ -255,12 +255,9 @@ void MainWindow::buildFrame()
         void (MainWindow::*handler)();
     };
     const ButtonDef buttons[] = {
-        {"btnNew", "Nový", &MainWindow::btnNewClick},
-        {"btnOpen", "Otevřít", &MainWindow::btnOpenClick},
-        {"btnSave", "Uložit", &MainWindow::btnSaveClick},
-        {"btnSaveAs", "Uložit jako", &MainWindow::btnSaveAsClick},
-        {"btnReport", "Tisk", &MainWindow::btnReportClick},
-        {"btnCalc", "Kalkulačka", &MainWindow::btnCalcClick},
+        {"btnNew", "Nový", &MainWindow::btnNewClick},       {"btnOpen", "Otevřít", &MainWindow::btnOpenClick},
+        {"btnSave", "Uložit", &MainWindow::btnSaveClick},   {"btnSaveAs", "Uložit jako", &MainWindow::btnSaveAsClick},
+        {"btnReport", "Tisk", &MainWindow::btnReportClick}, {"btnCalc", "Kalkulačka", &MainWindow::btnCalcClick},
     };
     QVBoxLayout* strip = m_pagerMain->stripBottom();
     strip->setSpacing(32 - 25);
@@ -391,9 +388,8 @@ QWidget* MainWindow::buildHomePage()
     HomePage* home = pages->welcome();
     m_edKlient = home->clientEdit();
     m_edPopis = home->subjectEdit();
-    m_summaryPage = new SummaryPage(m_calc, m_settings, [this]() -> const interest::RateTable& {
-        return pageOf<InterestPage>()->rates();
-    });
+    m_summaryPage = new SummaryPage(m_calc, m_settings,
+                                    [this]() -> const interest::RateTable& { return pageOf<InterestPage>()->rates(); });
     pages->addTab(m_summaryPage, QStringLiteral("Souhrn"));
     connect(m_edKlient, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_calc.client = text;
@@ -646,8 +642,8 @@ QString MainWindow::chooseFile(bool forSaving)
 {
     const QString folder = documentStartFolder();
     // A new document is offered under its client's name.
-    const QString start = forSaving ? QDir(folder).filePath(document::withDocumentSuffix(
-                                          docnames::safeFileName(m_calc.client)))
+    const QString start = forSaving ? QDir(folder).filePath(
+                              document::withDocumentSuffix(docnames::safeFileName(m_calc.client)))
                                     : folder;
     if (m_chooseFile)
         return m_chooseFile(forSaving, start);
@@ -679,13 +675,14 @@ QString MainWindow::savePathAsked(std::unique_ptr<DocumentLock>& lock)
     if (!m_documentFile.isEmpty() && !m_readOnly) {
         const doclock::FileStamp now = doclock::FileStamp::of(m_documentFile);
         if (m_stamp.exists && now.exists && !(now == m_stamp)) {
-            const QString question =
-                QStringLiteral("Soubor „%1“ mezitím změnil někdo jiný (naposledy uložen %2 v %3). Uložením "
-                               "kalkulace jeho změny přepíšete.\n\nChcete soubor přesto přepsat?")
-                    .arg(QFileInfo(m_documentFile).fileName(), cz::formatDate(now.modified.date()),
-                         now.modified.time().toString(QStringLiteral("HH:mm")));
+            const QString question = QStringLiteral(
+                                         "Soubor „%1“ mezitím změnil někdo jiný (naposledy uložen %2 v %3). Uložením "
+                                         "kalkulace jeho změny přepíšete.\n\nChcete soubor přesto přepsat?")
+                                         .arg(QFileInfo(m_documentFile).fileName(), cz::formatDate(now.modified.date()),
+                                              now.modified.time().toString(QStringLiteral("HH:mm")));
             const int answer = m_messages->show(question, QString::fromUtf8(msg::kQuestionCaption),
-                                                msg::code(msg::Kind::QuestionIcon) | msg::code(msg::Kind::YesNoButtons));
+                                                msg::code(msg::Kind::QuestionIcon)
+                                                    | msg::code(msg::Kind::YesNoButtons));
             if (answer != msg::IdYes)
                 return {};
         }
@@ -700,8 +697,8 @@ QString MainWindow::savePathAsked(std::unique_ptr<DocumentLock>& lock)
         return path;
     lock = std::make_unique<DocumentLock>();
     if (lock->take(path) == DocumentLock::Outcome::HeldByOther) {
-        m_messages->warning(doclock::heldByText(lock->holder()) +
-                            QStringLiteral(" Kalkulaci nelze uložit do tohoto souboru; zvolte jiný název."));
+        m_messages->warning(doclock::heldByText(lock->holder())
+                            + QStringLiteral(" Kalkulaci nelze uložit do tohoto souboru; zvolte jiný název."));
         lock.reset();
         return {};
     }
@@ -800,7 +797,8 @@ void MainWindow::rebuildRecentMenu()
         QAction* action = m_recentMenu->addAction(recentfiles::menuText(i, file));
         action->setToolTip(QDir::toNativeSeparators(file));
         // Queued: the menu closes before the document opens (and may ask).
-        connect(action, &QAction::triggered, this, [this, file] { openRecentFile(file); }, Qt::QueuedConnection);
+        connect(
+            action, &QAction::triggered, this, [this, file] { openRecentFile(file); }, Qt::QueuedConnection);
     }
     m_recentMenu->addSeparator();
     connect(m_recentMenu->addAction(QStringLiteral("Vymazat seznam")), &QAction::triggered, this, [this] {
@@ -828,11 +826,12 @@ bool MainWindow::openDocument(const QString& path)
     } else {
         lock = std::make_unique<DocumentLock>();
         if (lock->take(path) == DocumentLock::Outcome::HeldByOther) {
-            const QString question = doclock::heldByText(lock->holder()) +
-                                     QStringLiteral("\n\nChcete dokument otevřít jen pro čtení? Uložit jej "
-                                                    "pak půjde jen pod jiným názvem.");
+            const QString question = doclock::heldByText(lock->holder())
+                                     + QStringLiteral("\n\nChcete dokument otevřít jen pro čtení? Uložit jej "
+                                                      "pak půjde jen pod jiným názvem.");
             const int answer = m_messages->show(question, QString::fromUtf8(msg::kQuestionCaption),
-                                                msg::code(msg::Kind::QuestionIcon) | msg::code(msg::Kind::YesNoButtons));
+                                                msg::code(msg::Kind::QuestionIcon)
+                                                    | msg::code(msg::Kind::YesNoButtons));
             if (answer != msg::IdYes)
                 return false;
             readOnly = true;
@@ -841,8 +840,8 @@ bool MainWindow::openDocument(const QString& path)
     }
     const doclock::FileStamp stamp = doclock::FileStamp::of(path);
 
-    QProgressDialog progress(QStringLiteral("Otevírá se %1").arg(QFileInfo(path).fileName()),
-                             QStringLiteral("Storno"), 0, 1000, this);
+    QProgressDialog progress(QStringLiteral("Otevírá se %1").arg(QFileInfo(path).fileName()), QStringLiteral("Storno"),
+                             0, 1000, this);
     progress.setObjectName(QStringLiteral("documentProgress"));
     progress.setWindowTitle(QStringLiteral("Otevřít"));
     progress.setWindowModality(Qt::WindowModal);

@@ -96,8 +96,8 @@ public:
     // The first activation: runs once; an error in a step skips the rest.
     void firstActivation();
 
-    void resetAllPages();   // `ResetAllPages`
-    void newCalculation();  // `NewCalculation`
+    void resetAllPages();  // `ResetAllPages`
+    void newCalculation(); // `NewCalculation`
 
     // The frame buttons.
     void btnNewClick();

@@ -43,7 +43,9 @@ QFrame* panel(const QString& heading, QVBoxLayout*& body, QWidget* parent)
 
 } // namespace
 
-SettingsPage::SettingsPage(AppSettings& settings, QWidget* parent) : QWidget(parent), m_settings(settings)
+SettingsPage::SettingsPage(AppSettings& settings, QWidget* parent)
+    : QWidget(parent)
+    , m_settings(settings)
 {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(12, 12, 12, 12);
@@ -68,7 +70,8 @@ SettingsPage::SettingsPage(AppSettings& settings, QWidget* parent) : QWidget(par
     m_edPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     form->addRow(QStringLiteral("Heslo: "), m_edPass);
     // The information system logs its user in from its command line: say so.
-    auto* handOver = new QLabel(QStringLiteral("Heslo dostane informační systém na příkazovém řádku při spuštění."), juravix);
+    auto* handOver = new QLabel(QStringLiteral("Heslo dostane informační systém na příkazovém řádku při spuštění."),
+                                juravix);
     handOver->setObjectName(QStringLiteral("lbPasswordHandOver"));
     handOver->setWordWrap(true);
     form->addRow(QString(), handOver);
@@ -222,8 +225,8 @@ void SettingsPage::btnJuravixSaveClick()
 
 void SettingsPage::browseFolder()
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Select Directory"), m_edPath->text());
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Select Directory"),
+                                                             m_edPath->text());
     if (!folder.isEmpty()) {
         m_edPath->setText(QDir::toNativeSeparators(folder));
         edJuravixPathChange();

@@ -48,7 +48,7 @@ StartOptions readStartOptions(const QStringList& arguments)
             options.file.clear();
             options.action = StartOptions::Action::Refuse;
             options.refusal = QString::fromUtf8("Otevřít lze jen jeden dokument („%1“ je navíc).\n").arg(a)
-                + usageLine();
+                              + usageLine();
             return options;
         }
         options.file = a;
@@ -58,17 +58,16 @@ StartOptions readStartOptions(const QStringList& arguments)
 
 QString startHelpText()
 {
-    return QString::fromUtf8(
-        "Použití: tolarius [SOUBOR]\n"
-        "Kalkulačka advokátní kanceláře: úroky z prodlení, odměna advokáta, soudní poplatky,\n"
-        "cestovní náhrady a lhůty.\n"
-        "\n"
-        "  SOUBOR          otevře uložený výpočet (dokument XML)\n"
-        "  -h, --help      vypíše tuto nápovědu a skončí\n"
-        "  -v, --version   vypíše verzi programu a skončí\n"
-        "  --              další argument je soubor, i když začíná pomlčkou\n"
-        "\n"
-        "Výpočty bez okna: tolarius-cli (bez argumentů vypíše své příkazy).\n");
+    return QString::fromUtf8("Použití: tolarius [SOUBOR]\n"
+                             "Kalkulačka advokátní kanceláře: úroky z prodlení, odměna advokáta, soudní poplatky,\n"
+                             "cestovní náhrady a lhůty.\n"
+                             "\n"
+                             "  SOUBOR          otevře uložený výpočet (dokument XML)\n"
+                             "  -h, --help      vypíše tuto nápovědu a skončí\n"
+                             "  -v, --version   vypíše verzi programu a skončí\n"
+                             "  --              další argument je soubor, i když začíná pomlčkou\n"
+                             "\n"
+                             "Výpočty bez okna: tolarius-cli (bez argumentů vypíše své příkazy).\n");
 }
 
 StartOptions::Action helpOrVersionAsked(int argc, char** argv)

@@ -25,8 +25,7 @@ QRect firstStart(const QRect& available, QSize frame = kFrameAllowance, QSize pr
 // A remembered place, kept on the screen it was on: none when it is on no
 // screen now (a monitor unplugged), else shrunk to fit that screen's free
 // area with its frame and moved into it.
-std::optional<QRect> restored(const QRect& saved, const QList<QRect>& availableScreens,
-                              QSize frame = kFrameAllowance);
+std::optional<QRect> restored(const QRect& saved, const QList<QRect>& availableScreens, QSize frame = kFrameAllowance);
 
 // The remembered place as the settings keep it: "x,y,width,height".
 QString toText(const QRect& rect);

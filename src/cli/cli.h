@@ -28,8 +28,8 @@ struct CliContext {
 
 struct CliCommand {
     QString name;
-    QString usage;                           // e.g. "rate DATE"
-    std::function<int(CliContext&)> run;     // returns the exit status
+    QString usage;                       // e.g. "rate DATE"
+    std::function<int(CliContext&)> run; // returns the exit status
 };
 
 class CliRegistrar {

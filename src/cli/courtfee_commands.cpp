@@ -31,9 +31,8 @@ int printRowAndNotes(CliContext& ctx, const courtfees::AddOutcome& outcome, cons
     return status;
 }
 
-const QString kUsage = QStringLiteral(
-    "court-fee proceedings POS DATE [--amount T] [--count T] [--note T]\n"
-    "       tolarius-cli court-fee acts POS DATE [--count T] [--note T]");
+const QString kUsage = QStringLiteral("court-fee proceedings POS DATE [--amount T] [--count T] [--note T]\n"
+                                      "       tolarius-cli court-fee acts POS DATE [--count T] [--note T]");
 
 int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QString, QString>& options)
 {
@@ -55,16 +54,14 @@ int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QS
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return printRowAndNotes(ctx, addProceedingsRow(form, calc, messages),
-                            calc.grid(Calculation::CourtProceedings));
+    return printRowAndNotes(ctx, addProceedingsRow(form, calc, messages), calc.grid(Calculation::CourtProceedings));
 }
 
 int runActs(CliContext& ctx, const QStringList& positional, const QMap<QString, QString>& options)
 {
     using namespace courtfees;
     int position = -1;
-    if (options.contains(QStringLiteral("amount"))
-        || !cli::readTreeChoice(positional.at(0), actsSchedule(), position))
+    if (options.contains(QStringLiteral("amount")) || !cli::readTreeChoice(positional.at(0), actsSchedule(), position))
         return cli::usageError(ctx, kUsage);
     ActsForm form = startActsForm();
     if (position >= 0)

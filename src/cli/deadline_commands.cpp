@@ -18,8 +18,8 @@ namespace {
 
 using namespace deadlines;
 
-const QString kDeadlineUsage =
-    QStringLiteral("deadline days|weeks|months|years N EVENT [--suspension FROM TO] [--explain] [--ics FILE]");
+const QString kDeadlineUsage = QStringLiteral(
+    "deadline days|weeks|months|years N EVENT [--suspension FROM TO] [--explain] [--ics FILE]");
 
 int refuse(CliContext& ctx, const QString& message)
 {

@@ -40,8 +40,8 @@ namespace {
 const QString kTariffUsage = QStringLiteral(
     "tariff KIND DATE [--matter POS] [--amount T] [--input T] [--correction T] [--expenses T] [--note T] "
     "[--persons N] [--stage civil|enforcement] [--act CODE]");
-const QString kFlatUsage =
-    QStringLiteral("flat DATE POS [--amount T] [--correction T] [--acts T] [--other T] [--note T]");
+const QString kFlatUsage = QStringLiteral(
+    "flat DATE POS [--amount T] [--correction T] [--acts T] [--other T] [--note T]");
 const QString kLostTimeUsage = QStringLiteral("lost-time DATE ITEM [--fee T] [--half-hours T] [--note T]");
 
 bool parse(CliContext& ctx, const QStringList& known, int positionalCount, QStringList& positional,
@@ -55,8 +55,8 @@ int runTariff(CliContext& ctx)
     using namespace fees;
     QStringList positional;
     QMap<QString, QString> options;
-    if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note", "persons", "stage", "act"}, 2, positional,
-               options))
+    if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note", "persons", "stage", "act"}, 2,
+               positional, options))
         return cli::usageError(ctx, kTariffUsage);
     // A matter's code in place of the kind chooses that matter of kind 0.
     const bool matterAsKind = cli::isOutlineCode(positional.at(0));
@@ -172,7 +172,7 @@ int runLostTime(CliContext& ctx)
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
     return cli::printOutcome(ctx, addLostTimeRow(form, calc, messages), calc.grid(Calculation::LostTime),
-                            losttimecol::Last);
+                             losttimecol::Last);
 }
 
 const CliRegistrar regTariff{{QStringLiteral("tariff"), kTariffUsage, &runTariff}};

@@ -62,8 +62,8 @@ QString field(const QStringList& fields, int i)
 
 // Fills the claim inputs as the user would: the type first (which sets the
 // rate field), then the other fields; the rate only where the field is open.
-InterestForm claimForm(int type, const QString& amount, const QString& due, const QString& end,
-                       const QString* rate, const QString& note)
+InterestForm claimForm(int type, const QString& amount, const QString& due, const QString& end, const QString* rate,
+                       const QString& note)
 {
     InterestForm form;
     if (type >= 0)
@@ -118,8 +118,8 @@ int runClaim(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return cli::printOutcome(ctx, addClaim(form, calc, messages, ratesAsTheWindowHasThem(ctx)),
-                             calc.claims(), kRecoveryCostsColumn);
+    return cli::printOutcome(ctx, addClaim(form, calc, messages, ratesAsTheWindowHasThem(ctx)), calc.claims(),
+                             kRecoveryCostsColumn);
 }
 
 int runStatutory(CliContext& ctx)

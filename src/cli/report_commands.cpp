@@ -18,8 +18,7 @@
 
 namespace {
 
-const QString kReportUsage =
-    QStringLiteral("report FILE [--interest] --pdf OUT | --xlsx OUT | --csv OUT | --odt OUT");
+const QString kReportUsage = QStringLiteral("report FILE [--interest] --pdf OUT | --xlsx OUT | --csv OUT | --odt OUT");
 
 // The output options and what they write; exactly one is given.
 const struct {
@@ -72,9 +71,9 @@ int runReport(CliContext& ctx)
         const summary::InterestAccounts accounts = summary::readInterestAccounts(calc, rates);
         extras.summaryRows = summary::reportRows(summary::computeSummary(calc, accounts, settings.vatPayer()));
     }
-    const report::LaidOutReport laid = interestReport
-        ? report::interestReport(calc)
-        : report::mainReport(calc, settings.vatPayer(), settings.useAmortisation(), extras);
+    const report::LaidOutReport laid = interestReport ? report::interestReport(calc)
+                                                      : report::mainReport(calc, settings.vatPayer(),
+                                                                           settings.useAmortisation(), extras);
     if (!laid.refusal.isEmpty()) {
         ctx.err << laid.refusal << Qt::endl;
         return cli::Refused;
@@ -84,8 +83,8 @@ int runReport(CliContext& ctx)
         return cli::Refused;
     }
     QString reason;
-    const bool written =
-        format ? report::writeExport(*format, laid, out, &reason) : report::writePdf(laid, out, &reason);
+    const bool written = format ? report::writeExport(*format, laid, out, &reason)
+                                : report::writePdf(laid, out, &reason);
     if (!written) {
         ctx.err << report::cannotSaveMessage(out, reason) << Qt::endl;
         return cli::Refused;

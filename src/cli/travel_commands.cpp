@@ -27,8 +27,8 @@ bool takeFlag(QStringList& args, const QString& flag)
 
 const QString kTripUsage = QStringLiteral(
     "trip DATE KM CONSUMPTION FUEL_PRICE BASIC_RATE [--vehicle TEXT] [--reduced] [--no-amortisation] [--note TEXT]");
-const QString kFareUsage =
-    QStringLiteral("fare DATE [--without AMOUNT] [--with AMOUNT] [--vat PERCENT] [--reduced] [--note TEXT]");
+const QString kFareUsage = QStringLiteral(
+    "fare DATE [--without AMOUNT] [--with AMOUNT] [--vat PERCENT] [--reduced] [--note TEXT]");
 const QString kRatesUsage = QStringLiteral("travel-rates DATE [FUEL]");
 const QString kVatUsage = QStringLiteral("travel-vat DATE [--reduced]");
 
@@ -56,8 +56,7 @@ int runTrip(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    return cli::printOutcome(ctx, travel::addTrip(form, settings, calc, messages),
-                             calc.grid(Calculation::Travel), 9);
+    return cli::printOutcome(ctx, travel::addTrip(form, settings, calc, messages), calc.grid(Calculation::Travel), 9);
 }
 
 int runFare(CliContext& ctx)
@@ -87,8 +86,8 @@ int runFare(CliContext& ctx)
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
-    const int status =
-        cli::printOutcome(ctx, travel::addFare(form, calc, messages), calc.grid(Calculation::ProvenFares), 5);
+    const int status = cli::printOutcome(ctx, travel::addFare(form, calc, messages),
+                                         calc.grid(Calculation::ProvenFares), 5);
     if (status != cli::Ok)
         return status;
     ctx.out << form.amountWithVat << '\n';
@@ -111,8 +110,8 @@ int runTravelRates(CliContext& ctx)
     ctx.out << rate << '\n';
     // A figure not read in its decree is named on the error stream, as the
     // window names it in the row's tooltip.
-    QStringList notes{travel::sourceNoteAt(tables.basicRates, *date,
-                                           QString::fromUtf8("sazba základní náhrady %1 Kč/km").arg(rate))};
+    QStringList notes{
+        travel::sourceNoteAt(tables.basicRates, *date, QString::fromUtf8("sazba základní náhrady %1 Kč/km").arg(rate))};
     if (ctx.args.size() == 2) {
         const QString price = travel::FindFuelPrice(tables.fuelPrices, *date, ctx.args.at(1)).value_or(QString());
         ctx.out << price << '\n';

@@ -19,8 +19,7 @@ QString text(const char* utf8)
 // Places the row by the add-row convention and writes its four cells; the
 // amount carries the notes of its fee (why nothing is charged, or that a
 // figure it rests on was not read in the law's text).
-int writeRow(CalcGrid& grid, const QString& date, const QString& description, const FeeResult& fee,
-             const QString& note)
+int writeRow(CalcGrid& grid, const QString& date, const QString& description, const FeeResult& fee, const QString& note)
 {
     const int row = grid.placeRow();
     grid.setCell(row, courtfeecol::Date, date);
@@ -157,8 +156,8 @@ AddOutcome addProceedingsRow(const ProceedingsForm& form, Calculation& calc, Mes
         outcome.amountText = cz::formatGeneral(numbers.base);
     }
     const FeeResult fee = proceedingsFee(form.position, numbers);
-    outcome.row = writeRow(calc.grid(Calculation::CourtProceedings), form.date,
-                           tree.description(form.position), fee, form.note);
+    outcome.row = writeRow(calc.grid(Calculation::CourtProceedings), form.date, tree.description(form.position), fee,
+                           form.note);
     outcome.added = true;
     return outcome;
 }

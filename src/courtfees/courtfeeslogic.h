@@ -29,26 +29,26 @@ inline const char* const kEnterprisesLabel = "Počet podniků:";
 
 // The sub-page "Poplatky za řízení" as the user left it.
 struct ProceedingsForm {
-    int position = -1;      // chosen node of `cbtreeSPRizeni`; -1 nothing chosen
-    bool enabled = true;    // `btnRizeniPridat`, `dtpSP1` and `edSPPoznamka1`
-    QString date;           // `dtpSP1`, as typed
-    QString amount;         // `edRizeniCastka`
+    int position = -1;   // chosen node of `cbtreeSPRizeni`; -1 nothing chosen
+    bool enabled = true; // `btnRizeniPridat`, `dtpSP1` and `edSPPoznamka1`
+    QString date;        // `dtpSP1`, as typed
+    QString amount;      // `edRizeniCastka`
     bool amountShown = false;
     QString amountLabel = QString::fromUtf8(kAmountLabel);
-    QString count;          // `edRizeniPocet`
+    QString count; // `edRizeniPocet`
     bool countShown = false;
     QString countLabel = QString::fromUtf8(kCountLabel);
-    QString note;           // `edSPPoznamka1`
+    QString note; // `edSPPoznamka1`
 };
 
 // The sub-page "Poplatky za úkony".
 struct ActsForm {
-    int position = -1;      // chosen node of `cbtreeSPUkony`; -1 nothing chosen
-    bool enabled = true;    // `btnUkonyPridat`, `dtpSP2` and `edSPPoznamka2`
-    QString date;           // `dtpSP2`
-    QString count;          // `edUkonyPocet`
+    int position = -1;   // chosen node of `cbtreeSPUkony`; -1 nothing chosen
+    bool enabled = true; // `btnUkonyPridat`, `dtpSP2` and `edSPPoznamka2`
+    QString date;        // `dtpSP2`
+    QString count;       // `edUkonyPocet`
     bool countShown = false;
-    QString note;           // `edSPPoznamka2`
+    QString note; // `edSPPoznamka2`
 };
 
 // Node `position` of `cbtreeSPRizeni` was chosen; the inputs follow it

@@ -60,20 +60,38 @@ const QList<ProceedingsItem>& proceedingsItems()
     using In = ProceedingsInput;
     using N = ProceedingsNumbers;
     static const QList<ProceedingsItem> items{
-        {"1.1.1", In::Amount, [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 1), 300), 10'000)); }, {}},
-        {"1.3", In::RealEstatesAndEnterprises, [](const N& n) { return 1'000 + 3'000 * n.amount + 10'000 * n.count; }, {}},
+        {"1.1.1",
+         In::Amount,
+         [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 1), 300), 10'000)); },
+         {}},
+        {"1.3",
+         In::RealEstatesAndEnterprises,
+         [](const N& n) { return 1'000 + 3'000 * n.amount + 10'000 * n.count; },
+         {}},
         {"1.4.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 1), 200)); }, {}},
         {"1.4.2", In::Count, [](const N& n) { return n.count * 500; }, {}},
         {"1.4.3", In::Count, [](const N& n) { return n.count * 100; }, {}},
         // Limited before it is halved, raised after: A = 10 000 gives 200,
         // halved to 100, raised to 300. The limited value is a multiple of
         // ten, so the half is whole.
-        {"1.6.1.1", In::Amount, [](const N& n) { return double(atLeast(atMost(percentOfAmount(base(n), 2), 50'000) / 2, 300)); }, {}},
-        {"1.6.4.1", In::Amount, [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 2), 300), 50'000)); }, {}},
+        {"1.6.1.1",
+         In::Amount,
+         [](const N& n) { return double(atLeast(atMost(percentOfAmount(base(n), 2), 50'000) / 2, 300)); },
+         {}},
+        {"1.6.4.1",
+         In::Amount,
+         [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 2), 300), 50'000)); },
+         {}},
         {"1.8.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 4), 600)); }, {}},
         {"1.8.2.1", In::RealEstatesAndEnterprises, [](const N& n) { return 3'000 * n.amount + 10'000 * n.count; }, {}},
-        {"2.2.1", In::Amount, [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 2), 300), 20'000)); }, {}},
-        {"4.1.2", In::Amount, [](const N& n) { return double(base(n) <= 30'000 ? 300 : atMost(percentOfAmount(base(n), 1), 20'000)); }, {}},
+        {"2.2.1",
+         In::Amount,
+         [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 2), 300), 20'000)); },
+         {}},
+        {"4.1.2",
+         In::Amount,
+         [](const N& n) { return double(base(n) <= 30'000 ? 300 : atMost(percentOfAmount(base(n), 1), 20'000)); },
+         {}},
         {"4.1.5.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 4), 600)); }, {}},
         {"4.1.5.2", In::Count, [](const N& n) { return n.count * 3'000; }, {}},
         {"4.1.5.3", In::Count, [](const N& n) { return n.count * 10'000; }, {}},
@@ -213,7 +231,7 @@ bool takesBase(FeeRule rule)
 bool hasItsOwnTop(FeeRule rule)
 {
     return rule == FeeRule::MoneyClaim2011 || rule == FeeRule::Enforcement2013
-        || rule == FeeRule::SecondEnforcement2013;
+           || rule == FeeRule::SecondEnforcement2013;
 }
 
 double versionFee(const NodeVersion& v, const ProceedingsNumbers& n)
@@ -253,8 +271,8 @@ QStringList versionNotes(const NodeVersion& v, const QDate& date)
     if (v.note)
         notes << text(v.note);
     if (lawmarks::needsNotice(v.mark))
-        notes << lawmarks::unverifiedNote(QStringLiteral("%1 od %2, %3")
-                                              .arg(text(v.text), cz::formatDate(v.from), text(v.law)));
+        notes << lawmarks::unverifiedNote(
+            QStringLiteral("%1 od %2, %3").arg(text(v.text), cz::formatDate(v.from), text(v.law)));
     if (takesBase(v.rule)) {
         using Row = DatedRule<BaseRounding>::Row;
         const Row* rounding = baseRoundings().rowAt(date);
@@ -377,10 +395,10 @@ QList<LawTable> lawTables()
         describeRule<BaseRounding>(text("Soudní poplatek: základ procentního poplatku"), baseRoundings(),
                                    [](const BaseRounding& r) {
                                        return r == BaseRounding::CutToHundreds
-                                           ? text("částka useknutá na celé stovky dolů, poplatek zaokrouhlený "
-                                                  "na celé desítky nahoru")
-                                           : text("částka zaokrouhlená na celé desítky nahoru, poplatek = "
-                                                  "základ × sazba");
+                                                  ? text("částka useknutá na celé stovky dolů, poplatek zaokrouhlený "
+                                                         "na celé desítky nahoru")
+                                                  : text("částka zaokrouhlená na celé desítky nahoru, poplatek = "
+                                                         "základ × sazba");
                                    }),
         describeRule<double>(text("Soudní poplatek: nejvyšší částka poplatku"), feeLimits(),
                              [](const double& limit) { return QStringLiteral("%1 Kč").arg(cz::formatAmount(limit)); }),

@@ -28,10 +28,10 @@ inline constexpr double kFeeLimit = 1'000'000;
 
 // What `cbtreeSPRizeni` asks for besides the date and the note.
 enum class ProceedingsInput {
-    None,                       // a fixed fee (or a category)
-    Amount,                     // `edRizeniCastka` as "Částka:"
-    Count,                      // `edRizeniPocet` as "Počet:"
-    RealEstatesAndEnterprises,  // both: "Počet nemovitostí:" and "Počet podniků:"
+    None,                      // a fixed fee (or a category)
+    Amount,                    // `edRizeniCastka` as "Částka:"
+    Count,                     // `edRizeniPocet` as "Počet:"
+    RealEstatesAndEnterprises, // both: "Počet nemovitostí:" and "Počet podniků:"
 };
 ProceedingsInput proceedingsInput(int position);
 

@@ -39,14 +39,14 @@ enum class FeeRule {
 };
 
 struct NodeVersion {
-    const char* code;   // the node's outline code, "1.1.1"
-    QDate from;         // first day (the day the fee obligation arose)
+    const char* code; // the node's outline code, "1.1.1"
+    QDate from;       // first day (the day the fee obligation arose)
     FeeRule rule;
-    double value;       // Fixed, PerUnit: the fee (per unit); otherwise 0
-    const char* text;   // the value as the legal-state listing shows it
-    const char* law;    // law and provision
-    const char* mark;   // VERIFIED, SECONDARY or UNVERIFIED (shell/lawmarks.h)
-    const char* note;   // the grid row's note, or nullptr
+    double value;     // Fixed, PerUnit: the fee (per unit); otherwise 0
+    const char* text; // the value as the legal-state listing shows it
+    const char* law;  // law and provision
+    const char* mark; // VERIFIED, SECONDARY or UNVERIFIED (shell/lawmarks.h)
+    const char* note; // the grid row's note, or nullptr
 };
 
 const QList<NodeVersion>& proceedingsVersions();

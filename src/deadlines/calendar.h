@@ -14,10 +14,10 @@ namespace deadlines {
 
 // Colours as 0xRRGGBB.
 namespace colour {
-inline constexpr quint32 Blue = 0x0000FF;      // running deadline 1, the period
-inline constexpr quint32 Purple = 0x800080;    // running deadline 2
-inline constexpr quint32 Red = 0xFF0000;       // suspension
-inline constexpr quint32 Green = 0x008000;     // year view: deadline 1, the period
+inline constexpr quint32 Blue = 0x0000FF;        // running deadline 1, the period
+inline constexpr quint32 Purple = 0x800080;      // running deadline 2
+inline constexpr quint32 Red = 0xFF0000;         // suspension
+inline constexpr quint32 Green = 0x008000;       // year view: deadline 1, the period
 inline constexpr quint32 HolidayCell = 0xF0DBFF; // month view: a holiday's cell
 inline constexpr quint32 HolidayMark = 0xD7EBFF; // year view: a holiday
 } // namespace colour
@@ -28,8 +28,8 @@ struct Bar {
     QDate to;
     QString text;
     quint32 colour = colour::Blue;
-    int tag = 0;          // 1 deadline 1, 2 deadline 2
-    bool fixed = true;    // neither moved nor stretched by the user
+    int tag = 0;       // 1 deadline 1, 2 deadline 2
+    bool fixed = true; // neither moved nor stretched by the user
     bool readOnly = false;
     bool operator==(const Bar&) const = default;
 };
@@ -40,8 +40,8 @@ struct DayMarks {
     QDate to;
     quint32 colour = colour::Green;
     int tag = 0;
-    QString hint;               // the holiday's name
-    bool whiteNumbers = true;   // the deadline's days; a holiday keeps dark numbers
+    QString hint;             // the holiday's name
+    bool whiteNumbers = true; // the deadline's days; a holiday keeps dark numbers
     bool operator==(const DayMarks&) const = default;
 };
 

@@ -36,7 +36,8 @@ std::optional<Deadline> computeDeadline(const QDate& event, Unit unit, qint64 co
 {
     if (!inCalendar(event) || count > kMaxCount || count < -kMaxCount)
         return std::nullopt;
-    if (suspension && (!inCalendar(suspension->from) || !inCalendar(suspension->to) || suspension->to < suspension->from))
+    if (suspension
+        && (!inCalendar(suspension->from) || !inCalendar(suspension->to) || suspension->to < suspension->from))
         return std::nullopt;
     Deadline d;
     d.event = event;

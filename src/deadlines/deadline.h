@@ -46,12 +46,12 @@ struct Deadline {
     qint64 count = 0;
     std::optional<Suspension> suspension; // as typed
 
-    QDate firstDay;             // the day after the event
-    QDate rawEnd;               // the end by the count alone
+    QDate firstDay;                    // the day after the event
+    QDate rawEnd;                      // the end by the count alone
     std::optional<Suspension> counted; // the part of the suspension that counts
-    qint64 suspensionDays = 0;  // its length, added to the raw end
-    QList<SkippedDay> skipped;  // non-working days passed over, in order
-    QDate end;                  // the last day of the deadline
+    qint64 suspensionDays = 0;         // its length, added to the raw end
+    QList<SkippedDay> skipped;         // non-working days passed over, in order
+    QDate end;                         // the last day of the deadline
 };
 
 // The largest count the program computes: a deadline of ten thousand years

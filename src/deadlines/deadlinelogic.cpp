@@ -94,8 +94,8 @@ DeadlineOutcome readDeadline(const DeadlineForm& form)
 QList<Bar> deadlineBars(int which, const Deadline& d, const DeadlineForm& form)
 {
     const QString fallback = which == 1 ? QStringLiteral("Lhůta 1") : QStringLiteral("Lhůta 2");
-    const QString suspensionFallback =
-        which == 1 ? QStringLiteral("Stavění lhůty 1") : QStringLiteral("Stavění lhůty 2");
+    const QString suspensionFallback = which == 1 ? QStringLiteral("Stavění lhůty 1")
+                                                  : QStringLiteral("Stavění lhůty 2");
     const quint32 running = which == 1 ? colour::Blue : colour::Purple;
     const QString text = barText(form.name, fallback);
     if (!d.counted)
@@ -279,8 +279,8 @@ QString deadlineTitle(int which, const DeadlineForm& form)
     return which == 1 ? QStringLiteral("Lhůta 1") : QStringLiteral("Lhůta 2");
 }
 
-QString deadlineIcs(int which, const Deadline& d, const DeadlineForm& form, const QDateTime& stamp,
-                    const QString& uid, const IcsMatter& matter)
+QString deadlineIcs(int which, const Deadline& d, const DeadlineForm& form, const QDateTime& stamp, const QString& uid,
+                    const IcsMatter& matter)
 {
     const QString title = deadlineTitle(which, form);
     QStringList about;
@@ -302,8 +302,7 @@ QString deadlineIcs(int which, const Deadline& d, const DeadlineForm& form, cons
 
     // The reminder at nine in the morning of the working day before the end.
     const qint64 before = previousWorkingDay(d.end).daysTo(d.end);
-    const QString trigger =
-        before > 1 ? QStringLiteral("-P%1DT15H").arg(before - 1) : QStringLiteral("-PT15H");
+    const QString trigger = before > 1 ? QStringLiteral("-P%1DT15H").arg(before - 1) : QStringLiteral("-PT15H");
 
     const QStringList lines = {
         QStringLiteral("BEGIN:VCALENDAR"),
@@ -338,9 +337,8 @@ QString deadlineUid(int which, const IcsMatter& matter)
     // The client and the matter as the user typed them, blanks around them
     // aside; a separator that no typed text holds keeps "a"+"bc" from
     // meeting "ab"+"c".
-    const QByteArray key = (matter.client.trimmed() + QChar(0) + matter.subject.trimmed() + QChar(0)
-                            + QString::number(which))
-                               .toUtf8();
+    const QByteArray key =
+        (matter.client.trimmed() + QChar(0) + matter.subject.trimmed() + QChar(0) + QString::number(which)).toUtf8();
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32);
     return QStringLiteral("lhuta-%1-%2@tolarius").arg(which).arg(QString::fromLatin1(hash));
 }

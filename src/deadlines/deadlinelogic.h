@@ -17,10 +17,10 @@ namespace deadlines {
 
 // The inputs of one deadline's tab ("1" or "2").
 struct DeadlineForm {
-    int type = -1;       // item of "Typ lhůty"; -1 none chosen
-    QString count;       // `edLhutnik1`
-    QString event;       // `dtLhutnikStartDate1`
-    QString name;        // `edLhutaNazev1`
+    int type = -1;          // item of "Typ lhůty"; -1 none chosen
+    QString count;          // `edLhutnik1`
+    QString event;          // `dtLhutnikStartDate1`
+    QString name;           // `edLhutaNazev1`
     QString suspensionFrom; // `dtStaveni1`
     QString suspensionTo;   // `dtStaveni2`
     QString suspensionName; // `edStaveni1`
@@ -47,7 +47,7 @@ struct DeadlineOutcome {
     DeadlineStatus status = DeadlineStatus::Unchanged;
     QString refusal; // why nothing changed, in Czech (for the command line)
     std::optional<Deadline> deadline;
-    QString resultText; // "čtvrtek, 30.01.2014"
+    QString resultText;  // "čtvrtek, 30.01.2014"
     QString explanation; // for the result's tooltip
 };
 
@@ -118,8 +118,8 @@ struct IcsMatter {
 // day, named after the deadline, with a reminder on the working day before;
 // its description names the client and the matter where they are known.
 // `stamp` and `uid` make the event unique.
-QString deadlineIcs(int which, const Deadline& d, const DeadlineForm& form, const QDateTime& stamp,
-                    const QString& uid, const IcsMatter& matter = {});
+QString deadlineIcs(int which, const Deadline& d, const DeadlineForm& form, const QDateTime& stamp, const QString& uid,
+                    const IcsMatter& matter = {});
 // The event's UID for deadline `which` of the matter: the same on every
 // export of it, so that a calendar that imports the file again updates the
 // event rather than adding a second one, and another for every other

@@ -34,7 +34,9 @@ const QList<HolidayDay> kSinceMay2019 = sinceMay(kFreedomAndStudentsDay);
 QList<HolidayDay> calendarDays(const QList<HolidayDay>& sinceMay)
 {
     return QList<HolidayDay>{{1, 1, "Den obnovy samostatného českého státu\rNový rok"}} + sinceMay
-           + QList<HolidayDay>{{12, 25, "1. svátek vánoční"}, {12, 26, "2. svátek vánoční"}, {0, 1, "Velikonoční pondělí"}};
+           + QList<HolidayDay>{{12, 25, "1. svátek vánoční"},
+                               {12, 26, "2. svátek vánoční"},
+                               {0, 1, "Velikonoční pondělí"}};
 }
 const QList<HolidayDay> kDaysOfRest = calendarDays(kSinceMay);
 
@@ -198,10 +200,12 @@ const QList<HolidayDay> kList1991End = {kCyrilMethodius, kCzechoslovakia, kChris
 const DatedRule<QList<HolidayDay>>& listEras()
 {
     static const DatedRule<QList<HolidayDay>> rule = {
-        {QDate(1951, 1, 1),
-         listDays({{kNewYear, kEaster, kLabourDay, {5, 9, "Výročí osvobození Československa Sovětskou armádou"},
-                    {10, 28, "Den znárodnění"}},
-                   kChristmas})},
+        {QDate(1951, 1, 1), listDays({{kNewYear,
+                                       kEaster,
+                                       kLabourDay,
+                                       {5, 9, "Výročí osvobození Československa Sovětskou armádou"},
+                                       {10, 28, "Den znárodnění"}},
+                                      kChristmas})},
         {QDate(1991, 1, 1),
          listDays({{kNewYear, kEaster, kLabourDay, {5, 9, "Den osvobození od fašismu"}}, kList1991End, kChristmas})},
         {QDate(1992, 1, 1),

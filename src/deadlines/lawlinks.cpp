@@ -10,7 +10,8 @@ const QList<LawLink>& lawLinks()
     // and opens the public text. The same holds for the Tax Code of 2009,
     // which replaced the law on the administration of taxes.
     static const QList<LawLink> list = {
-        {"lnkLhutnik1", "odst. 1 a 2 § 57 občanského soudního řádu", 299, 272, "https://www.e-sbirka.cz/sb/1963/99#par_57"},
+        {"lnkLhutnik1", "odst. 1 a 2 § 57 občanského soudního řádu", 299, 272,
+         "https://www.e-sbirka.cz/sb/1963/99#par_57"},
         {"lnkLhutnik2", "odst.1 až 3 § 60 trestního řádu", 2556, 380, "https://www.e-sbirka.cz/sb/1961/141#par_60"},
         {"lnkLhutnik3", "odst. 5 § 39 zákona č. 137/06 Sb., o veřejných zakázkách", 13887, 496,
          "https://www.e-sbirka.cz/sb/2006/137#par_39", true},
@@ -30,7 +31,8 @@ const QList<LawLink>& lawLinks()
          "https://www.e-sbirka.cz/sb/1965/65#par_266", true},
         {"lnkLhutnik11", "§ 605 až 607 zákona č. 89/2012 Sb., občanského zákoníku (počítání času)", 0, 0,
          "https://www.e-sbirka.cz/sb/2012/89#par_605"},
-        {"lnkLhutnik12", "§ 33 zákona č. 280/2009 Sb., daňového řádu", 0, 0, "https://www.e-sbirka.cz/sb/2009/280#par_33"},
+        {"lnkLhutnik12", "§ 33 zákona č. 280/2009 Sb., daňového řádu", 0, 0,
+         "https://www.e-sbirka.cz/sb/2009/280#par_33"},
     };
     return list;
 }

@@ -129,8 +129,8 @@ RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const int
                       const RestoreProgress& progress = {});
 
 struct OpenResult {
-    bool opened = false;  // false: the file was not read and `calc` is unchanged
-    QString error;        // when not opened: "Soubor nelze otevřít: …"
+    bool opened = false; // false: the file was not read and `calc` is unchanged
+    QString error;       // when not opened: "Soubor nelze otevřít: …"
     QStringList notRestored;
     QStringList notices;
     QString message() const; // what to show after opening: the error, or what was left out or changed

@@ -30,8 +30,8 @@ inline constexpr const char* kNote = "note";
 // "Tisk": one attribute per item of the report check list, in the list's
 // order. The tariff item is stored as "OA_P" and the flat fee item as "OA_T";
 // stored documents have always had it so.
-inline constexpr std::array<const char*, Calculation::ReportItemCount> kPrintItems{
-    "OA_P", "OA_T", "NPC", "SP_R", "SP_U", "CN", "PJ"};
+inline constexpr std::array<const char*, Calculation::ReportItemCount> kPrintItems{"OA_P", "OA_T", "NPC", "SP_R",
+                                                                                   "SP_U", "CN",   "PJ"};
 
 // The note a section carries.
 enum class SectionNote { Interest, Fees, CourtFees, Travel };
@@ -56,28 +56,55 @@ struct RowKind {
 
 // In the order the rows are written and restored.
 inline constexpr std::array<RowKind, Calculation::GridCount> kRowKinds{{
-    {"UrokPohledavka", Calculation::Claims, kInterest,
+    {"UrokPohledavka",
+     Calculation::Claims,
+     kInterest,
      {{{"amount", 1}, {"date", 2}, {"interest", 3}, {"pct", 5}, {"note", 8}, {"daily", 9}, {"naklady", 10, true}}},
      7},
     {"UrokUhrady", Calculation::Payments, kInterest, {{{"amount", 1}, {"date", 2}, {"pohledavka", 3}}}, 3},
-    {"OdmenaAdvokataTarif", Calculation::TariffFees, kFees,
-     {{{"date", 1}, {"text", 2}, {"tarif", 3}, {"value", 4}, {"vydaje", 5}, {"vat", 7}, {"value_vat", 8},
-       {"note", 9}}},
+    {"OdmenaAdvokataTarif",
+     Calculation::TariffFees,
+     kFees,
+     {{{"date", 1}, {"text", 2}, {"tarif", 3}, {"value", 4}, {"vydaje", 5}, {"vat", 7}, {"value_vat", 8}, {"note", 9}}},
      8},
-    {"OdmenaAdvokataPausal", Calculation::FlatFees, kFees,
-     {{{"date", 1}, {"text", 2}, {"value", 3}, {"vat", 4}, {"value_vat", 5}, {"note", 6}}}, 6},
-    {"PoplatkyZaRizeni", Calculation::CourtProceedings, kCourtFees,
-     {{{"date", 1}, {"text", 2}, {"amount", 3}, {"note", 4}}}, 4},
-    {"PoplatkyZaUkony", Calculation::CourtActs, kCourtFees,
-     {{{"date", 1}, {"text", 2}, {"amount", 3}, {"note", 4}}}, 4},
-    {"CestovniNahrada", Calculation::Travel, kTravel,
-     {{{"date", 1}, {"car", 2}, {"km", 3}, {"fuelsum", 4}, {"amortsum", 5}, {"mileage", 6}, {"vat", 7},
-       {"amount", 8}, {"note", 9}}},
+    {"OdmenaAdvokataPausal",
+     Calculation::FlatFees,
+     kFees,
+     {{{"date", 1}, {"text", 2}, {"value", 3}, {"vat", 4}, {"value_vat", 5}, {"note", 6}}},
+     6},
+    {"PoplatkyZaRizeni",
+     Calculation::CourtProceedings,
+     kCourtFees,
+     {{{"date", 1}, {"text", 2}, {"amount", 3}, {"note", 4}}},
+     4},
+    {"PoplatkyZaUkony",
+     Calculation::CourtActs,
+     kCourtFees,
+     {{{"date", 1}, {"text", 2}, {"amount", 3}, {"note", 4}}},
+     4},
+    {"CestovniNahrada",
+     Calculation::Travel,
+     kTravel,
+     {{{"date", 1},
+       {"car", 2},
+       {"km", 3},
+       {"fuelsum", 4},
+       {"amortsum", 5},
+       {"mileage", 6},
+       {"vat", 7},
+       {"amount", 8},
+       {"note", 9}}},
      9},
-    {"ProkazaneVydaje", Calculation::ProvenFares, kTravel,
-     {{{"date", 1}, {"amount", 2}, {"vat", 3}, {"amount_with", 4}, {"note", 5}}}, 5},
-    {"Nahrada", Calculation::LostTime, kLostTime,
-     {{{"date", 1}, {"text", 2}, {"amount", 3}, {"vat", 4}, {"amount_with", 5}, {"note", 6}}}, 6},
+    {"ProkazaneVydaje",
+     Calculation::ProvenFares,
+     kTravel,
+     {{{"date", 1}, {"amount", 2}, {"vat", 3}, {"amount_with", 4}, {"note", 5}}},
+     5},
+    {"Nahrada",
+     Calculation::LostTime,
+     kLostTime,
+     {{{"date", 1}, {"text", 2}, {"amount", 3}, {"vat", 4}, {"amount_with", 5}, {"note", 6}}},
+     6},
 }};
 
 // The index in kRowKinds of each kind the opening treats specially.

@@ -322,8 +322,8 @@ private:
             if (token != QXmlStreamReader::StartElement)
                 continue;
             if (++m_elements > kMaxElements)
-                return fail(u8("soubor má víc než %L1 prvků; dokument kalkulace jich tolik mít nemůže")
-                                .arg(kMaxElements));
+                return fail(
+                    u8("soubor má víc než %L1 prvků; dokument kalkulace jich tolik mít nemůže").arg(kMaxElements));
             const QStringView name = m_reader.name();
             if (!m_rootSeen) {
                 m_rootSeen = true;
@@ -474,7 +474,7 @@ QString czechConversion(const QString& message)
     if (!m.hasMatch())
         return message;
     return m.captured(2).contains(QLatin1String("date"), Qt::CaseInsensitive) ? notADate(m.captured(1))
-                                                                             : notANumber(m.captured(1));
+                                                                              : notANumber(m.captured(1));
 }
 
 // The messages a replayed "Přidat" showed, in Czech, for one line.
@@ -679,7 +679,7 @@ void restoreRows(const ParsedDocument& parsed, Calculation& calc, QStringList& n
                 const auto e = cz::tryParseNumber(expenses);
                 if (!f || !e) {
                     notRestored << rowPlace(k, i + 1) + QLatin1String(": ")
-                            + (f ? u8("výdaje ") + notANumber(expenses) : u8("odměna ") + notANumber(fee));
+                                       + (f ? u8("výdaje ") + notANumber(expenses) : u8("odměna ") + notANumber(fee));
                     continue;
                 }
                 total = cz::formatAmount(*f + *e);
@@ -760,7 +760,7 @@ QString RestoreResult::message() const
     QStringList parts;
     if (!notRestored.isEmpty())
         parts << u8("Tyto řádky se ze souboru nepodařilo obnovit (ostatní údaje jsou otevřeny):\n")
-                + notRestored.join(QLatin1Char('\n'));
+                     + notRestored.join(QLatin1Char('\n'));
     if (!notices.isEmpty())
         parts << u8("Upozornění k otevřeným údajům:\n") + notices.join(QLatin1Char('\n'));
     return parts.join(QStringLiteral("\n\n"));

@@ -174,8 +174,7 @@ QString fileError(const QString& path, const QString& reason)
 {
     const bool existed = QFileInfo::exists(path);
     return u8("%1: soubor nebyl uložen, %2\nSoubor: %3")
-        .arg(reason,
-             existed ? u8("původní soubor zůstal beze změny.") : u8("žádný soubor nevznikl."),
+        .arg(reason, existed ? u8("původní soubor zůstal beze změny.") : u8("žádný soubor nevznikl."),
              QDir::toNativeSeparators(path));
 }
 
@@ -266,7 +265,7 @@ QByteArray serialize(const Calculation& calc, const QString& templatePath, QStri
         switch (r.readNext()) {
         case QXmlStreamReader::StartDocument:
             w.writeStartDocument(r.documentVersion().isEmpty() ? QStringLiteral("1.0")
-                                                                : r.documentVersion().toString());
+                                                               : r.documentVersion().toString());
             w.writeCharacters(QStringLiteral("\r\n"));
             break;
         case QXmlStreamReader::DTD:

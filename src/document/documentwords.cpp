@@ -10,9 +10,9 @@ QString rowKindCaption(int kind)
 {
     // In the order of names::kRowKinds.
     static const char* const captions[] = {
-        "Prodlení – pohledávky",   "Prodlení – úhrady",       "Odměna – tarifní",
-        "Odměna – paušální",       "Soudní poplatky – řízení", "Soudní poplatky – úkony",
-        "Cestovní náhrady",        "Prokázané jízdné",        "Náhrada za promeškaný čas",
+        "Prodlení – pohledávky", "Prodlení – úhrady",        "Odměna – tarifní",
+        "Odměna – paušální",     "Soudní poplatky – řízení", "Soudní poplatky – úkony",
+        "Cestovní náhrady",      "Prokázané jízdné",         "Náhrada za promeškaný čas",
     };
     static_assert(std::size(captions) == names::kRowKinds.size());
     return kind >= 0 && kind < int(std::size(captions)) ? u8(captions[kind]) : QString();

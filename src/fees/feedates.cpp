@@ -43,12 +43,8 @@ constexpr FlatLine kFlat1996[] = {
 };
 
 constexpr FlatLine kFlat2006[] = {
-    {kNoLimit, 4500, 0, 1},
-    {1000, 6000, 0, 1},
-    {5000, 9000, 0, 1},
-    {10000, 9000, 17, 100},
-    {200000, 41300, 2, 100},
-    {10000000, 237300, 15, 10000},
+    {kNoLimit, 4500, 0, 1}, {1000, 6000, 0, 1},      {5000, 9000, 0, 1},
+    {10000, 9000, 17, 100}, {200000, 41300, 2, 100}, {10000000, 237300, 15, 10000},
 };
 
 } // namespace
@@ -57,8 +53,7 @@ const DatedRule<TariffPeriod>& tariffPeriods()
 {
     static const DatedRule<TariffPeriod> rule{
         {QDate(), {kTariff1996, kFlat1996}, "vyhl. 177/1996 Sb.; vyhl. 484/2000 Sb."},
-        {TariffChangeDate, {kTariff2006, kFlat2006},
-         "vyhl. 177/1996 Sb.; vyhl. 484/2000 Sb. (znění od 1. 9. 2006)"},
+        {TariffChangeDate, {kTariff2006, kFlat2006}, "vyhl. 177/1996 Sb.; vyhl. 484/2000 Sb. (znění od 1. 9. 2006)"},
     };
     return rule;
 }
@@ -171,13 +166,18 @@ const DatedRule<JointActShares>& jointActShares()
     // wording is read back from the amendment of 2025 (258/2024, point 23),
     // and no amendment from 486/2012 on changed it. Its start is not read.
     static const DatedRule<JointActShares> rule{
-        {QDate(), {{80, 80, 80, 80, 80}}, "vyhl. 177/1996 Sb., § 12 odst. 4 (znění před rokem 2013 neověřeno)",
+        {QDate(),
+         {{80, 80, 80, 80, 80}},
+         "vyhl. 177/1996 Sb., § 12 odst. 4 (znění před rokem 2013 neověřeno)",
          lawmarks::kUnverified},
-        {QDate(2013, 1, 1), {{80, 80, 80, 80, 80}},
+        {QDate(2013, 1, 1),
+         {{80, 80, 80, 80, 80}},
          "vyhl. 177/1996 Sb., § 12 odst. 4 ve znění platném 2013-2024 (podle vyhl. 258/2024 Sb., čl. I bod 23)",
          lawmarks::kVerified},
-        {QDate(2025, 1, 1), {{100, 80, 60, 40, 20}},
-         "vyhl. 177/1996 Sb., § 12 odst. 4 ve znění vyhl. 258/2024 Sb. (čl. I body 23 a 24)", lawmarks::kVerified},
+        {QDate(2025, 1, 1),
+         {{100, 80, 60, 40, 20}},
+         "vyhl. 177/1996 Sb., § 12 odst. 4 ve znění vyhl. 258/2024 Sb. (čl. I body 23 a 24)",
+         lawmarks::kVerified},
     };
     return rule;
 }
@@ -196,10 +196,14 @@ int jointActPercent(int persons, const QDate& date)
 const DatedRule<SmallClaimRates>& smallClaimCivilRates()
 {
     static const DatedRule<SmallClaimRates> rule{
-        {SmallClaimsFirstDay, {200, 300, 500}, "vyhl. 177/1996 Sb., § 14b odst. 1 ve znění vyhl. 120/2014 Sb.",
+        {SmallClaimsFirstDay,
+         {200, 300, 500},
+         "vyhl. 177/1996 Sb., § 14b odst. 1 ve znění vyhl. 120/2014 Sb.",
          lawmarks::kVerified},
-        {QDate(2025, 1, 1), {300, 400, 700},
-         "vyhl. 177/1996 Sb., § 14b odst. 1 ve znění vyhl. 258/2024 Sb. (čl. I body 29 až 31)", lawmarks::kVerified},
+        {QDate(2025, 1, 1),
+         {300, 400, 700},
+         "vyhl. 177/1996 Sb., § 14b odst. 1 ve znění vyhl. 258/2024 Sb. (čl. I body 29 až 31)",
+         lawmarks::kVerified},
     };
     return rule;
 }
@@ -209,7 +213,8 @@ const DatedRule<int>& smallClaimEnforcementRate()
     // 2014: only the first consultation with taking over the case and the
     // motion; 2025: every act up to the motion.
     static const DatedRule<int> rule{
-        {SmallClaimsFirstDay, 100, "vyhl. 177/1996 Sb., § 14b odst. 2 ve znění vyhl. 120/2014 Sb.", lawmarks::kVerified},
+        {SmallClaimsFirstDay, 100, "vyhl. 177/1996 Sb., § 14b odst. 2 ve znění vyhl. 120/2014 Sb.",
+         lawmarks::kVerified},
         {QDate(2025, 1, 1), 150, "vyhl. 177/1996 Sb., § 14b odst. 3 ve znění vyhl. 258/2024 Sb. (čl. I bod 33)",
          lawmarks::kVerified},
     };
@@ -221,8 +226,8 @@ const DatedRule<int>& smallClaimCashExpenses()
     static const DatedRule<int> rule{
         {SmallClaimsFirstDay, 100, "vyhl. 177/1996 Sb., § 14b odst. 5 písm. a) ve znění vyhl. 120/2014 Sb.",
          lawmarks::kVerified},
-        {QDate(2025, 1, 1), 100, "vyhl. 177/1996 Sb., § 14b odst. 6 písm. a) ve znění vyhl. 258/2024 Sb. (čl. I bod 37)",
-         lawmarks::kVerified},
+        {QDate(2025, 1, 1), 100,
+         "vyhl. 177/1996 Sb., § 14b odst. 6 písm. a) ve znění vyhl. 258/2024 Sb. (čl. I bod 37)", lawmarks::kVerified},
     };
     return rule;
 }
@@ -263,18 +268,20 @@ QList<LawTable> lawTables()
     const auto period = [](const TariffPeriod& p) {
         const TariffLine& top = p.tariffScale.back();
         return QString::fromUtf8("sazba za úkon od ") + wholeCrowns(p.tariffScale.front().fixed)
-            + QString::fromUtf8("; nad ") + wholeCrowns(top.over) + QString::fromUtf8(": ") + wholeCrowns(top.fixed)
-            + QString::fromUtf8(" + ") + wholeCrowns(top.perStep) + QString::fromUtf8(" za každých započatých ")
-            + wholeCrowns(top.step);
+               + QString::fromUtf8("; nad ") + wholeCrowns(top.over) + QString::fromUtf8(": ") + wholeCrowns(top.fixed)
+               + QString::fromUtf8(" + ") + wholeCrowns(top.perStep) + QString::fromUtf8(" za každých započatých ")
+               + wholeCrowns(top.step);
     };
     QList<LawTable> tables{
-        describeRule<TariffPeriod>(QString::fromUtf8("Advokátní tarif: sazba mimosmluvní odměny"), tariffPeriods(), period),
+        describeRule<TariffPeriod>(QString::fromUtf8("Advokátní tarif: sazba mimosmluvní odměny"), tariffPeriods(),
+                                   period),
         describeRule<int>(QString::fromUtf8("DPH z odměny a náhrad advokáta"), vatPercents(), percent),
         describeRule<int>(QString::fromUtf8("Paušální náhrada hotových výdajů za úkon"), cashExpensesPerAct(), crowns),
         describeRule<int>(QString::fromUtf8("Náhrada za promeškaný čas za každou započatou půlhodinu"),
                           lostTimePerHalfHour(), crowns),
         describeRule<int>(QString::fromUtf8("Odměna za správu majetku: nejméně"), propertyMinimumFee(), crowns),
-        describeRule<int>(QString::fromUtf8("Odměna za prohlášení o pravosti podpisu: za podpis"), feePerSignature(), crowns),
+        describeRule<int>(QString::fromUtf8("Odměna za prohlášení o pravosti podpisu: za podpis"), feePerSignature(),
+                          crowns),
     };
     const auto valueRule = [](const TariffValueRule& r) {
         if (!r.typed())
@@ -302,46 +309,52 @@ QList<LawTable> lawTables()
                 return QString::fromUtf8("každá osoba ") + QString::number(s.shares[0]) + QString::fromUtf8(" %");
             QStringList parts;
             for (size_t i = 0; i < s.shares.size(); ++i)
-                parts << QString::number(i + 1) + QString::fromUtf8(i + 1 == s.shares.size() ? ". a další osoba " : ". osoba ")
-                        + QString::number(s.shares[i]) + QString::fromUtf8(" %");
+                parts << QString::number(i + 1)
+                             + QString::fromUtf8(i + 1 == s.shares.size() ? ". a další osoba " : ". osoba ")
+                             + QString::number(s.shares[i]) + QString::fromUtf8(" %");
             return parts.join(QStringLiteral(", "));
         });
-    tables << describeRule<LegalActList>(
-        QString::fromUtf8("Úkony právní služby (§ 11): výčet a podíl na odměně"), legalActLists(),
-        [](const LegalActList& acts) {
-            // "odst. 1 písm. a) až m): celá odměna; odst. 2 písm. a) až h): polovina odměny"
-            QStringList parts;
-            for (const bool half : {false, true}) {
-                QStringList letters;
-                for (const LegalAct& act : acts)
-                    if (act.halfFee == half)
-                        letters << QString::fromLatin1(act.code + 1);
-                if (letters.isEmpty())
-                    continue;
-                parts << QString::fromUtf8("odst. %1 písm. %2) až %3): %4")
-                             .arg(half ? 2 : 1)
-                             .arg(letters.first(), letters.last(),
-                                  half ? QString::fromUtf8("polovina odměny") : QString::fromUtf8("celá odměna"));
-            }
-            return parts.join(QStringLiteral("; "));
-        });
+    tables << describeRule<LegalActList>(QString::fromUtf8("Úkony právní služby (§ 11): výčet a podíl na odměně"),
+                                         legalActLists(), [](const LegalActList& acts) {
+                                             // "odst. 1 písm. a) až m): celá odměna; odst. 2 písm. a) až h): polovina odměny"
+                                             QStringList parts;
+                                             for (const bool half : {false, true}) {
+                                                 QStringList letters;
+                                                 for (const LegalAct& act : acts)
+                                                     if (act.halfFee == half)
+                                                         letters << QString::fromLatin1(act.code + 1);
+                                                 if (letters.isEmpty())
+                                                     continue;
+                                                 parts << QString::fromUtf8("odst. %1 písm. %2) až %3): %4")
+                                                              .arg(half ? 2 : 1)
+                                                              .arg(letters.first(), letters.last(),
+                                                                   half ? QString::fromUtf8("polovina odměny")
+                                                                        : QString::fromUtf8("celá odměna"));
+                                             }
+                                             return parts.join(QStringLiteral("; "));
+                                         });
     tables << describeRule<SmallClaimRates>(
         QString::fromUtf8("§ 14b odst. 1: sazba za úkon do podání návrhu (peněžité plnění do 50 000 Kč)"),
         smallClaimCivilRates(), [](const SmallClaimRates& r) {
-            return QString::fromUtf8("do 10 000 Kč: ") + wholeCrowns(r.upTo10000) + QString::fromUtf8("; do 30 000 Kč: ")
-                + wholeCrowns(r.upTo30000) + QString::fromUtf8("; do 50 000 Kč: ") + wholeCrowns(r.upTo50000);
+            return QString::fromUtf8("do 10 000 Kč: ") + wholeCrowns(r.upTo10000)
+                   + QString::fromUtf8("; do 30 000 Kč: ") + wholeCrowns(r.upTo30000)
+                   + QString::fromUtf8("; do 50 000 Kč: ") + wholeCrowns(r.upTo50000);
         });
     tables << describeRule<int>(
-        QString::fromUtf8("§ 14b odst. 3 (do 2024 odst. 2): výkon rozhodnutí do 50 000 Kč, sazba za úkon do podání návrhu"),
+        QString::fromUtf8(
+            "§ 14b odst. 3 (do 2024 odst. 2): výkon rozhodnutí do 50 000 Kč, sazba za úkon do podání návrhu"),
         smallClaimEnforcementRate(), crowns);
     tables << describeRule<int>(QString::fromUtf8("§ 14b: paušální náhrada hotových výdajů za úkon podle odst. 1 až 3"),
                                 smallClaimCashExpenses(), crowns);
-    tables << describeRule<int>(QString::fromUtf8("§ 12b odst. 1: právní porada podle § 18a zák. o advokacii, za půlhodinu"),
+    tables << describeRule<int>(QString::fromUtf8(
+                                    "§ 12b odst. 1: právní porada podle § 18a zák. o advokacii, za půlhodinu"),
                                 legalAdvicePerHalfHour(), crowns);
-    tables << describeRule<int>(QString::fromUtf8("§ 12b odst. 2: právní porada podle § 18b zák. o advokacii, za hodinu"),
+    tables << describeRule<int>(QString::fromUtf8(
+                                    "§ 12b odst. 2: právní porada podle § 18b zák. o advokacii, za hodinu"),
                                 legalAdvicePerHour(), crowns);
     tables << describeRule<bool>(QString::fromUtf8("Tarifní hodnota, položka ")
-                                     + QString::number(positionOfCode(tariffTree(), QString::fromUtf8(kAnnulledGuardianCode)))
+                                     + QString::number(
+                                         positionOfCode(tariffTree(), QString::fromUtf8(kAnnulledGuardianCode)))
                                      + QString::fromUtf8(" (opatrovník nepřítomného účastníka)"),
                                  annulledTariffItem(), [](const bool& annulled) {
                                      return annulled ? QString::fromUtf8("zrušena, nemá hodnotu")

@@ -16,8 +16,8 @@ namespace fees {
 
 // What the screen must do after a "Přidat".
 struct AddResult : pageadd::Outcome {
-    bool focusDate = false;  // the date picker was cleared: give it the focus
-    bool disabled = false;   // the button was disabled: nothing happened at all
+    bool focusDate = false; // the date picker was cleared: give it the focus
+    bool disabled = false;  // the button was disabled: nothing happened at all
 };
 
 // A number typed by the user; `fallback` when the field is empty. Any other

@@ -44,8 +44,8 @@ void chooseFlatItem(FlatForm& form, int position)
 static AddResult checkAndAddFlatRow(FlatForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
-    const auto correction =
-        openAddWithCorrection(form.addEnabled, form.correction, kMaxCorrection, form.date, calc, messages, result);
+    const auto correction = openAddWithCorrection(form.addEnabled, form.correction, kMaxCorrection, form.date, calc,
+                                                  messages, result);
     if (!correction)
         return result;
     const FlatProceeding* proceeding = flatProceedingAt(form.item);

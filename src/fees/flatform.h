@@ -13,21 +13,21 @@ class Messages;
 namespace fees {
 
 struct FlatForm {
-    int item = -1;           // position chosen in cbTreeOA2; -1: none
-    QString date;            // dtpOADate2
-    QString value;           // edOAValue2 "Částka: "
+    int item = -1;                              // position chosen in cbTreeOA2; -1: none
+    QString date;                               // dtpOADate2
+    QString value;                              // edOAValue2 "Částka: "
     QString correction = QStringLiteral("100"); // edOAKorekce2
-    QString acts;            // edOAPausalHVPocet "Počet úkonů: "
+    QString acts;                               // edOAPausalHVPocet "Počet úkonů: "
     QString other = QStringLiteral("0");        // edOAPausalHVOst
-    QString note;            // edOANote2
+    QString note;                               // edOANote2
 
     // Control states.
-    bool valueEnabled = false;      // edOAValue2
-    bool dateEnabled = true;        // dtpOADate2
+    bool valueEnabled = false; // edOAValue2
+    bool dateEnabled = true;   // dtpOADate2
     bool correctionEnabled = true;
     bool noteEnabled = true;
-    bool addEnabled = true;         // btnOdmenaAdvokataTarifPridat2
-    bool expensesShown = false;     // edOAPausalHVPocet and edOAPausalHVOst: shown and enabled
+    bool addEnabled = true;     // btnOdmenaAdvokataTarifPridat2
+    bool expensesShown = false; // edOAPausalHVPocet and edOAPausalHVOst: shown and enabled
 };
 
 // The page reset's share: inputs emptied, correction "100", other expenses

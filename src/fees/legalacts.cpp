@@ -53,8 +53,7 @@ constexpr LegalAct kActsAddedIn2025[] = {
 
 constexpr LegalAct kHalfActsAToD[] = {
     {"2a", "§ 11 odst. 2 písm. a)",
-     "návrh na předběžné opatření, dojde-li k němu po zahájení řízení, návrh na zajištění důkazu nebo dědictví",
-     true},
+     "návrh na předběžné opatření, dojde-li k němu po zahájení řízení, návrh na zajištění důkazu nebo dědictví", true},
     {"2b", "§ 11 odst. 2 písm. b)",
      "návrh na opravu odůvodnění rozhodnutí, na odstranění následků zmeškání lhůty a na změnu rozhodnutí "
      "odsuzujícího k plnění v budoucnu splatných dávek nebo k plnění ve splátkách",

@@ -84,7 +84,8 @@ bool deleteLostTimeRow(Calculation& calc, int row)
 {
     if (!calc.deleteRow(Calculation::LostTime, row))
         return false;
-    calc.grid(Calculation::LostTime).setSummedColumns({losttimecol::Amount, losttimecol::Vat, losttimecol::AmountWithVat});
+    calc.grid(Calculation::LostTime)
+        .setSummedColumns({losttimecol::Amount, losttimecol::Vat, losttimecol::AmountWithVat});
     return true;
 }
 

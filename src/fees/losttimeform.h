@@ -13,11 +13,11 @@ class Messages;
 namespace fees {
 
 struct LostTimeForm {
-    int item = -1;           // position chosen in cbTreeNahrada (items 1-3 are 0-2); -1: none
-    QString date;            // dtpNPC
-    QString value;           // edNPCValue "Mimosmluvní odměna: "
-    QString count;           // edNPCCount
-    QString note;            // edNPCNote
+    int item = -1; // position chosen in cbTreeNahrada (items 1-3 are 0-2); -1: none
+    QString date;  // dtpNPC
+    QString value; // edNPCValue "Mimosmluvní odměna: "
+    QString count; // edNPCCount
+    QString note;  // edNPCNote
 
     // Control states.
     bool valueShown = false; // edNPCValue

@@ -60,7 +60,8 @@ double FlatScale(double amount, const QDate& date)
     }
     // Beyond the exact range the amount is a whole number far from any half.
     const long double t = (long double)l.fixed
-        + (long double)l.rateNumerator * ((long double)amount - (long double)l.over) / (long double)l.rateDenominator;
+                          + (long double)l.rateNumerator * ((long double)amount - (long double)l.over)
+                                / (long double)l.rateDenominator;
     const long double whole = std::nearbyint(t);
     return double(std::ceil(whole / 10.0L) * 10.0L);
 }

@@ -60,11 +60,9 @@ template <typename T>
 void noteIfUnverified(QStringList& notes, const typename DatedRule<T>::Row* row, const QString& what)
 {
     if (row && lawmarks::needsNotice(row->mark))
-        notes << lawmarks::unverifiedNote(what
-                                          + (row->from.isValid() ? QString::fromUtf8(" od ") + cz::formatDate(row->from)
-                                                                 : QString())
-                                          + QString::fromUtf8(" (") + QString::fromUtf8(row->law ? row->law : "")
-                                          + QStringLiteral(")"));
+        notes << lawmarks::unverifiedNote(
+            what + (row->from.isValid() ? QString::fromUtf8(" od ") + cz::formatDate(row->from) : QString())
+            + QString::fromUtf8(" (") + QString::fromUtf8(row->law ? row->law : "") + QStringLiteral(")"));
 }
 
 // § 14b(1): the rate of the band of the tariff value.
@@ -165,7 +163,8 @@ void chooseTariffKind(TariffForm& form, int kind)
         return;
     }
     form.inputVisible = true;
-    form.inputLabel = kind == PropertyKind ? QStringLiteral("Roční příjem") : QStringLiteral("Počet ověřovaných podpisů");
+    form.inputLabel = kind == PropertyKind ? QStringLiteral("Roční příjem")
+                                           : QStringLiteral("Počet ověřovaných podpisů");
     form.valueVisible = false;
     form.personsEnabled = false; // § 12(4) is a rule of acts of representation
 }
@@ -224,8 +223,8 @@ bool changeTariffDate(TariffForm& form)
 static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messages& messages)
 {
     AddResult result;
-    const auto correctionRead =
-        openAddWithCorrection(form.addEnabled, form.correction, kMaxCorrection, form.date, calc, messages, result);
+    const auto correctionRead = openAddWithCorrection(form.addEnabled, form.correction, kMaxCorrection, form.date, calc,
+                                                      messages, result);
     if (!correctionRead)
         return result;
     const double correction = *correctionRead;
@@ -309,7 +308,7 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
         case PropertyKind: {
             const double income = cz::toNumber(form.input);
             fee = std::max(income / kPropertyIncomeDivisor, double(propertyMinimumFee().valueAt(*date, 0))) * correction
-                / 100;
+                  / 100;
             description = tariffKindText(PropertyKind);
             break;
         }
@@ -341,7 +340,7 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
             // tariff value.
             fee = std::min(rate, std::max(tariffValue, 0.0)) * correction / 100;
             description = tariffKindText(SmallClaimsKind) + QStringLiteral(" - ")
-                + smallClaimStageText(form.smallClaimStage, *date);
+                          + smallClaimStageText(form.smallClaimStage, *date);
             break;
         }
         default:
@@ -372,7 +371,7 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
         const auto* row = jointActShares().rowAt(*date);
         fee = fee * jointActPercent(persons, *date) / 100;
         description += QString::fromUtf8(" - společný úkon, počet zastoupených osob: ") + QString::number(persons)
-            + QString::fromUtf8(" (§ 12 odst. 4)");
+                       + QString::fromUtf8(" (§ 12 odst. 4)");
         noteIfUnverified<JointActShares>(notes, row, QString::fromUtf8("snížení odměny za více osob (§ 12 odst. 4)"));
     }
     const double expenses = numberOr(form.expenses, 0); // not corrected

@@ -32,31 +32,31 @@ enum SmallClaimStage : int { SmallClaimCivil = 0, SmallClaimEnforcement = 1 };
 inline constexpr int kSmallClaimStageCount = 2;
 
 struct TariffForm {
-    int kind = ActsKind;     // rgOdmenaAdvokataTarif
-    int matter = -1;         // position chosen in cbTreeOA; -1: none
-    QString date;            // dtpOADate
-    QString value;           // edOAValue "Částka: "
-    QString input;           // edOdmenaAdvokataTarif: income or signatures
-    QString correction = QStringLiteral("100"); // edOAKorekce
+    int kind = ActsKind;                          // rgOdmenaAdvokataTarif
+    int matter = -1;                              // position chosen in cbTreeOA; -1: none
+    QString date;                                 // dtpOADate
+    QString value;                                // edOAValue "Částka: "
+    QString input;                                // edOdmenaAdvokataTarif: income or signatures
+    QString correction = QStringLiteral("100");   // edOAKorekce
     QString expenses = defaultCashExpensesText(); // edOATarifHV
-    QString note;            // edOANote
-    QString persons = QStringLiteral("1"); // edOAPocetOsob "počet zastoupených osob"
-    int smallClaimStage = SmallClaimCivil; // cbOA14b (kind 3)
-    QString act;             // cbUkon: code of the act of § 11 (fees/legalacts.h); empty: none
+    QString note;                                 // edOANote
+    QString persons = QStringLiteral("1");        // edOAPocetOsob "počet zastoupených osob"
+    int smallClaimStage = SmallClaimCivil;        // cbOA14b (kind 3)
+    QString act;                                  // cbUkon: code of the act of § 11 (fees/legalacts.h); empty: none
 
     // Control states.
-    bool treeVisible = true;     // lbTarif and cbTreeOA
-    bool inputVisible = false;   // edOdmenaAdvokataTarif
-    QString inputLabel;          // its label
-    bool valueVisible = true;    // edOAValue
+    bool treeVisible = true;   // lbTarif and cbTreeOA
+    bool inputVisible = false; // edOdmenaAdvokataTarif
+    QString inputLabel;        // its label
+    bool valueVisible = true;  // edOAValue
     bool valueEnabled = false;
-    bool dateEnabled = true;     // dtpOADate
+    bool dateEnabled = true; // dtpOADate
     bool correctionEnabled = true;
     bool noteEnabled = true;
-    bool addEnabled = true;      // btnOdmenaAdvokataTarifPridat
-    bool personsEnabled = true;  // edOAPocetOsob: kinds 0 and 3
+    bool addEnabled = true;         // btnOdmenaAdvokataTarifPridat
+    bool personsEnabled = true;     // edOAPocetOsob: kinds 0 and 3
     bool smallClaimVisible = false; // cbOA14b: kind 3
-    bool actVisible = true;      // cbUkon: kind 0
+    bool actVisible = true;         // cbUkon: kind 0
 };
 
 // The radio items' texts, by kind; kinds 1 and 2 describe their rows by them.

@@ -59,8 +59,11 @@ QStringList ClaimNumberList::toList() const
 
 QStringList calculationTypeItems()
 {
-    return {u8("smluvní úrok z prodlení"), u8("zákonný úrok z prodlení"), u8("poplatky z prodlení"),
-            u8("smluvní úrok z prodlení - denní"), u8("zákonný úrok z prodlení - na jistinu"),
+    return {u8("smluvní úrok z prodlení"),
+            u8("zákonný úrok z prodlení"),
+            u8("poplatky z prodlení"),
+            u8("smluvní úrok z prodlení - denní"),
+            u8("zákonný úrok z prodlení - na jistinu"),
             u8("výživné pro dítě")};
 }
 
@@ -205,10 +208,11 @@ AddOutcome addClaim(InterestForm& form, Calculation& calc, Messages& messages, c
     claims.setCell(row, claimcol::Interest, cz::formatAmount(values.interest));
     claims.setCell(row, claimcol::Owed, cz::formatAmount(values.owed));
     claims.setCell(row, claimcol::Note, form.claimNote);
-    claims.setCell(row, claimcol::Kind, kind == ContractualDaily          ? u8("denní")
-                                        : kind == StatutoryPrincipalFirst ? u8("jistina")
-                                        : kind == ChildMaintenance        ? u8(kMaintenanceMarker)
-                                                                          : QString());
+    claims.setCell(row, claimcol::Kind,
+                   kind == ContractualDaily          ? u8("denní")
+                   : kind == StatutoryPrincipalFirst ? u8("jistina")
+                   : kind == ChildMaintenance        ? u8(kMaintenanceMarker)
+                                                     : QString());
     if (isStatutory(kind))
         setRateNote(claims, row, statutoryRateNote(rates, due, end));
     claims.setCell(row, claimcol::RecoveryCosts, recoveryCosts > 0 ? cz::formatAmount(recoveryCosts) : QString());
@@ -317,7 +321,8 @@ StatementResult statementOf(Calculation& calc, const RateTable& rates)
         const std::optional<double> amount = cz::tryParseNumber(cells.value(claimcol::Amount));
         if (due && end && amount) {
             try {
-                const ClaimRowValues own = ComputeClaimRow(kind, *amount, *due, *end, cells.value(claimcol::Rate), rates);
+                const ClaimRowValues own = ComputeClaimRow(kind, *amount, *due, *end, cells.value(claimcol::Rate),
+                                                           rates);
                 cells[claimcol::Interest] = cz::formatAmount(own.interest);
                 cells[claimcol::Owed] = cz::formatAmount(own.owed);
             } catch (const cz::ConversionError&) {

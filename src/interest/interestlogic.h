@@ -52,21 +52,21 @@ private:
 // The inputs of the sub-page, as the user left them (the controls keep
 // their program names: `cbVypocet1`, `edCastka`, `dtDatumSplatnosti`, …).
 struct InterestForm {
-    int claimKind = -1;              // `cbVypocet1`: a ClaimKind 0 … 5; -1: nothing chosen
-    QString claimNote;               // `edUrokPoznamka`
+    int claimKind = -1;                          // `cbVypocet1`: a ClaimKind 0 … 5; -1: nothing chosen
+    QString claimNote;                           // `edUrokPoznamka`
     QString amountText = QStringLiteral("0,00"); // `edCastka`: the claim's amount
-    QString dueDateText;             // `dtDatumSplatnosti`, as typed
-    QString endDateText;             // `dtUrokKeDni`: interest runs up to it, as typed
-    QString rateText;                // `edSazba`
-    bool rateEditable = true;        // whether `edSazba` takes input
+    QString dueDateText;                         // `dtDatumSplatnosti`, as typed
+    QString endDateText;                         // `dtUrokKeDni`: interest runs up to it, as typed
+    QString rateText;                            // `edSazba`
+    bool rateEditable = true;                    // whether `edSazba` takes input
     // "náklady spojené s uplatněním pohledávky (1 200 Kč)": the claim also
     // carries the fixed costs of recovery; kept when the kind changes.
     bool recoveryCosts = false;
     QString paymentAmountText = QStringLiteral("0,00"); // `edCastka2`
-    QString paymentDateText;         // `dtDatumUhrady`, as typed
-    ClaimNumberList claimNumbers;    // `cbPohl`'s items: "1" … "n", "-----------", "Nestanoveno"
-    int paymentClaim = -1;           // the chosen item of claimNumbers; -1: none
-    bool paymentsEnabled = true;     // whether the payment's "Přidat" can be pressed
+    QString paymentDateText;                            // `dtDatumUhrady`, as typed
+    ClaimNumberList claimNumbers;                       // `cbPohl`'s items: "1" … "n", "-----------", "Nestanoveno"
+    int paymentClaim = -1;                              // the chosen item of claimNumbers; -1: none
+    bool paymentsEnabled = true;                        // whether the payment's "Přidat" can be pressed
 
     // The dates of the three date texts when whoever filled the form has read
     // them already (a document being opened): "Přidat" takes them instead of
@@ -91,7 +91,7 @@ enum class FocusField { None, DueDate, EndDate, PaymentDate };
 // The row is the one written, before a payment sort.
 struct AddOutcome : pageadd::Outcome {
     FocusField clearAndFocus = FocusField::None;
-    bool claimListRebuilt = false;     // claimNumbers was rebuilt and its choice dropped
+    bool claimListRebuilt = false; // claimNumbers was rebuilt and its choice dropped
 };
 
 // Chooses the claim kind (`cbVypocet1`); the rate field follows it: empty

@@ -73,9 +73,10 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& start,
     }
 
     if (end.year() < start.year()) {
-        throw ComputationError(QString::fromUtf8(
-            "Úrok po pololetích nelze spočítat: konec období %1 leží v dřívějším roce než jeho začátek %2.")
-                                   .arg(cz::formatDate(end), cz::formatDate(start)));
+        throw ComputationError(
+            QString::fromUtf8(
+                "Úrok po pololetích nelze spočítat: konec období %1 leží v dřívějším roce než jeho začátek %2.")
+                .arg(cz::formatDate(end), cz::formatDate(start)));
     }
     QDate first = halfYearStart(start);
     bool firstPeriod = true;
@@ -97,8 +98,7 @@ StatutoryInterest ComputeStatutoryInterest(double principal, const QDate& start,
                           << QString::fromUtf8("sazba: ") + rate.text
                           << QString::fromUtf8("počet dní prodlení v daném pololetí: ") + QString::number(days)
                           << QString::fromUtf8("úrok za dané pololetí: ") + cz::formatAmount(periodInterest)
-                          << QString::fromUtf8("celková dlužná částka: ") + cz::formatAmount(out.owed)
-                          << QString();
+                          << QString::fromUtf8("celková dlužná částka: ") + cz::formatAmount(out.owed) << QString();
         }
         if (endsHere)
             break;
@@ -210,8 +210,8 @@ QString shownRate(ClaimKind kind, const QString& rateCell, const QDate& due, con
         const ChildMaintenanceRule rule = childMaintenanceRuleOfDelay(due);
         if (rule.applies())
             return cz::formatGeneral(rule.perDay * 1000) + QString::fromUtf8(" ‰ denně") + from
-                + QString::fromUtf8(", po ") + QString::number(rule.months) + QString::fromUtf8(" měsících ")
-                + statutory.left(statutory.indexOf(from));
+                   + QString::fromUtf8(", po ") + QString::number(rule.months) + QString::fromUtf8(" měsících ")
+                   + statutory.left(statutory.indexOf(from));
     }
     return statutory;
 }
@@ -222,8 +222,8 @@ double onePeriodInterest(double principal, int days, double rate)
     return days * dayRate * principal;
 }
 
-ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const QDate& end,
-                               const QString& rateText, const RateTable& rates)
+ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const QDate& end, const QString& rateText,
+                               const RateTable& rates)
 {
     ClaimRowValues v;
     v.days = daysBetween(due, end);

@@ -63,8 +63,18 @@ inline constexpr const char* kMaintenanceMarker = "výživné";
 // in the place of Rate (which keeps what saved documents tell the kind by).
 namespace claimcol {
 enum : int {
-    Number = 0, Amount = 1, Due = 2, End = 3, Days = 4, Rate = 5, Interest = 6, Owed = 7, Note = 8, Kind = 9,
-    RecoveryCosts = 10, ShownRate = 11
+    Number = 0,
+    Amount = 1,
+    Due = 2,
+    End = 3,
+    Days = 4,
+    Rate = 5,
+    Interest = 6,
+    Owed = 7,
+    Note = 8,
+    Kind = 9,
+    RecoveryCosts = 10,
+    ShownRate = 11
 };
 }
 inline constexpr int kRecoveryCostsColumn = claimcol::RecoveryCosts;
@@ -92,8 +102,8 @@ struct ClaimRowValues {
 // `due` (the delay starts the day after) with interest up to `end`. `rateText`
 // is the rate field's text, read as a Czech number for types 0 and 3 only.
 // Throws cz::ConversionError (rate not a number, rate lookup failing).
-ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const QDate& end,
-                               const QString& rateText, const RateTable& rates);
+ClaimRowValues ComputeClaimRow(int type, double amount, const QDate& due, const QDate& end, const QString& rateText,
+                               const RateTable& rates);
 
 // `ComputeLateFee`: days × the daily share × amount, at least the monthly
 // minimum for each calendar month from the due date's month to the end date's
@@ -129,8 +139,7 @@ std::optional<RateTable::Rate> fixedStatutoryRate(const QDate& due, const RateTa
 // An earlier delay is plain statutory interest from `start`. Throws like
 // ComputeStatutoryInterest.
 StatutoryInterest ComputeChildMaintenanceInterest(double principal, const QDate& start, const QDate& end,
-                                                  const QDate& due, const RateTable& rates,
-                                                  bool withBreakdown = true);
+                                                  const QDate& due, const RateTable& rates, bool withBreakdown = true);
 
 // The last day of the daily share of a child-maintenance delay that follows
 // `due`; invalid when the delay keeps the statutory rule.

@@ -11,7 +11,10 @@ const PageDescriptor& pageDescriptor()
         .caption = "Prodlení",
         .builtWithWindow = true,
         .grids = {Calculation::Claims, Calculation::Payments},
-        .texts = [](Calculation& c) { return QList<QString*>{&c.noteInterest, &c.statement}; },
+        .texts =
+            [](Calculation& c) {
+                return QList<QString*>{&c.noteInterest, &c.statement};
+            },
         .help = {{2, "prodleni.html", "Soukromé právo - vnitrostátní"}, {3, "sazby-cnb.html", "Sazby ČNB"}},
         .lawLinks = &lawLinks,
         .lawTables = &lawTables,

@@ -34,8 +34,7 @@ struct RateWrite {
 // drop what was written). The reader takes the user's copy while it is not
 // older than the shipped one. Nothing is left half-written: a failure keeps
 // the old table.
-RateWrite writeRateTable(const codelist::Rows& rows, const QString& readFrom,
-                         const QString& userFolder);
+RateWrite writeRateTable(const codelist::Rows& rows, const QString& readFrom, const QString& userFolder);
 
 class RateTable;
 

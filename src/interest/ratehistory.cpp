@@ -51,7 +51,7 @@ bool looksLikeHtml(const QString& text)
 {
     const QString start = text.left(2048).trimmed().toLower();
     return start.startsWith(QLatin1Char('<')) || start.contains(QLatin1String("<html"))
-        || start.contains(QLatin1String("<!doctype"));
+           || start.contains(QLatin1String("<!doctype"));
 }
 
 // An empty rate field is no rate (the repo rate before it existed); it
@@ -131,7 +131,8 @@ BankHistory parseBankHistory(const QByteArray& bytes, BankRate rate, const QStri
     const QString text = decoder.decode(body);
     if (looksLikeHtml(text))
         refuse(source, u8("místo historie %1 přišla stránka HTML (například chybová stránka serveru nebo přihlášení "
-                          "do sítě).").arg(rateName(rate)));
+                          "do sítě).")
+                           .arg(rateName(rate)));
     if (decoder.hasError())
         refuse(source, u8("soubor není text v kódování UTF-8, jak ho ČNB vydává."));
 
@@ -145,9 +146,11 @@ BankHistory parseBankHistory(const QByteArray& bytes, BankRate rate, const QStri
     if (header != bankHeader(rate)) {
         const BankRate other = rate == BankRate::Repo ? BankRate::Discount : BankRate::Repo;
         if (header == bankHeader(other))
-            refuseLine(source, 1, u8("je to historie %1, očekává se historie %2.").arg(rateName(other), rateName(rate)));
-        refuseLine(source, 1, u8("hlavička %1 není hlavička historie %2 (%3).")
-                                  .arg(quoted(header), rateName(rate), quoted(bankHeader(rate))));
+            refuseLine(source, 1,
+                       u8("je to historie %1, očekává se historie %2.").arg(rateName(other), rateName(rate)));
+        refuseLine(source, 1,
+                   u8("hlavička %1 není hlavička historie %2 (%3).")
+                       .arg(quoted(header), rateName(rate), quoted(bankHeader(rate))));
     }
 
     static const QRegularExpression record(QStringLiteral("^(\\d{8})\\|(-?\\d{1,6}(?:,\\d{1,6})?)$"));
@@ -159,8 +162,9 @@ BankHistory parseBankHistory(const QByteArray& bytes, BankRate rate, const QStri
         const QString line = lines.at(i).trimmed();
         const QRegularExpressionMatch m = record.match(line);
         if (!m.hasMatch())
-            refuseLine(source, lineNo, u8("%1 není záznam ve tvaru RRRRMMDD|sazba (například 20250509|3,50).")
-                                           .arg(quoted(lines.at(i))));
+            refuseLine(
+                source, lineNo,
+                u8("%1 není záznam ve tvaru RRRRMMDD|sazba (například 20250509|3,50).").arg(quoted(lines.at(i))));
         const QDate date = QDate::fromString(m.captured(1), QStringLiteral("yyyyMMdd"));
         if (!date.isValid())
             refuseLine(source, lineNo, u8("%1 není platné datum.").arg(quoted(m.captured(1))));
@@ -168,13 +172,15 @@ BankHistory parseBankHistory(const QByteArray& bytes, BankRate rate, const QStri
         if (value < 0 || value > 100)
             refuseLine(source, lineNo, u8("sazba %1 % leží mimo rozsah 0 až 100 %.").arg(m.captured(2)));
         if (lineOf.contains(date))
-            refuseLine(source, lineNo, u8("den %1 je v souboru podruhé (poprvé na řádku %2).")
-                                           .arg(cz::formatDate(date))
-                                           .arg(lineOf.value(date)));
+            refuseLine(source, lineNo,
+                       u8("den %1 je v souboru podruhé (poprvé na řádku %2).")
+                           .arg(cz::formatDate(date))
+                           .arg(lineOf.value(date)));
         if (!history.records.isEmpty() && date < history.records.last().from)
-            refuseLine(source, lineNo, u8("den %1 je dřívější než den %2 na řádku před ním; záznamy mají jít od "
-                                          "nejstaršího.")
-                                           .arg(cz::formatDate(date), cz::formatDate(history.records.last().from)));
+            refuseLine(source, lineNo,
+                       u8("den %1 je dřívější než den %2 na řádku před ním; záznamy mají jít od "
+                          "nejstaršího.")
+                           .arg(cz::formatDate(date), cz::formatDate(history.records.last().from)));
         lineOf.insert(date, lineNo);
         history.records.append({date, m.captured(2), value});
     }
@@ -298,14 +304,14 @@ QStringList describeMerge(const RateMerge& merge)
         lines << QString() << u8("Změněné řádky (%1):").arg(merge.changed.size());
         for (const RateRowChange& c : merge.changed)
             lines << QStringLiteral("  ") + cz::formatDate(c.date) + QStringLiteral("  ") + rowText(c.before)
-                    + u8(" → ") + rowText(c.after);
+                         + u8(" → ") + rowText(c.after);
     }
     if (!merge.confirmed.isEmpty()) {
         lines << QString() << u8("Řádky potvrzené ČNB beze změny sazeb: %1").arg(merge.confirmed.size());
         for (const RateRowChange& c : merge.confirmed)
             if (!c.before.value(3).isEmpty())
                 lines << QStringLiteral("  ") + cz::formatDate(c.date) + u8(" (dosud: ")
-                        + lawmarks::markText(markFieldText(c.before.value(3))) + QStringLiteral(")");
+                             + lawmarks::markText(markFieldText(c.before.value(3))) + QStringLiteral(")");
     }
     if (!merge.keptWithoutBank.isEmpty()) {
         QStringList days;

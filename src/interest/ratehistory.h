@@ -75,12 +75,12 @@ struct RateRowChange {
 };
 
 struct RateMerge {
-    codelist::Rows rows;               // the merged table, newest first, ready to write
-    QList<RateRowChange> added;        // rows the table lacked, newest first
-    QList<RateRowChange> changed;      // rows whose repo or discount rate differs
-    QList<RateRowChange> confirmed;    // same rates, now marked as the bank's
-    QList<QDate> keptWithoutBank;      // rows since mergeStart() the bank's files lack (kept)
-    QDate firstAffected;               // the earliest new or changed row; invalid when none
+    codelist::Rows rows;            // the merged table, newest first, ready to write
+    QList<RateRowChange> added;     // rows the table lacked, newest first
+    QList<RateRowChange> changed;   // rows whose repo or discount rate differs
+    QList<RateRowChange> confirmed; // same rates, now marked as the bank's
+    QList<QDate> keptWithoutBank;   // rows since mergeStart() the bank's files lack (kept)
+    QDate firstAffected;            // the earliest new or changed row; invalid when none
 
     bool differs() const { return !added.isEmpty() || !changed.isEmpty() || !confirmed.isEmpty(); }
 };

@@ -43,8 +43,10 @@ QString statutoryRateNote(const RateTable& rates, const QDate& due, const QDate&
                 continue;
             const bool discount = statutoryRegimeAt(date).source == RateSource::DiscountAtDate;
             const QString what = QString::fromUtf8("%1 %2 % od %3")
-                                     .arg(discount ? QString::fromUtf8("diskontní sazba") : QString::fromUtf8("repo sazba"),
-                                          rates.cell(rate.row, discount ? RateTable::DiscountColumn : RateTable::RepoColumn),
+                                     .arg(discount ? QString::fromUtf8("diskontní sazba")
+                                                   : QString::fromUtf8("repo sazba"),
+                                          rates.cell(rate.row,
+                                                     discount ? RateTable::DiscountColumn : RateTable::RepoColumn),
                                           rates.cell(rate.row, RateTable::DateColumn));
             QString line = lawmarks::unverifiedNote(what);
             line.chop(1); // the note's full stop: the source closes it

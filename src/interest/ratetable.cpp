@@ -51,8 +51,9 @@ RateTable::RateTable(const codelist::Rows& rows)
     // The row search relies on newest first. A file out of that order is
     // sorted once here (when every date reads as one) and the caller warns.
     const bool allDated = std::all_of(m_rows.cbegin(), m_rows.cend(), [](const Row& r) { return r.date.has_value(); });
-    if (allDated && !std::is_sorted(m_rows.cbegin(), m_rows.cend(),
-                                    [](const Row& a, const Row& b) { return *a.date > *b.date; })) {
+    if (allDated && !std::is_sorted(m_rows.cbegin(), m_rows.cend(), [](const Row& a, const Row& b) {
+            return *a.date > *b.date;
+        })) {
         std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return *a.date > *b.date; });
         m_reordered = true;
     }

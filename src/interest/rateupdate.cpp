@@ -71,8 +71,8 @@ RatePlan planRateUpdate(const QByteArray& repo, const QString& repoSource, const
         try {
             table = codelist::loadOwn(plan.readFrom);
         } catch (const codelist::Error& e) {
-            throw RateUpdateError(QString::fromUtf8("Tabulku sazeb nelze načíst: %1 Sazby nebyly změněny.")
-                                      .arg(e.message()));
+            throw RateUpdateError(
+                QString::fromUtf8("Tabulku sazeb nelze načíst: %1 Sazby nebyly změněny.").arg(e.message()));
         }
         plan.merge = mergeBankHistories(table, repoHistory, discountHistory, today);
         plan.preview = describeMerge(plan.merge);

@@ -33,10 +33,10 @@ struct RateSources {
 RateSources readRateSources(const QString& settingsFile);
 
 struct RatePlan {
-    QString refusal;      // not empty: refused whole, nothing to take
+    QString refusal; // not empty: refused whole, nothing to take
     RateMerge merge;
-    QString readFrom;     // the table the histories were merged with
-    QStringList preview;  // the differences in words (describeMerge)
+    QString readFrom;    // the table the histories were merged with
+    QStringList preview; // the differences in words (describeMerge)
 
     bool refused() const { return !refusal.isEmpty(); }
     bool differs() const { return !refused() && merge.differs(); }

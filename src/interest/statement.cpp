@@ -162,10 +162,10 @@ private:
     }
 
     QList<Payment>& m_payments;
-    QHash<int, QList<int>> m_own;  // claim number -> its payments, in row order
-    QList<int> m_shared;           // payments that name no claim, in row order
+    QHash<int, QList<int>> m_own; // claim number -> its payments, in row order
+    QList<int> m_shared;          // payments that name no claim, in row order
     int m_leaves = 1;
-    std::vector<qint64> m_tree;    // least date key under each node (min-tree over m_shared)
+    std::vector<qint64> m_tree; // least date key under each node (min-tree over m_shared)
 };
 
 // One claim's account, in the short form (no payments) or the full form.
@@ -199,8 +199,8 @@ public:
         const QDate end = cz::toDate(cell(claimcol::End));
         const QDate due = cz::toDate(cell(claimcol::Due));
         const StatutoryInterest interest = m_kind == ChildMaintenance
-            ? ComputeChildMaintenanceInterest(principal, due, end, due, m_rates)
-            : ComputeStatutoryInterest(principal, due, end, m_rates);
+                                               ? ComputeChildMaintenanceInterest(principal, due, end, due, m_rates)
+                                               : ComputeStatutoryInterest(principal, due, end, m_rates);
         line(QStringLiteral("Úrok: ") + amount(interest.interest));
         line(QStringLiteral("Dlužná částka: ") + amount(interest.owed));
         setCell(claimcol::Owed, amount(interest.owed));

@@ -18,7 +18,10 @@ const DatedRule<StatutoryRegime>& statutoryRegimes()
         // The wording of 2014 stands unchanged as § 2(1): NV 517/2025 Sb. only
         // numbered it and added the child-maintenance paragraph (its own
         // table below), and no other amendment touched § 2.
-        {QDate(2014, 1, 1), {RateSource::RepoStartOfHalfYear, 1, 8, false, true}, "NV 351/2013 Sb., § 2 (odst. 1)", "VERIFIED"},
+        {QDate(2014, 1, 1),
+         {RateSource::RepoStartOfHalfYear, 1, 8, false, true},
+         "NV 351/2013 Sb., § 2 (odst. 1)",
+         "VERIFIED"},
     };
     return rule;
 }
@@ -140,10 +143,12 @@ QList<LawTable> lawTables()
         describeRule<StatutoryRegime>(QString::fromUtf8("Zákonný úrok z prodlení"), statutoryRegimes(), regimeText),
         describeRule<LateFeeRule>(QString::fromUtf8("Poplatek z prodlení"), lateFeeRules(),
                                   [](const LateFeeRule& r) {
-                                      return cz::formatGeneral(r.perDay * 1000) + QString::fromUtf8(" ‰ denně, nejméně ")
-                                          + cz::formatGeneral(r.monthlyMinimum) + QString::fromUtf8(" Kč za měsíc")
-                                          + (r.ended ? QString::fromUtf8("; jen pro prodlení započaté před tímto dnem")
-                                                     : QString());
+                                      return cz::formatGeneral(r.perDay * 1000)
+                                             + QString::fromUtf8(" ‰ denně, nejméně ")
+                                             + cz::formatGeneral(r.monthlyMinimum) + QString::fromUtf8(" Kč za měsíc")
+                                             + (r.ended
+                                                    ? QString::fromUtf8("; jen pro prodlení započaté před tímto dnem")
+                                                    : QString());
                                   }),
         describeRule<ChildMaintenanceRule>(
             QString::fromUtf8("Úrok z prodlení u výživného pro dítě"), childMaintenanceRules(),
@@ -151,8 +156,8 @@ QList<LawTable> lawTables()
                 if (!r.applies())
                     return QString::fromUtf8("jako zákonný úrok z prodlení");
                 return cz::formatGeneral(r.perDay * 1000) + QString::fromUtf8(" ‰ dlužné částky denně po dobu prvních ")
-                    + QString::number(r.months)
-                    + QString::fromUtf8(" měsíců prodlení, pak zákonný úrok; podle prvního dne prodlení");
+                       + QString::number(r.months)
+                       + QString::fromUtf8(" měsíců prodlení, pak zákonný úrok; podle prvního dne prodlení");
             }),
         describeRule<RecoveryCostsRule>(
             QString::fromUtf8("Náklady spojené s uplatněním pohledávky"), recoveryCostsRules(),
@@ -160,7 +165,7 @@ QList<LawTable> lawTables()
                 if (r.amount <= 0)
                     return QString::fromUtf8("nenáleží");
                 return cz::formatGeneral(r.amount)
-                    + QString::fromUtf8(" Kč za každou pohledávku mezi podnikateli; podle prvního dne prodlení");
+                       + QString::fromUtf8(" Kč za každou pohledávku mezi podnikateli; podle prvního dne prodlení");
             }),
     };
 }

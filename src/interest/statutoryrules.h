@@ -21,8 +21,8 @@ enum class RateSource {
 
 struct StatutoryRegime {
     RateSource source = RateSource::DiscountAtDate;
-    double factor = 1;   // the source rate is multiplied by this …
-    double margin = 0;   // … and this is added, in percentage points
+    double factor = 1;      // the source rate is multiplied by this …
+    double margin = 0;      // … and this is added, in percentage points
     bool halfYears = false; // one period per calendar half-year, each with its rate and basis
     // The rule is chosen by the first day of the delay (the day after the due
     // date) and its rate holds for the whole delay, whatever the bank does

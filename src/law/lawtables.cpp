@@ -30,7 +30,7 @@ QStringList lawTableText(const LawTable& t)
     QStringList lines{t.rule};
     for (const LawTableRow& r : t.rows)
         lines << QStringLiteral("  ") + fromText(r.from) + QStringLiteral("\t") + r.value + QStringLiteral("\t") + r.law
-                + QStringLiteral("\t") + markText(r.mark);
+                     + QStringLiteral("\t") + markText(r.mark);
     return lines;
 }
 

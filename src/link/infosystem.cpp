@@ -14,7 +14,11 @@ QString latin(const char* text)
 // Restores the normal cursor however the hand-over ends.
 class BusyCursor {
 public:
-    explicit BusyCursor(WindowSystem& system) : m_system(system) { m_system.setBusyCursor(true); }
+    explicit BusyCursor(WindowSystem& system)
+        : m_system(system)
+    {
+        m_system.setBusyCursor(true);
+    }
     ~BusyCursor() { m_system.setBusyCursor(false); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;

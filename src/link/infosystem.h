@@ -89,8 +89,7 @@ bool isInstalled(const QString& folder);
 // The login arguments after the program, in order: "LOGIN" (the sister
 // database) or "KV" "LOGIN" (the information system), the main window's handle
 // as a decimal number, the user, the password.
-QStringList loginArguments(bool sisterDatabase, WindowHandle ownWindow, const QString& user,
-                           const QString& password);
+QStringList loginArguments(bool sisterDatabase, WindowHandle ownWindow, const QString& user, const QString& password);
 
 // A Windows command line: every part in double quotes, with the standard
 // escaping of quotes and backslashes, so a password with a blank or a quote

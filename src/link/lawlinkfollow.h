@@ -20,10 +20,10 @@ public:
 };
 
 enum class FollowOutcome {
-    HandedOver,     // the information system got the reference
-    Dropped,        // installed, but no window took it (quietly)
-    OpenedAddress,  // the public text was handed to the browser
-    Nothing,        // neither installed nor any address (quietly)
+    HandedOver,    // the information system got the reference
+    Dropped,       // installed, but no window took it (quietly)
+    OpenedAddress, // the public text was handed to the browser
+    Nothing,       // neither installed nor any address (quietly)
 };
 
 // Only the public collection's secure addresses are opened: a link table

@@ -11,9 +11,9 @@
 // the links and the command line read without widgets, and the window alone
 // may see both halves. Each expansion declares the functions it calls, so a
 // new page needs no include here or in the window.
-#define TOLARIUS_PAGES(PAGE) \
-    PAGE(interest)           \
-    PAGE(fees)               \
-    PAGE(courtfees)          \
-    PAGE(travel)             \
+#define TOLARIUS_PAGES(PAGE)                                                                                           \
+    PAGE(interest)                                                                                                     \
+    PAGE(fees)                                                                                                         \
+    PAGE(courtfees)                                                                                                    \
+    PAGE(travel)                                                                                                       \
     PAGE(deadlines)

@@ -2,9 +2,9 @@
 
 #include "pages/pagelist.h"
 
-#define TOLARIUS_DECLARE_DESCRIPTOR(p) \
-    namespace p {                      \
-    const PageDescriptor& pageDescriptor(); \
+#define TOLARIUS_DECLARE_DESCRIPTOR(p)                                                                                 \
+    namespace p {                                                                                                      \
+    const PageDescriptor& pageDescriptor();                                                                            \
     }
 TOLARIUS_PAGES(TOLARIUS_DECLARE_DESCRIPTOR)
 #undef TOLARIUS_DECLARE_DESCRIPTOR

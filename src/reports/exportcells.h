@@ -30,10 +30,10 @@ std::optional<QDate> cellDate(const QString& text);
 
 // A footer line taken apart: "Celková suma úroků: 1 158,25".
 struct SumLine {
-    QString label;              // "Celková suma úroků"
-    QString text;               // the line as printed
+    QString label; // "Celková suma úroků"
+    QString text;  // the line as printed
     std::optional<double> amount;
-    int column = -1;            // the money column whose records add up to it
+    int column = -1; // the money column whose records add up to it
 };
 
 // The table's footer lines. A sum finds its column by value, to the haléř:

@@ -45,8 +45,16 @@ const std::vector<DataSetMap>& interestSets()
     static const std::vector<DataSetMap> sets{
         {"frxUserDataSetUrokPohledavky",
          Calculation::Claims,
-         {{"sequence", 0}, {"amount", 1}, {"from", 2}, {"to", 3}, {"days", 4}, {"tarif", 5}, {"interest", 6},
-          {"debt", 7}, {"suma1", kNever}, {"costs", kClaimCosts}}},
+         {{"sequence", 0},
+          {"amount", 1},
+          {"from", 2},
+          {"to", 3},
+          {"days", 4},
+          {"tarif", 5},
+          {"interest", 6},
+          {"debt", 7},
+          {"suma1", kNever},
+          {"costs", kClaimCosts}}},
         {"frxUserDataSetUrokUhrady", Calculation::Payments, {{"sequence2", 0}, {"amount2", 1}, {"date", 2}}},
     };
     return sets;
@@ -57,36 +65,96 @@ const std::vector<SectionMap>& mainSections()
     static const std::vector<SectionMap> sections{
         {{"frxUDS_OA_Tarif",
           Calculation::TariffFees,
-          {{"id_OA_T", 0}, {"date_OA_T", 1}, {"text_OA_T", 2, kSame, true}, {"tarif_OA_T", kNever},
-           {"odmena_OA_T", 4}, {"hotove_OA_T", 5}, {"dph_OA_T", 7}, {"odm_dph_OA_T", 8, 6}, {"note_OA_T", 9}}},
-         Calculation::ReportTariff, "OA_T", "suma_OA_T", 8, 6, "Odměna advokáta - tarifní"},
+          {{"id_OA_T", 0},
+           {"date_OA_T", 1},
+           {"text_OA_T", 2, kSame, true},
+           {"tarif_OA_T", kNever},
+           {"odmena_OA_T", 4},
+           {"hotove_OA_T", 5},
+           {"dph_OA_T", 7},
+           {"odm_dph_OA_T", 8, 6},
+           {"note_OA_T", 9}}},
+         Calculation::ReportTariff,
+         "OA_T",
+         "suma_OA_T",
+         8,
+         6,
+         "Odměna advokáta - tarifní"},
         {{"frxUDS_OA_Pausal",
           Calculation::FlatFees,
-          {{"id_OA_P", 0}, {"date_OA_P", 1}, {"text_OA_P", 2, kSame, true}, {"pausal_OA_P", 3}, {"dph_OA_P", 4},
-           {"pausal_dph_OA_P", 5, 3}, {"note_OA_P", 6}}},
-         Calculation::ReportFlat, "OA_P", "suma_OA_P", 5, 3, "Odměna advokáta - paušální"},
+          {{"id_OA_P", 0},
+           {"date_OA_P", 1},
+           {"text_OA_P", 2, kSame, true},
+           {"pausal_OA_P", 3},
+           {"dph_OA_P", 4},
+           {"pausal_dph_OA_P", 5, 3},
+           {"note_OA_P", 6}}},
+         Calculation::ReportFlat,
+         "OA_P",
+         "suma_OA_P",
+         5,
+         3,
+         "Odměna advokáta - paušální"},
         {{"frxUDS_OA_NPC",
           Calculation::LostTime,
-          {{"id_NPC", 0}, {"date_NPC", 1}, {"text_NPC", 2, kSame, true}, {"castka_NPC", 3}, {"dph_NPC", 4},
-           {"castka_dph_NPC", 5, 3}, {"note_NPC", 6}}},
-         Calculation::ReportLostTime, "NPC", "suma_NPC", 5, 3, "Náhrada za promeškaný čas"},
+          {{"id_NPC", 0},
+           {"date_NPC", 1},
+           {"text_NPC", 2, kSame, true},
+           {"castka_NPC", 3},
+           {"dph_NPC", 4},
+           {"castka_dph_NPC", 5, 3},
+           {"note_NPC", 6}}},
+         Calculation::ReportLostTime,
+         "NPC",
+         "suma_NPC",
+         5,
+         3,
+         "Náhrada za promeškaný čas"},
         {{"frxUDS_SP_R",
           Calculation::CourtProceedings,
           {{"id_SP_R", 0}, {"date_SP_R", 1}, {"text_SP_R", 2}, {"castka_SP_R", 3}, {"note_SP_R", 4}}},
-         Calculation::ReportProceedings, "SP_R", "suma_SP_R", 3, 3, "Poplatky za řízení"},
+         Calculation::ReportProceedings,
+         "SP_R",
+         "suma_SP_R",
+         3,
+         3,
+         "Poplatky za řízení"},
         {{"frxUDS_SP_U",
           Calculation::CourtActs,
           {{"id_SP_U", 0}, {"date_SP_U", 1}, {"text_SP_U", 2}, {"castka_SP_U", 3}, {"note_SP_U", 4}}},
-         Calculation::ReportActs, "SP_U", "suma_SP_U", 3, 3, "Poplatky za úkony"},
+         Calculation::ReportActs,
+         "SP_U",
+         "suma_SP_U",
+         3,
+         3,
+         "Poplatky za úkony"},
         {{"frxUDS_CN",
           Calculation::Travel,
-          {{"id_CN", 0}, {"date_CN", 1}, {"car_CN", 2}, {"km_CN", 3}, {"phm_CN", 4}, {"am_CN", 5}, {"castka_CN", 6},
-           {"dph_CN", 7}, {"castka_dph_CN", 8, 6}, {"note_CN", 9}}},
-         Calculation::ReportTravel, "CN", "suma_CN", 8, 6, "Cestovní náhrady"},
+          {{"id_CN", 0},
+           {"date_CN", 1},
+           {"car_CN", 2},
+           {"km_CN", 3},
+           {"phm_CN", 4},
+           {"am_CN", 5},
+           {"castka_CN", 6},
+           {"dph_CN", 7},
+           {"castka_dph_CN", 8, 6},
+           {"note_CN", 9}}},
+         Calculation::ReportTravel,
+         "CN",
+         "suma_CN",
+         8,
+         6,
+         "Cestovní náhrady"},
         {{"frxUDS_PJ",
           Calculation::ProvenFares,
           {{"id_PJ", 0}, {"date_PJ", 1}, {"castka_PJ", 2}, {"dph_PJ", 3}, {"castka_dph_PJ", 4, 2}, {"note_PJ", 5}}},
-         Calculation::ReportFares, "PJ", "suma_PJ", 4, 2, "Prokázané jízdné"},
+         Calculation::ReportFares,
+         "PJ",
+         "suma_PJ",
+         4,
+         2,
+         "Prokázané jízdné"},
     };
     return sections;
 }
@@ -175,7 +243,7 @@ QStringList sourceNotes(const CalcGrid& grid)
         for (int row : rows.at(i))
             numbers << QString::number(row);
         lines << (numbers.size() == 1 ? QStringLiteral("Řádek ") : QStringLiteral("Řádky "))
-                + numbers.join(QStringLiteral(", ")) + QStringLiteral(": ") + notes.at(i);
+                     + numbers.join(QStringLiteral(", ")) + QStringLiteral(": ") + notes.at(i);
     }
     return lines;
 }
@@ -278,7 +346,8 @@ QString InterestSource::sumRefusal() const
         Calculation::GridId grid;
         int column;
         const char* list;
-    } sums[] = {{Calculation::Claims, 6, "Pohledávky"}, {Calculation::Claims, 7, "Pohledávky"},
+    } sums[] = {{Calculation::Claims, 6, "Pohledávky"},
+                {Calculation::Claims, 7, "Pohledávky"},
                 {Calculation::Payments, 1, "Úhrady"}};
     for (const auto& s : sums) {
         const QString refusal = m_calc.grid(s.grid).sumRefusal(s.column);
@@ -375,8 +444,7 @@ QString MainSource::sumRefusal() const
     for (const SectionMap& s : mainSections()) {
         if (!flag(QLatin1String(s.flag)))
             continue;
-        const QString refusal =
-            m_calc.grid(s.data.grid).sumRefusal(m_vat ? s.sumColumn : s.sumColumnWithoutVat);
+        const QString refusal = m_calc.grid(s.data.grid).sumRefusal(m_vat ? s.sumColumn : s.sumColumnWithoutVat);
         if (!refusal.isEmpty())
             return sumRefusalMessage(QString::fromUtf8(s.caption), refusal);
     }

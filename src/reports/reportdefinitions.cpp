@@ -82,10 +82,10 @@ struct Column {
 };
 
 const Column kClaimColumns[] = {
-    {3, 12.9, "č.", "sequence", false},      {15.9, 18.5, "částka", "amount", false},
-    {34.4, 19.8, "od", "from", false},       {54.2, 19.8, "do", "to", false},
-    {74, 12, "dnů", "days", false},          {86, 24, "sazba", "tarif", false},
-    {110, 25, "úrok", "interest", false},    {135, 29.3, "dlužná částka", "debt", true},
+    {3, 12.9, "č.", "sequence", false},   {15.9, 18.5, "částka", "amount", false},
+    {34.4, 19.8, "od", "from", false},    {54.2, 19.8, "do", "to", false},
+    {74, 12, "dnů", "days", false},       {86, 24, "sazba", "tarif", false},
+    {110, 25, "úrok", "interest", false}, {135, 29.3, "dlužná částka", "debt", true},
 };
 
 const Column kPaymentColumns[] = {
@@ -185,9 +185,8 @@ ListDef section(const char* flag, const char* title, const char* dataSet, QList<
     list.record = band(std::move(rows));
     list.record.frame = true;
     list.record.shadeOdd = true;
-    list.footer = band({Row{{label(100, 55, "Suma:", "", style(10, true, true)),
-                             variable(155, 35, sum, style(10, true, true))}}},
-                       5);
+    list.footer = band(
+        {Row{{label(100, 55, "Suma:", "", style(10, true, true)), variable(155, 35, sum, style(10, true, true))}}}, 5);
     return list;
 }
 
@@ -200,8 +199,8 @@ Row vatAmounts(const char* caption, const char* amount, const char* vat)
 
 // A section of one amount with its VAT, a description and a note: the flat
 // fee and the lost time. The fields are named with the section's suffix.
-ListDef amountSection(const char* flag, const char* title, const char* dataSet, const char* suffix,
-                      const char* caption, const char* amount, const char* total)
+ListDef amountSection(const char* flag, const char* title, const char* dataSet, const char* suffix, const char* caption,
+                      const char* amount, const char* total)
 {
     const auto name = [suffix](const char* stem) { return (QByteArray(stem) + suffix); };
     const QByteArray id = name("id"), date = name("date"), vat = name("dph"), text = name("text"), note = name("note");
@@ -229,8 +228,8 @@ ReportDef buildMainReport()
                                 field(113, 31, "dph_OA_T", "DPH")}},
                            block("popis:", "text_OA_T"), block("poznámka:", "note_OA_T"), total("odm_dph_OA_T")},
                           "suma_OA_T");
-    fees.lists << amountSection("OA_P", "Odměna advokáta - paušální", "frxUDS_OA_Pausal", "_OA_P", "paušál:",
-                                "pausal_OA_P", "pausal_dph_OA_P");
+    fees.lists << amountSection("OA_P", "Odměna advokáta - paušální", "frxUDS_OA_Pausal", "_OA_P",
+                                "paušál:", "pausal_OA_P", "pausal_dph_OA_P");
 
     const auto courtFees = [](const char* flag, const char* title, const char* dataSet, const char* id,
                               const char* date, const char* text, const char* note, const char* amount,
@@ -248,8 +247,8 @@ ReportDef buildMainReport()
                              "note_SP_U", "castka_SP_U", "suma_SP_U");
 
     GroupDef travel;
-    travel.lists << amountSection("NPC", "Náhrada za promeškaný čas", "frxUDS_OA_NPC", "_NPC", "náhrada:",
-                                  "castka_NPC", "castka_dph_NPC");
+    travel.lists << amountSection("NPC", "Náhrada za promeškaný čas", "frxUDS_OA_NPC", "_NPC", "náhrada:", "castka_NPC",
+                                  "castka_dph_NPC");
     Row car = numberAndDate("id_CN", "date_CN");
     car.cells << label(70, 17, "vozidlo:") << field(87, 103, "car_CN");
     travel.lists << section("CN", "Cestovní náhrady", "frxUDS_CN",
@@ -262,8 +261,7 @@ ReportDef buildMainReport()
                              block("popis:", "note_CN"), total("castka_dph_CN", true)},
                             "suma_CN");
     travel.lists << section("PJ", "Prokázané jízdné", "frxUDS_PJ",
-                            {numberAndDate("id_PJ", "date_PJ"),
-                             vatAmounts("částka:", "castka_PJ", "dph_PJ"),
+                            {numberAndDate("id_PJ", "date_PJ"), vatAmounts("částka:", "castka_PJ", "dph_PJ"),
                              block("popis:", "note_PJ"), total("castka_dph_PJ")},
                             "suma_PJ");
 
@@ -274,8 +272,9 @@ ReportDef buildMainReport()
     summary.flag = QStringLiteral("Souhrn");
     summary.dataSet = QString::fromLatin1(kSummaryDataSet);
     summary.caption = caption("Souhrn");
-    summary.header = band({Row{{label(1, 99, "část", "", style(10, true)), label(100, 55, "stránka", "", style(10, true)),
-                                label(155, 35, "částka", "", style(10, true, true))}}});
+    summary.header = band(
+        {Row{{label(1, 99, "část", "", style(10, true)), label(100, 55, "stránka", "", style(10, true)),
+              label(155, 35, "částka", "", style(10, true, true))}}});
     summary.record = band({Row{{field(1, 99, "souhrn_text"), field(100, 55, "souhrn_stranka"),
                                 field(155, 35, "souhrn_castka", "", style(10, false, true))}}});
     summary.record.shadeOdd = true;

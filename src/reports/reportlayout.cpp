@@ -14,8 +14,8 @@ namespace {
 // Text is measured at this resolution, whatever the screen.
 constexpr double kMeasureDpi = 720;
 constexpr double kMmPerInch = 25.4;
-constexpr double kHPad = 0.8;   // inside a cell, left and right
-constexpr double kVPad = 0.5;   // inside a row, above and below
+constexpr double kHPad = 0.8; // inside a cell, left and right
+constexpr double kVPad = 0.5; // inside a row, above and below
 constexpr double kEpsilon = 0.001;
 constexpr qsizetype kLongWord = 4096;
 
@@ -502,7 +502,8 @@ LaidOutReport layOut(const ReportDef& def, const ValueSource& source, const QDat
             const Laid caption = layBand(list->caption, source);
             const Laid header = layBand(list->header, source);
             const int count = source.recordCount(list->dataSet);
-            const Laid first = count > 0 ? layBand(list->record, source, list->dataSet, 0) : layBand(list->footer, source);
+            const Laid first = count > 0 ? layBand(list->record, source, list->dataSet, 0)
+                                         : layBand(list->footer, source);
             // The caption does not stay alone at the foot of a sheet: it keeps
             // its first record, or the first lines of its block of text (a
             // block may go on over the page break).
@@ -548,9 +549,15 @@ QString describe(const LaidOutReport& report)
         for (const Box& b : report.pages.at(p).boxes) {
             s << (p + 1) << ' ';
             switch (b.kind) {
-            case Box::Text: s << "text"; break;
-            case Box::Fill: s << "fill"; break;
-            case Box::Frame: s << "frame"; break;
+            case Box::Text:
+                s << "text";
+                break;
+            case Box::Fill:
+                s << "fill";
+                break;
+            case Box::Frame:
+                s << "frame";
+                break;
             }
             s << ' ' << mm(b.rect.x()) << ' ' << mm(b.rect.y()) << ' ' << mm(b.rect.width()) << ' '
               << mm(b.rect.height());
@@ -558,7 +565,10 @@ QString describe(const LaidOutReport& report)
                 s << " #" << QString::number(b.color & 0xffffff, 16).rightJustified(6, QLatin1Char('0'));
             if (b.kind == Box::Text) {
                 s << (b.style.bold ? " b" : " -") << b.style.points << ' '
-                  << (b.style.alignRight ? 'R' : b.style.centred ? 'C' : 'L') << " |" << b.text;
+                  << (b.style.alignRight ? 'R'
+                      : b.style.centred  ? 'C'
+                                         : 'L')
+                  << " |" << b.text;
             }
             s << '\n';
         }

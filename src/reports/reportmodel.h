@@ -46,7 +46,7 @@ struct TextStyle {
 // wrapped to the cell's width. `showIf` names a report flag: the cell prints
 // only when that flag is true.
 struct Cell {
-    double x = 0;       // from the left margin
+    double x = 0; // from the left margin
     double width = 0;
     QString text;
     QString field;
@@ -63,11 +63,11 @@ struct Row {
 
 struct Band {
     QList<Row> rows;
-    QRgb fill = 0;           // 0: no fill
-    bool frame = false;      // a border on all four sides
-    bool shadeOdd = false;   // records 1, 3, 5 … on kOddRecord
-    double gapAfter = 0;     // empty room below the band
-    bool flows = false;      // may break between its lines at any page end
+    QRgb fill = 0;         // 0: no fill
+    bool frame = false;    // a border on all four sides
+    bool shadeOdd = false; // records 1, 3, 5 … on kOddRecord
+    double gapAfter = 0;   // empty room below the band
+    bool flows = false;    // may break between its lines at any page end
     bool isEmpty() const { return rows.isEmpty(); }
 };
 
@@ -94,9 +94,9 @@ struct GroupDef {
 
 struct ReportDef {
     QString name;
-    QList<Band> title;         // heads the first printed sheet
+    QList<Band> title; // heads the first printed sheet
     QList<GroupDef> groups;
-    bool pageFrame = false;    // a frame line round the printable area
+    bool pageFrame = false; // a frame line round the printable area
 };
 
 // What the definitions read: the report's data sets, variables and flags
@@ -154,7 +154,7 @@ struct TextBlock {
 };
 
 struct LaidOutReport {
-    QString title;               // the window title of the preview
+    QString title; // the window title of the preview
     QList<Page> pages;
     QList<RecordTable> tables;
     QList<TextBlock> texts;

@@ -23,8 +23,7 @@ void paintPage(QPainter& painter, const Page& page, double pixelsPerMm)
 {
     const double pixelsPerPoint = pixelsPerMm * kMmPerInch / 72;
     const auto px = [pixelsPerMm](const QRectF& mm) {
-        return QRectF(mm.x() * pixelsPerMm, mm.y() * pixelsPerMm, mm.width() * pixelsPerMm,
-                      mm.height() * pixelsPerMm);
+        return QRectF(mm.x() * pixelsPerMm, mm.y() * pixelsPerMm, mm.width() * pixelsPerMm, mm.height() * pixelsPerMm);
     };
     QHash<int, QFont> fonts; // a handful of styles on thousands of boxes
     int currentFont = -1;

@@ -123,8 +123,8 @@ public:
 
     void formula(int row, int col, const QString& formula, double result, lxw_format* format)
     {
-        check(worksheet_write_formula_num(m_sheet, lxw_row_t(row), lxw_col_t(col), formula.toUtf8().constData(),
-                                          format, result));
+        check(worksheet_write_formula_num(m_sheet, lxw_row_t(row), lxw_col_t(col), formula.toUtf8().constData(), format,
+                                          result));
         shows(col, cz::formatAmount(result) + QStringLiteral(" Kč"));
     }
 
@@ -234,8 +234,7 @@ void writeTable(lxw_workbook* book, const RecordTable& table, const QString& nam
         if (line.column >= 0 && !table.rows.isEmpty()) {
             cell.col = line.column;
             sheet.text(row, std::max(0, line.column - 1), line.label, f.labelRight, line.column == 0);
-            sheet.formula(row, line.column,
-                          QStringLiteral("=SUM(%1)").arg(rangeName(1, line.column, lastRecordRow)),
+            sheet.formula(row, line.column, QStringLiteral("=SUM(%1)").arg(rangeName(1, line.column, lastRecordRow)),
                           *line.amount, f.moneyBold);
         } else if (line.amount) {
             // A sum no column adds up to (debt and costs together): its value.
@@ -257,8 +256,7 @@ void writeTable(lxw_workbook* book, const RecordTable& table, const QString& nam
     sheet.fitColumns(kWidestColumn, f.wrap);
 }
 
-void writeStatement(lxw_workbook* book, const TextBlock& block, const QString& name, const Formats& f,
-                    lxw_error& error)
+void writeStatement(lxw_workbook* book, const TextBlock& block, const QString& name, const Formats& f, lxw_error& error)
 {
     lxw_worksheet* ws = workbook_add_worksheet(book, name.toUtf8().constData());
     if (!ws) {

@@ -102,7 +102,10 @@ QString FileNotTakenOverText(const QString& from, const QString& to, const QStri
         .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), reason);
 }
 
-AppSettings::AppSettings(QObject* parent) : QObject(parent) {}
+AppSettings::AppSettings(QObject* parent)
+    : QObject(parent)
+{
+}
 
 AppSettings::~AppSettings() = default;
 
@@ -430,6 +433,6 @@ bool AppSettings::setWindowPlacement(const QString& geometry, bool maximized)
         return true;
     m_windowGeometry = geometry;
     m_windowMaximized = maximized;
-    return writeKeys({{kWindowGeometryKey, geometry}, {kWindowMaximizedKey, maximized ? QStringLiteral("1")
-                                                                                       : QStringLiteral("0")}});
+    return writeKeys(
+        {{kWindowGeometryKey, geometry}, {kWindowMaximizedKey, maximized ? QStringLiteral("1") : QStringLiteral("0")}});
 }

@@ -55,7 +55,7 @@ public:
     QString userFolder() const { return m_userFolder; }
     QString settingsFile() const { return m_settingsFile; }
     QString vehicleFile() const { return m_vehicleFile; }
-    QString documentsFolder() const; // UserFolder/Data with a pointer file, else the user's documents
+    QString documentsFolder() const;     // UserFolder/Data with a pointer file, else the user's documents
     QString defaultSettingsFile() const; // ProgramFolder + "Product.ini"
     bool userFolderNamed() const { return m_userFolderNamed; } // by "userPath.dat"
 

@@ -286,8 +286,7 @@ bool CalcGrid::deleteRow(int row)
 void CalcGrid::sortRows(const std::function<bool(const QStringList&, const QStringList&)>& less)
 {
     emit layoutAboutToBeChanged();
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [&](const Row& a, const Row& b) { return less(a.cells, b.cells); });
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) { return less(a.cells, b.cells); });
     emit layoutChanged();
     m_orderedRows = 0;
     m_renumberFrom = 1;

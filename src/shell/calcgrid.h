@@ -26,13 +26,13 @@ public:
     enum class RowHeights { Fixed, FitAlways, FitAtReset };
 
     struct Layout {
-        QString name;             // e.g. "grdUrokZProdleni1"
-        QStringList headers;      // headers of columns 1 … n
-        QList<int> summed;        // columns shown summed after a reset
-        int hiddenColumns = 0;    // data columns beyond the headed ones (not shown)
+        QString name;          // e.g. "grdUrokZProdleni1"
+        QStringList headers;   // headers of columns 1 … n
+        QList<int> summed;     // columns shown summed after a reset
+        int hiddenColumns = 0; // data columns beyond the headed ones (not shown)
         RowHeights rowHeights = RowHeights::Fixed;
-        QList<int> amounts;       // columns that hold amounts: shown to the right whether summed or not
-        QList<int> unshown = {};  // headed columns kept but not shown (their header is empty)
+        QList<int> amounts;      // columns that hold amounts: shown to the right whether summed or not
+        QList<int> unshown = {}; // headed columns kept but not shown (their header is empty)
         // A column that views show with the text of another (hidden) one
         // where that one is not empty: {shown column, column read}.
         QList<std::pair<int, int>> shownFrom = {};
@@ -41,8 +41,8 @@ public:
     explicit CalcGrid(Layout layout, QObject* parent = nullptr);
 
     const QString& name() const { return m_layout.name; }
-    QString header(int col) const;            // "" for column 0 and hidden columns
-    int columnTotal() const { return m_columns; }           // including column 0
+    QString header(int col) const;                // "" for column 0 and hidden columns
+    int columnTotal() const { return m_columns; } // including column 0
     int visibleColumnCount() const { return m_columns - m_layout.hiddenColumns; }
     // Whether views show the column: below visibleColumnCount() and not one
     // of the layout's unshown columns.
@@ -55,9 +55,9 @@ public:
     Qt::Alignment alignment(int col) const;
 
     int dataRowCount() const { return int(m_rows.size()); }
-    QString cell(int row, int col) const;     // empty outside the data rows
+    QString cell(int row, int col) const; // empty outside the data rows
     void setCell(int row, int col, const QString& text);
-    QStringList rowCells(int row) const;      // columns 0 … columnTotal()-1
+    QStringList rowCells(int row) const; // columns 0 … columnTotal()-1
     // What views show in the cell: its text, or that of the column the
     // layout shows in its place (Layout::shownFrom).
     QString shownText(int row, int col) const;
@@ -123,7 +123,7 @@ public:
     // Why the column's sum is refused, in Czech (naming the column and, for a
     // cell that is not a number, its row and text); empty when it is whole.
     QString sumRefusal(int col) const;
-    double sum(int col) const;                // of the values shown, groups ignored; NaN when refused
+    double sum(int col) const; // of the values shown, groups ignored; NaN when refused
     // "%.2f" form; empty when not summed; for a refused sum the short Czech
     // word the sum row shows in its place ("nelze sečíst", "příliš velké").
     QString sumText(int col) const;
@@ -170,8 +170,8 @@ private:
         QStringList cells;
         QVariant tag;
         QString sourceNote;
-        QList<double> values;               // each amount cell's value, read once
-        mutable std::vector<qint64> dates;  // each cell's date key, read when first asked
+        QList<double> values;              // each amount cell's value, read once
+        mutable std::vector<qint64> dates; // each cell's date key, read when first asked
     };
 
     void renumberFrom(int row);
@@ -192,14 +192,14 @@ private:
     int m_columns;
     QList<Row> m_rows;
     QList<int> m_summed;
-    std::vector<ExactSum> m_sums;           // one a column
+    std::vector<ExactSum> m_sums; // one a column
     // Per column, the cells that are not numbers and those beyond the
     // largest number: their value is NaN or infinite and is in no sum.
     std::vector<int> m_notNumbers;
     std::vector<int> m_tooLarge;
-    std::vector<bool> m_valued;             // the columns that holdsValues()
+    std::vector<bool> m_valued; // the columns that holdsValues()
     int m_rowCounter = 1;
-    int m_renumberFrom;                     // first row whose number may be stale
+    int m_renumberFrom; // first row whose number may be stale
     // Rows 1 … m_orderedRows are known to be in date order of column
     // m_orderedColumn, so that keeping the order looks only at the rest.
     int m_orderedColumn = -1;

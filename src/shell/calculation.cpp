@@ -13,7 +13,12 @@ CalcGrid::Layout layoutOf(Calculation::GridId id)
         // column 5, whose text saved documents tell the claim's kind by.
         return {"grdUrokZProdleni1",
                 {"částka", "od", "do", "dnů", "sazba", "úrok", "dlužná částka", "poznámka", "", "náklady"},
-                {6, 7, 10}, 1, RH::Fixed, {1, 6, 7, 10}, {9}, {{5, 11}}};
+                {6, 7, 10},
+                1,
+                RH::Fixed,
+                {1, 6, 7, 10},
+                {9},
+                {{5, 11}}};
     case Calculation::Payments:
         return {"grdUrokZProdleni2", {"částka", "datum úhrady", "pohledávka č."}, {1}, 0, RH::Fixed, {1}};
     case Calculation::CourtProceedings:
@@ -23,21 +28,35 @@ CalcGrid::Layout layoutOf(Calculation::GridId id)
     case Calculation::TariffFees:
         return {"grdOdmenaAdvokataTarif",
                 {"datum", "úkon", "tarifní hodnota", "odměna", "výdaje", "celkem", "DPH", "celkem s DPH", "poznámka"},
-                {6, 8}, 0, RH::FitAlways, {3, 4, 5, 6, 7, 8}};
+                {6, 8},
+                0,
+                RH::FitAlways,
+                {3, 4, 5, 6, 7, 8}};
     case Calculation::FlatFees:
-        return {"grdOdmenaAdvokataPausal", {"datum", "úkon", "paušál", "DPH", "celkem s DPH", "poznámka"},
-                {3, 5}, 0, RH::FitAlways, {3, 4, 5}};
+        return {"grdOdmenaAdvokataPausal",
+                {"datum", "úkon", "paušál", "DPH", "celkem s DPH", "poznámka"},
+                {3, 5},
+                0,
+                RH::FitAlways,
+                {3, 4, 5}};
     case Calculation::LostTime:
-        return {"grdNPC", {"datum", "náhrada", "částka bez", "DPH", "částka s", "poznámka"}, {3, 5}, 0,
-                RH::FitAlways, {3, 4, 5}};
+        return {"grdNPC", {"datum", "náhrada", "částka bez", "DPH", "částka s", "poznámka"}, {3, 5}, 0, RH::FitAlways,
+                {3, 4, 5}};
     case Calculation::Travel:
         return {"grdCestovniNahrady",
                 {"datum", "vozidlo", "km", "cena za palivo", "amortizace", "cest.náhrada bez DPH", "DPH", "CELKEM",
                  "poznámka"},
-                {6, 8}, 0, RH::FitAtReset, {4, 5, 6, 7, 8}};
+                {6, 8},
+                0,
+                RH::FitAtReset,
+                {4, 5, 6, 7, 8}};
     case Calculation::ProvenFares:
-        return {"grdProkazaneJizdne", {"datum", "částka bez", "DPH", "částka s DPH", "poznámka"}, {2, 4}, 0,
-                RH::FitAtReset, {2, 3, 4}};
+        return {"grdProkazaneJizdne",
+                {"datum", "částka bez", "DPH", "částka s DPH", "poznámka"},
+                {2, 4},
+                0,
+                RH::FitAtReset,
+                {2, 3, 4}};
     case Calculation::GridCount:
         break;
     }

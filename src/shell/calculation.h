@@ -18,15 +18,15 @@ class Calculation : public QObject {
 public:
     // The grids, by the page that fills them.
     enum GridId {
-        Claims,            // grdUrokZProdleni1
-        Payments,          // grdUrokZProdleni2
-        CourtProceedings,  // grdSoudniPoplatkyRizeni
-        CourtActs,         // grdSoudniPoplatkyUkony
-        TariffFees,        // grdOdmenaAdvokataTarif
-        FlatFees,          // grdOdmenaAdvokataPausal
-        LostTime,          // grdNPC
-        Travel,            // grdCestovniNahrady
-        ProvenFares,       // grdProkazaneJizdne
+        Claims,           // grdUrokZProdleni1
+        Payments,         // grdUrokZProdleni2
+        CourtProceedings, // grdSoudniPoplatkyRizeni
+        CourtActs,        // grdSoudniPoplatkyUkony
+        TariffFees,       // grdOdmenaAdvokataTarif
+        FlatFees,         // grdOdmenaAdvokataPausal
+        LostTime,         // grdNPC
+        Travel,           // grdCestovniNahrady
+        ProvenFares,      // grdProkazaneJizdne
         GridCount
     };
 
@@ -68,10 +68,10 @@ public:
 
     QString client;
     QString subject;
-    QString noteInterest;     // mUrok
-    QString noteFees;         // mOdmenaAdvokata
-    QString noteCourtFees;    // mSoudniPoplatky
-    QString noteTravel;       // mCestovniNahrady
+    QString noteInterest;  // mUrok
+    QString noteFees;      // mOdmenaAdvokata
+    QString noteCourtFees; // mSoudniPoplatky
+    QString noteTravel;    // mCestovniNahrady
     // The statement's account (mVypocet), as the last run wrote it; current
     // after ensureStatementCurrent(). The interest report prints it.
     QString statement;
@@ -90,8 +90,16 @@ public:
     QString periodEnd;
 
     // The items of the report check list `clbReports`, in its order.
-    enum ReportItem { ReportTariff, ReportFlat, ReportLostTime, ReportProceedings, ReportActs, ReportTravel,
-                      ReportFares, ReportItemCount };
+    enum ReportItem {
+        ReportTariff,
+        ReportFlat,
+        ReportLostTime,
+        ReportProceedings,
+        ReportActs,
+        ReportTravel,
+        ReportFares,
+        ReportItemCount
+    };
     // Ticked items; all ticked at the first activation.
     std::array<bool, ReportItemCount> reportChoices{true, true, true, true, true, true, true};
 

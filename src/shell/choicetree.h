@@ -12,11 +12,11 @@
 #include <QStringList>
 
 struct ChoiceNode {
-    QString outline;   // "1.2.7.1"
-    QString text;      // as held: cut at 255 characters, markup kept
-    int value = 0;     // -1 category, 0 computed, > 0 fixed
-    int parent = -1;   // position of the parent, -1 for a root
-    int level = 0;     // 0 for a root
+    QString outline; // "1.2.7.1"
+    QString text;    // as held: cut at 255 characters, markup kept
+    int value = 0;   // -1 category, 0 computed, > 0 fixed
+    int parent = -1; // position of the parent, -1 for a root
+    int level = 0;   // 0 for a root
 };
 
 class ChoiceTree {

@@ -22,8 +22,7 @@ constexpr QChar kCellBreak = QChar(11); // a line break inside a field
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The candidates, in the order in which they win ties.
-constexpr std::array<char16_t, 10> kCandidates = {u',', u';', u'#', u'\t', u'|',
-                                                  u'@', u'*', u'-', u'+', u'&'};
+constexpr std::array<char16_t, 10> kCandidates = {u',', u';', u'#', u'\t', u'|', u'@', u'*', u'-', u'+', u'&'};
 
 // Index of the quote that closes a quoted field in `text` (the text behind
 // the opening quote), or -1. A run of an odd number of quotes ends the field
@@ -170,12 +169,16 @@ QString unescapeField(QStringView field, ShortCells& shortCells)
 
 QString tooLargeMessage(const QString& path)
 {
-    return QStringLiteral("Soubor \u201E%1\u201C nelze načíst: je větší než 16 MB.").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("Soubor \u201E%1\u201C nelze načíst: je větší než 16 MB.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
 
-Error::Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+Error::Error(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
 
 QString emptyFileMessage()
 {
@@ -379,14 +382,15 @@ Rows parseLegacyOwn(const QString& text)
         throw Error(emptyFileMessage());
     const bool second = nextLine(text, next1, end2, next2);
     const CandidateCounts c1 = countCandidates(QStringView(text).sliced(0, end1));
-    const CandidateCounts c2 =
-        second ? countCandidates(QStringView(text).sliced(next1, end2 - next1)) : CandidateCounts();
+    const CandidateCounts c2 = second ? countCandidates(QStringView(text).sliced(next1, end2 - next1))
+                                      : CandidateCounts();
     // Only the comma (what every version wrote), the semicolon and the tab
     // (what a spreadsheet writes) can part the fields of a list of the
     // program's own: a hyphen or a plus is part of a name or a number.
     QChar delimiter = QLatin1Char(',');
     for (const QChar candidate : {QChar(u';'), QChar(u'\t')}) {
-        const auto at = size_t(std::find(kCandidates.begin(), kCandidates.end(), candidate.unicode()) - kCandidates.begin());
+        const auto at = size_t(std::find(kCandidates.begin(), kCandidates.end(), candidate.unicode())
+                               - kCandidates.begin());
         const auto comma = size_t(0);
         const bool equalOnBoth = !second || c1.runs[at] == c2.runs[at];
         const bool commaUneven = second ? c1.runs[comma] != c2.runs[comma] : c1.runs[comma] == 0;
@@ -451,9 +455,9 @@ QByteArray readBytes(const QString& path)
         const QByteArray piece = file.read(std::min(kPiece, kMaxFileSize + 1 - bytes.size()));
         // A read that fails half-way (an I/O error) must not pass for a short file.
         if (file.error() != QFileDevice::NoError) {
-            throw Error(QString::fromUtf8("Soubor \u201E%1\u201C nelze načíst. %2")
-                            .arg(QDir::toNativeSeparators(path),
-                                 czechFileError(file.errorString(), 0, FileAction::Read)));
+            throw Error(
+                QString::fromUtf8("Soubor \u201E%1\u201C nelze načíst. %2")
+                    .arg(QDir::toNativeSeparators(path), czechFileError(file.errorString(), 0, FileAction::Read)));
         }
         if (piece.isEmpty())
             break;
@@ -491,7 +495,8 @@ void save(const QString& path, const Rows& rows)
     QString reason;
     // An empty register is an empty file, as it always was.
     if (!ReplaceFileContent(path, rows.isEmpty() ? QByteArray() : encodeOwn(format(rows)), &reason))
-        throw Error(QStringLiteral("Soubor \u201E%1\u201C nelze uložit.\n%2").arg(QDir::toNativeSeparators(path), reason));
+        throw Error(
+            QStringLiteral("Soubor \u201E%1\u201C nelze uložit.\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 namespace {

@@ -21,7 +21,7 @@ const QChar kNoBreakSpace(0x00A0);
 
 struct Decimal {
     bool negative = false;
-    QString integerDigits; // at least "0"
+    QString integerDigits;  // at least "0"
     QString fractionDigits; // exactly the requested count
 };
 
@@ -135,8 +135,8 @@ QString formatCourtDate(const QDate& date)
     if (!date.isValid())
         return QString();
     const QChar gap(0x00A0);
-    return QString::number(date.day()) + QLatin1Char('.') + gap + QString::number(date.month()) + QLatin1Char('.')
-        + gap + QString::number(date.year());
+    return QString::number(date.day()) + QLatin1Char('.') + gap + QString::number(date.month()) + QLatin1Char('.') + gap
+           + QString::number(date.year());
 }
 
 QString formatCourtAmount(double value)
@@ -164,7 +164,7 @@ QString formatGeneral(double value)
         int exp = s.mid(s.indexOf(QLatin1Char('e')) + 1).toInt();
         mant.replace(QLatin1Char('.'), QLatin1Char(','));
         return mant + QStringLiteral("E") + (exp < 0 ? QStringLiteral("-") : QString())
-            + QString::number(std::abs(exp)).rightJustified(2, QLatin1Char('0'));
+               + QString::number(std::abs(exp)).rightJustified(2, QLatin1Char('0'));
     }
     s.replace(QLatin1Char('.'), QLatin1Char(','));
     if (s == QStringLiteral("-0"))
@@ -300,8 +300,7 @@ std::optional<long long> tryParseInteger(const QString& text)
 
 std::optional<QDate> tryParseDate(const QString& text)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*(\\d{1,2})\\.\\s*(\\d{1,2})\\.\\s*(\\d{2}|\\d{4})\\s*$"));
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\.\\s*(\\d{1,2})\\.\\s*(\\d{2}|\\d{4})\\s*$"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return std::nullopt;

@@ -106,14 +106,14 @@ QString wrongDateMessage(); // "Chybně zadané datum."
 
 // Throwing forms: the message is the Czech conversion message, or for a
 // number beyond kLargestNumber numberTooLargeMessage().
-double toNumber(const QString& text);    // "„%s“ není číslo."
+double toNumber(const QString& text);     // "„%s“ není číslo."
 long long toInteger(const QString& text); // "„%s“ není celé číslo."
 
 // The same for a field that may be left empty: `whenEmpty` for an empty or
 // blank text, otherwise exactly toNumber() / toInteger().
 double toNumberOr(const QString& text, double whenEmpty);
 long long toIntegerOr(const QString& text, long long whenEmpty);
-QDate toDate(const QString& text);       // "„%s“ není datum."
+QDate toDate(const QString& text); // "„%s“ není datum."
 
 // The conversion messages themselves, for callers that report without throwing.
 QString notAFloatMessage(const QString& text);

@@ -58,7 +58,7 @@ FileFailure fileFailureOf(const QString& reason, int systemError)
 #ifdef EDQUOT
                                   EDQUOT,
 #endif
-                                  EFBIG, EACCES, EPERM, ENOENT, ENOTDIR, EISDIR, EROFS, EIO};
+                                  EFBIG,  EACCES, EPERM, ENOENT, ENOTDIR, EISDIR, EROFS, EIO};
     for (int n : numbers) {
         const QString text = systemText(n);
         if (!text.isEmpty() && reason.contains(text, Qt::CaseInsensitive))

@@ -322,8 +322,7 @@ QString StripIniQuotes(const QString& value)
     return value;
 }
 
-QString ReadIniString(const QString& file, const QString& section, const QString& key,
-                      const QString& defaultValue)
+QString ReadIniString(const QString& file, const QString& section, const QString& key, const QString& defaultValue)
 {
     return IniDocument::read(file).readString(section, key, defaultValue);
 }
@@ -338,8 +337,7 @@ bool ReadIniBool(const QString& file, const QString& section, const QString& key
     return IniDocument::read(file).readBool(section, key, defaultValue);
 }
 
-bool WriteIniString(const QString& file, const QString& section, const QString& key,
-                    const QString& value)
+bool WriteIniString(const QString& file, const QString& section, const QString& key, const QString& value)
 {
     IniDocument doc = IniDocument::read(file);
     doc.setString(section, key, value);

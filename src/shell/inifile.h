@@ -92,8 +92,7 @@ bool IniKeyExists(const QString& file, const QString& section, const QString& ke
 // Writes one key, creating the file and the section when needed. Line breaks
 // in the value become blanks (a value is one line). Returns false when the
 // file cannot be read or written; it is then left as it was.
-bool WriteIniString(const QString& file, const QString& section, const QString& key,
-                    const QString& value);
+bool WriteIniString(const QString& file, const QString& section, const QString& key, const QString& value);
 
 // Writes "1" or "0".
 bool WriteIniBool(const QString& file, const QString& section, const QString& key, bool value);

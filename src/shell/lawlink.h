@@ -8,10 +8,10 @@
 #include <QString>
 
 struct LawLink {
-    const char* name;     // object name of the label ("lnkProdleni1", …)
-    const char* caption;  // as the law is cited (UTF-8), without the repeal mark
-    int document = 0;     // document reference for the information system;
-    int part = 0;         // (0, 0): the information system has no reference for it
+    const char* name;         // object name of the label ("lnkProdleni1", …)
+    const char* caption;      // as the law is cited (UTF-8), without the repeal mark
+    int document = 0;         // document reference for the information system;
+    int part = 0;             // (0, 0): the information system has no reference for it
     const char* address = ""; // public text of the law; "" where there is none
     bool repealed = false;    // no longer in force: the caption says so
 };

@@ -25,7 +25,10 @@ QString markText(const QString& mark);
 // True when a result that rests on a row with this mark must say so: every
 // mark other than "read in the text" and "always followed".
 bool needsNotice(const QString& mark);
-inline bool needsNotice(const char* mark) { return needsNotice(QString::fromUtf8(mark ? mark : "")); }
+inline bool needsNotice(const char* mark)
+{
+    return needsNotice(QString::fromUtf8(mark ? mark : ""));
+}
 
 // The note shown beside such a result: "Částka vychází z údaje, který nebyl
 // ověřen v textu předpisu: <what>." `what` names the figure and its law, e.g.

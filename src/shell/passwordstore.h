@@ -39,7 +39,10 @@ public:
 // lets a test stand it in for a keychain.
 class MemoryPasswordStore : public PasswordStore {
 public:
-    explicit MemoryPasswordStore(bool persistent = false) : m_persistent(persistent) {}
+    explicit MemoryPasswordStore(bool persistent = false)
+        : m_persistent(persistent)
+    {
+    }
 
     bool isPersistent() const override { return m_persistent; }
     std::optional<QString> read() override { return m_password; }

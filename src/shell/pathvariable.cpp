@@ -15,5 +15,5 @@ QString ExpandPathVariable(const QString& path)
         return path;
     const QString name = rest.left(q).trimmed();
     return prefix + (name.isEmpty() ? QString() : qEnvironmentVariable(name.toLocal8Bit().constData()))
-        + rest.mid(q + 1);
+           + rest.mid(q + 1);
 }

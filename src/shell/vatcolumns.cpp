@@ -12,10 +12,8 @@ struct GridVatColumns {
 
 // The widths a VAT payer sees, in pixels.
 constexpr GridVatColumns kVatColumns[] = {
-    {Calculation::TariffFees, {7, 86}, {8, 67}},
-    {Calculation::FlatFees, {4, 66}, {5, 77}},
-    {Calculation::LostTime, {4, 71}, {5, 80}},
-    {Calculation::Travel, {7, 63}, {8, 81}},
+    {Calculation::TariffFees, {7, 86}, {8, 67}},  {Calculation::FlatFees, {4, 66}, {5, 77}},
+    {Calculation::LostTime, {4, 71}, {5, 80}},    {Calculation::Travel, {7, 63}, {8, 81}},
     {Calculation::ProvenFares, {3, 80}, {4, 70}},
 };
 

@@ -187,8 +187,9 @@ InterestAccounts readInterestAccounts(const Calculation& calc, const interest::R
     const QList<QStringList> claimRows = rowsOf(calc.grid(Calculation::Claims));
     if (claimRows.isEmpty())
         return out;
-    const interest::StatementResult statement =
-        interest::ComputeStatement(claimRows, rowsOf(calc.grid(Calculation::Payments)), rates);
+    const interest::StatementResult statement = interest::ComputeStatement(claimRows,
+                                                                           rowsOf(calc.grid(Calculation::Payments)),
+                                                                           rates);
     if (!statement.completed) {
         out.stopLine = statement.stopLine;
         return out;

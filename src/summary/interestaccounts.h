@@ -23,11 +23,11 @@ namespace summary {
 
 // How a claim's delay is charged.
 enum class DelayCharge {
-    Statutory,          // statutory interest (interest first or principal first)
-    ChildMaintenance,   // interest on child maintenance
-    ContractualAnnual,  // a contractual annual rate
-    ContractualDaily,   // a contractual daily rate
-    LateFee,            // the late-payment fee (poplatek z prodlení)
+    Statutory,         // statutory interest (interest first or principal first)
+    ChildMaintenance,  // interest on child maintenance
+    ContractualAnnual, // a contractual annual rate
+    ContractualDaily,  // a contractual daily rate
+    LateFee,           // the late-payment fee (poplatek z prodlení)
 };
 
 // A stretch of principal on which the interest is still owed by the rate:

@@ -9,7 +9,7 @@ namespace summary {
 namespace {
 
 constexpr double kNoAmount = 0.005; // below half a haléř there is nothing to claim
-const QChar kGap(0x00A0);            // inside a figure with its unit
+const QChar kGap(0x00A0);           // inside a figure with its unit
 
 QString crowns(double amount)
 {
@@ -62,7 +62,7 @@ ChargeWords wordsOf(const ClaimAccount& a, QStringList& notices)
         w.rate = QStringLiteral("ve výši ") + rateFigure(a.feePerDay * 100) + percent + QStringLiteral(" denně");
         if (a.feeMonthlyMinimum > 0)
             w.after = QStringLiteral("nejméně však ") + crowns(a.feeMonthlyMinimum)
-                + QStringLiteral(" za každý i započatý měsíc prodlení");
+                      + QStringLiteral(" za každý i započatý měsíc prodlení");
         break;
     case DelayCharge::Statutory:
         if (a.statutoryRate) {
@@ -87,7 +87,7 @@ ChargeWords wordsOf(const ClaimAccount& a, QStringList& notices)
 QString clause(const Stretch& s)
 {
     return QStringLiteral("z částky ") + crowns(s.principal) + QStringLiteral(" od ") + date(s.from)
-        + QStringLiteral(" do ") + (s.until.isValid() ? date(s.until) : QStringLiteral("zaplacení"));
+           + QStringLiteral(" do ") + (s.until.isValid() ? date(s.until) : QStringLiteral("zaplacení"));
 }
 
 // The charges, each with its clauses, in the order the claims first name them.
@@ -97,7 +97,7 @@ struct ChargeClauses {
     QString phrase(bool instrumental) const
     {
         QString text = (instrumental ? words.instrumental : words.accusative) + QLatin1Char(' ') + words.rate
-            + QLatin1Char(' ') + enumerate(clauses);
+                       + QLatin1Char(' ') + enumerate(clauses);
         if (!words.after.isEmpty())
             text += QStringLiteral(", ") + words.after;
         return text;
@@ -107,7 +107,7 @@ struct ChargeClauses {
 QString judgmentSentence(const QString& what)
 {
     return QStringLiteral("Žalovaný je povinen zaplatit žalobci ") + what
-        + QStringLiteral(", a to do tří dnů od právní moci rozsudku.");
+           + QStringLiteral(", a to do tří dnů od právní moci rozsudku.");
 }
 
 } // namespace
@@ -116,8 +116,8 @@ Petition composePetition(const InterestAccounts& accounts, const Summary& summar
 {
     Petition out;
     if (!accounts.complete()) {
-        out.refusal =
-            QStringLiteral("Návrh petitu nelze sestavit, výpočet prodlení nebyl dokončen.\n") + accounts.stopLine;
+        out.refusal = QStringLiteral("Návrh petitu nelze sestavit, výpočet prodlení nebyl dokončen.\n")
+                      + accounts.stopLine;
         return out;
     }
     if (accounts.claims.isEmpty()) {
@@ -142,7 +142,7 @@ Petition composePetition(const InterestAccounts& accounts, const Summary& summar
         const ChargeWords words = wordsOf(a, out.notices);
         if (a.interestAsSum >= kNoAmount)
             sums << words.accusative + QStringLiteral(" za dobu do ") + date(a.interestAsSumUntil)
-                    + QStringLiteral(" ve výši ") + crowns(a.interestAsSum);
+                        + QStringLiteral(" ve výši ") + crowns(a.interestAsSum);
         if (a.stretches.isEmpty())
             continue;
         qsizetype at = 0;
@@ -160,7 +160,7 @@ Petition composePetition(const InterestAccounts& accounts, const Summary& summar
         for (const ChargeClauses& c : charges)
             withCharges << QStringLiteral("s ") + c.phrase(true);
         items << QStringLiteral("částku ") + crowns(principal)
-                + (withCharges.isEmpty() ? QString() : QLatin1Char(' ') + enumerate(withCharges));
+                     + (withCharges.isEmpty() ? QString() : QLatin1Char(' ') + enumerate(withCharges));
     } else {
         for (const ChargeClauses& c : charges)
             items << c.phrase(false);
@@ -168,8 +168,8 @@ Petition composePetition(const InterestAccounts& accounts, const Summary& summar
     items << sums;
     if (recoveryCosts >= kNoAmount)
         items << QStringLiteral("náklady spojené s uplatněním ")
-                + (claimsWithCosts > 1 ? QStringLiteral("pohledávek") : QStringLiteral("pohledávky"))
-                + QStringLiteral(" ve výši ") + crowns(recoveryCosts);
+                     + (claimsWithCosts > 1 ? QStringLiteral("pohledávek") : QStringLiteral("pohledávky"))
+                     + QStringLiteral(" ve výši ") + crowns(recoveryCosts);
     if (items.isEmpty()) {
         out.refusal = QStringLiteral("Podle výpočtu je vše uhrazeno, návrh petitu nelze sestavit.");
         return out;
@@ -181,9 +181,11 @@ Petition composePetition(const InterestAccounts& accounts, const Summary& summar
         if (!summary.refusal.isEmpty())
             out.notices << summary.refusal;
         else if (costs >= kNoAmount)
-            out.text = QStringLiteral("I. ") + out.text + QStringLiteral("\nII. Žalovaný je povinen zaplatit žalobci "
-                                                                        "náhradu nákladů řízení ve výši ")
-                + crowns(costs) + QStringLiteral(" do tří dnů od právní moci rozsudku k rukám zástupce žalobce.");
+            out.text = QStringLiteral("I. ") + out.text
+                       + QStringLiteral("\nII. Žalovaný je povinen zaplatit žalobci "
+                                        "náhradu nákladů řízení ve výši ")
+                       + crowns(costs)
+                       + QStringLiteral(" do tří dnů od právní moci rozsudku k rukám zástupce žalobce.");
         else
             out.notices << QStringLiteral("Kalkulace neobsahuje žádné náklady řízení.");
     }

@@ -41,16 +41,26 @@ struct PartRule {
 const QList<PartRule>& listParts()
 {
     static const QList<PartRule> rules{
-        {PartKind::TariffFee, "Odměna advokáta – tarifní", kFeesPage,
+        {PartKind::TariffFee,
+         "Odměna advokáta – tarifní",
+         kFeesPage,
          {{Calculation::TariffFees, 6, 7, "Odměna advokáta - tarifní"}}},
-        {PartKind::FlatFee, "Odměna advokáta – paušální", kFeesPage,
+        {PartKind::FlatFee,
+         "Odměna advokáta – paušální",
+         kFeesPage,
          {{Calculation::FlatFees, 3, 4, "Odměna advokáta - paušální"}}},
-        {PartKind::LostTime, "Náhrada za promeškaný čas", kFeesPage,
+        {PartKind::LostTime,
+         "Náhrada za promeškaný čas",
+         kFeesPage,
          {{Calculation::LostTime, 3, 4, "Náhrada za promeškaný čas"}}},
-        {PartKind::CourtFees, "Soudní poplatky", kCourtFeesPage,
+        {PartKind::CourtFees,
+         "Soudní poplatky",
+         kCourtFeesPage,
          {{Calculation::CourtProceedings, 3, -1, "Poplatky za řízení"},
           {Calculation::CourtActs, 3, -1, "Poplatky za úkony"}}},
-        {PartKind::Travel, "Cestovní náhrady", kTravelPage,
+        {PartKind::Travel,
+         "Cestovní náhrady",
+         kTravelPage,
          {{Calculation::Travel, 6, 7, "Cestovní náhrady"}, {Calculation::ProvenFares, 2, 3, "Prokázané jízdné"}}},
     };
     return rules;

@@ -20,24 +20,24 @@ namespace summary {
 
 // The parts in the order the summary lists them.
 enum class PartKind {
-    Principal,      // "Jistina"
-    Interest,       // "Úrok z prodlení"
-    LateFee,        // "Poplatek z prodlení"
-    RecoveryCosts,  // "Náklady spojené s uplatněním pohledávky"
-    TariffFee,      // "Odměna advokáta – tarifní"
-    FlatFee,        // "Odměna advokáta – paušální"
-    LostTime,       // "Náhrada za promeškaný čas"
-    CourtFees,      // "Soudní poplatky"
-    Travel,         // "Cestovní náhrady"
-    Vat,            // "DPH"
-    Total,          // "Celkem"
+    Principal,     // "Jistina"
+    Interest,      // "Úrok z prodlení"
+    LateFee,       // "Poplatek z prodlení"
+    RecoveryCosts, // "Náklady spojené s uplatněním pohledávky"
+    TariffFee,     // "Odměna advokáta – tarifní"
+    FlatFee,       // "Odměna advokáta – paušální"
+    LostTime,      // "Náhrada za promeškaný čas"
+    CourtFees,     // "Soudní poplatky"
+    Travel,        // "Cestovní náhrady"
+    Vat,           // "DPH"
+    Total,         // "Celkem"
 };
 
 struct SummaryPart {
     PartKind kind = PartKind::Total;
-    QString label;  // the part's caption
+    QString label; // the part's caption
     double amount = 0;
-    QString page;   // the page (or pages) it comes from; empty for the total
+    QString page; // the page (or pages) it comes from; empty for the total
 };
 
 struct Summary {

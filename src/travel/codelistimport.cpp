@@ -109,10 +109,11 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
         // columns, which then stay empty.
         const int fields = int(rows.first().size());
         if (fields != 2 && fields != 4 && fields != 7 && fields != 8 && fields != 10)
-            refuseLine(source, 1, u8("má %1 polí; číselník amortizace má 2 pole (datum, sazba) nebo 4 (i předpis "
-                                     "a ověření), ceník PHM 7 (datum a šest cen), 8 (i elektřina) nebo 10 (i předpis "
-                                     "a ověření).")
-                                      .arg(fields));
+            refuseLine(source, 1,
+                       u8("má %1 polí; číselník amortizace má 2 pole (datum, sazba) nebo 4 (i předpis "
+                          "a ověření), ceník PHM 7 (datum a šest cen), 8 (i elektřina) nebo 10 (i předpis "
+                          "a ověření).")
+                           .arg(fields));
         plan.list = fields == 2 || fields == 4 ? TravelList::BasicRates : TravelList::FuelPrices;
         const QStringList& headers = plan.list == TravelList::BasicRates ? basicRateHeaders() : fuelPriceHeaders();
         const int columns = int(headers.size());
@@ -132,12 +133,14 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
             if (!date)
                 refuseLine(source, line, u8("„%1“ není datum.").arg(row.at(0).left(40)));
             if (lineOf.contains(*date))
-                refuseLine(source, line, u8("den %1 je v souboru podruhé (poprvé na řádku %2).")
-                                             .arg(cz::formatDate(*date))
-                                             .arg(lineOf.value(*date)));
+                refuseLine(source, line,
+                           u8("den %1 je v souboru podruhé (poprvé na řádku %2).")
+                               .arg(cz::formatDate(*date))
+                               .arg(lineOf.value(*date)));
             if (previous && *date > *previous)
-                refuseLine(source, line, u8("den %1 je novější než řádek před ním; řádky mají jít od nejnovějšího.")
-                                             .arg(cz::formatDate(*date)));
+                refuseLine(source, line,
+                           u8("den %1 je novější než řádek před ním; řádky mají jít od nejnovějšího.")
+                               .arg(cz::formatDate(*date)));
             for (int c = 1; c < std::min(fields, lastValueColumn + 1); ++c) {
                 const QString value = row.at(c).trimmed();
                 if (value.isEmpty())
@@ -178,11 +181,13 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
             const auto found = merged.constFind(date);
             if (found == merged.cend()) {
                 ++plan.added;
-                added << QStringLiteral("  ") + row.at(0) + QStringLiteral("  ") + rowText(headers, row, lastValueColumn);
+                added << QStringLiteral("  ") + row.at(0) + QStringLiteral("  ")
+                             + rowText(headers, row, lastValueColumn);
             } else if (!sameValues(*found, row, columns, lastValueColumn)) {
                 ++plan.changed;
-                changed << QStringLiteral("  ") + row.at(0) + QStringLiteral("  ") + rowText(headers, *found, lastValueColumn)
-                        + u8(" → ") + rowText(headers, row, lastValueColumn);
+                changed << QStringLiteral("  ") + row.at(0) + QStringLiteral("  ")
+                               + rowText(headers, *found, lastValueColumn) + u8(" → ")
+                               + rowText(headers, row, lastValueColumn);
             } else {
                 continue;
             }
@@ -201,15 +206,15 @@ CodeListPlan planCodeListImport(const QString& path, const QString& programFolde
         for (QStringList& row : plan.rows)
             while (row.size() < width)
                 row << QString();
-        plan.preview << (plan.list == TravelList::BasicRates ? u8("Číselník: amortizace (%1)") : u8("Číselník: ceník PHM (%1)"))
+        plan.preview << (plan.list == TravelList::BasicRates ? u8("Číselník: amortizace (%1)")
+                                                             : u8("Číselník: ceník PHM (%1)"))
                             .arg(QLatin1String(fileName));
         if (!added.isEmpty())
             plan.preview << QString() << u8("Nové řádky (%1):").arg(plan.added) << added;
         if (!changed.isEmpty())
             plan.preview << QString() << u8("Změněné řádky (%1):").arg(plan.changed) << changed;
         if (merged.size() > rows.size())
-            plan.preview << QString()
-                         << u8("Řádky, které soubor nemá, zůstávají: %1").arg(merged.size() - rows.size());
+            plan.preview << QString() << u8("Řádky, které soubor nemá, zůstávají: %1").arg(merged.size() - rows.size());
     } catch (const Refusal& r) {
         plan = CodeListPlan();
         plan.refusal = r.text;
@@ -226,14 +231,15 @@ CodeListWrite takeCodeListImport(const CodeListPlan& plan)
     }
     QString reason;
     if (!QDir().mkpath(QFileInfo(plan.target).absolutePath())) {
-        out.error = u8("Složku „%1“ nelze vytvořit.").arg(QDir::toNativeSeparators(QFileInfo(plan.target).absolutePath()))
-            + kNothingChanged;
+        out.error = u8("Složku „%1“ nelze vytvořit.")
+                        .arg(QDir::toNativeSeparators(QFileInfo(plan.target).absolutePath()))
+                    + kNothingChanged;
         return out;
     }
     const QString backup = plan.target + QStringLiteral(".bak");
     if (QFileInfo::exists(plan.target) && !ReplaceWithCopy(plan.target, backup, &reason)) {
         out.error = u8("Číselník „%1“ nelze zálohovat (%2).").arg(QDir::toNativeSeparators(plan.target), reason)
-            + kNothingChanged;
+                    + kNothingChanged;
         return out;
     }
     try {

@@ -18,7 +18,7 @@ namespace travel {
 enum class TravelList { BasicRates, FuelPrices };
 
 struct CodeListPlan {
-    QString refusal;     // not empty: refused whole
+    QString refusal; // not empty: refused whole
     TravelList list = TravelList::BasicRates;
     QString target;      // the table to be replaced
     codelist::Rows rows; // the table to write, newest first

@@ -122,7 +122,7 @@ AddOutcome refuseRange(Messages& messages, const char* message, TravelQuantity q
 } // namespace
 
 Field chooseVehicle(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
-                   const CodeTable& fuelPrices, Messages& messages)
+                    const CodeTable& fuelPrices, Messages& messages)
 {
     if (form.date.isEmpty()) {
         messages.warning(text("Zadejte datum."));
@@ -196,8 +196,7 @@ TripAmounts tripAmounts(double km, double consumption, double fuelPrice, double 
     return a;
 }
 
-AddOutcome addTrip(TripForm& form, const TripSettings& settings, Calculation& calc,
-                                   Messages& messages)
+AddOutcome addTrip(TripForm& form, const TripSettings& settings, Calculation& calc, Messages& messages)
 {
     calc.setModified();
     if (!pageadd::required(form.date, "Zadejte datum.", messages)

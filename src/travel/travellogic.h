@@ -43,11 +43,11 @@ struct TripForm {
 
 // The fare inputs ("Prokázané výdaje").
 struct FareForm {
-    QString date;    // `dtDatumJizdne`
+    QString date;             // `dtDatumJizdne`
     QString amountWithoutVat; // `edCastkaBezJizdne`
-    QString vat;     // `edDPHJizdne`, a whole percentage
+    QString vat;              // `edDPHJizdne`, a whole percentage
     QString amountWithVat;    // `edCastkaSJizdne`
-    QString note;    // `edPopisJizdne`
+    QString note;             // `edPopisJizdne`
 };
 
 // The columns of the trip grid (`grdCestovniNahrady`) as its layout heads
@@ -63,7 +63,18 @@ struct TripSettings {
 };
 
 // The input that the screen empties and focuses after a refusal.
-enum class Field { None, TripDate, Km, Amortisation, FuelPrice, Consumption, FareDate, AmountWithoutVat, Vat, AmountWithVat };
+enum class Field {
+    None,
+    TripDate,
+    Km,
+    Amortisation,
+    FuelPrice,
+    Consumption,
+    FareDate,
+    AmountWithoutVat,
+    Vat,
+    AmountWithVat
+};
 
 struct AddOutcome : pageadd::Outcome {
     Field focus = Field::None; // emptied in the form already; the screen focuses it
@@ -75,7 +86,7 @@ struct AddOutcome : pageadd::Outcome {
 // the vehicle (the last one with that item) are filled in; a lookup that
 // finds nothing leaves its field as it was.
 Field chooseVehicle(TripForm& form, const VehicleRegister& vehicles, const CodeTable& basicRates,
-                   const CodeTable& fuelPrices, Messages& messages);
+                    const CodeTable& fuelPrices, Messages& messages);
 
 // The trip date (`dtDatumJizdy`) changed: a date that reads refreshes the
 // basic rate and, while a vehicle is chosen, its fuel price (unless the user
@@ -102,8 +113,7 @@ void resetFareForm(FareForm& form, bool reducedRate, const QDate& today);
 // it to the grid Travel. A row that used a looked-up value of an unverified
 // period carries that note (CalcGrid::setRowSourceNote). The fields keep
 // their texts after adding.
-AddOutcome addTrip(TripForm& form, const TripSettings& settings, Calculation& calc,
-                                   Messages& messages);
+AddOutcome addTrip(TripForm& form, const TripSettings& settings, Calculation& calc, Messages& messages);
 
 // "Přidat" of a fare (`btnJizdne`): marks the calculation as changed, checks the fare
 // ("Zadejte datum.", "Zadejte částku.", "Zadejte DPH.", "Chybně zadané

@@ -13,9 +13,12 @@ namespace travel {
 
 const QStringList& fuelNames()
 {
-    static const QStringList names{QString::fromUtf8("91 Speciál"), QStringLiteral("96 Super"),
-                                   QStringLiteral("91 Normal"),     QStringLiteral("95 Super"),
-                                   QStringLiteral("98 Super plus"), QStringLiteral("Nafta"),
+    static const QStringList names{QString::fromUtf8("91 Speciál"),
+                                   QStringLiteral("96 Super"),
+                                   QStringLiteral("91 Normal"),
+                                   QStringLiteral("95 Super"),
+                                   QStringLiteral("98 Super plus"),
+                                   QStringLiteral("Nafta"),
                                    electricityFuel()};
     return names;
 }

@@ -80,8 +80,8 @@ public:
             textColour = pal.color(QPalette::ButtonText);
         } else if (selected) {
             const bool active = option.state & QStyle::State_Active;
-            painter->fillRect(option.rect, pal.color(active ? QPalette::Active : QPalette::Inactive,
-                                                     QPalette::Highlight));
+            painter->fillRect(option.rect,
+                              pal.color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
             textColour = pal.color(active ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText);
         }
         painter->setPen(textColour);
@@ -104,10 +104,7 @@ public:
         painter->restore();
     }
 
-    static QRect textRect(const QRect& cell)
-    {
-        return cell.adjusted(kTextMargin, 1, -kTextMargin, 0);
-    }
+    static QRect textRect(const QRect& cell) { return cell.adjusted(kTextMargin, 1, -kTextMargin, 0); }
 
 private:
     CalcGridView* m_view;
@@ -127,10 +124,7 @@ public:
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
-    QSize sizeHint() const override
-    {
-        return {100, m_table->verticalHeader()->defaultSectionSize()};
-    }
+    QSize sizeHint() const override { return {100, m_table->verticalHeader()->defaultSectionSize()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     // The text shown under a column (for the tests and for anyone who reads
@@ -276,15 +270,14 @@ void CalcGridView::setGrid(CalcGrid* grid)
     });
     // Removing a row leaves the others' texts, and so their heights, alone.
     connect(grid, &QAbstractItemModel::rowsRemoved, m_sumRow, qOverload<>(&QWidget::update));
-    connect(grid, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& from, const QModelIndex& to) {
-                // Renumbering touches column 0 of every row on each added
-                // row; a row number never wraps, so only other cells refit.
-                const bool numbersOnly = to.column() == 0;
-                if (m_grid->rowHeights() == CalcGrid::RowHeights::FitAlways && !numbersOnly)
-                    fitRows(from.row(), to.row());
-                m_sumRow->update();
-            });
+    connect(grid, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        // Renumbering touches column 0 of every row on each added
+        // row; a row number never wraps, so only other cells refit.
+        const bool numbersOnly = to.column() == 0;
+        if (m_grid->rowHeights() == CalcGrid::RowHeights::FitAlways && !numbersOnly)
+            fitRows(from.row(), to.row());
+        m_sumRow->update();
+    });
     connect(grid, &QAbstractItemModel::layoutChanged, this, [this] {
         if (m_grid->rowHeights() == CalcGrid::RowHeights::FitAlways)
             fitRowHeights();
@@ -393,8 +386,7 @@ void CalcGridView::setCurrentRow(int row)
     if (column >= m_grid->columnCount())
         column = 0;
     const QModelIndex index = m_grid->index(row - 1, column);
-    m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                          | QItemSelectionModel::Rows);
+    m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_table->scrollTo(index);
 }
 

@@ -58,7 +58,7 @@ private:
     CalcGrid* m_grid = nullptr;
     QTableView* m_table = nullptr;
     class SumRow* m_sumRow = nullptr;
-    QHash<int, int> m_widths;  // design widths set by the page
-    QSet<int> m_userHidden;    // hidden by the page (beyond the grid's own hidden ones)
-    QSet<int> m_zeroWidth;     // given width 0 by the page
+    QHash<int, int> m_widths; // design widths set by the page
+    QSet<int> m_userHidden;   // hidden by the page (beyond the grid's own hidden ones)
+    QSet<int> m_zeroWidth;    // given width 0 by the page
 };

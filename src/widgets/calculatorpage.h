@@ -25,7 +25,7 @@ struct PageContext {
     Calculation& calc;
     Messages& messages;
     AppSettings& settings;
-    QString programFolder; // with a trailing separator
+    QString programFolder;    // with a trailing separator
     VatColumnViews& vatViews; // grid views with VAT columns register here
 };
 
@@ -62,7 +62,7 @@ public:
 
     // A document was opened: show what the calculation holds for this page
     // beyond its grids (its note).
-    virtual void refreshFromCalculation() {}
+    virtual void refreshFromCalculation() { }
 
     // The help topic of sub-page `index`; 0 when it has none of its own (the
     // main pager's topic applies).

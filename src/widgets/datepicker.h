@@ -29,8 +29,8 @@ public:
     QCalendarWidget* calendar() const; // nullptr until first shown
 
 signals:
-    void textChanged(const QString& text);  // every change, typed or picked
-    void datePicked(const QDate& date);     // chosen in the calendar
+    void textChanged(const QString& text); // every change, typed or picked
+    void datePicked(const QDate& date);    // chosen in the calendar
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,7 +13,7 @@ public:
 
     QTabWidget* subPager() const override { return m_pager; }
     QWidget* focusTarget(int, bool) const override { return nullptr; }
-    void resetInputs() override {}
+    void resetInputs() override { }
     int helpTopic(int index) const override { return m_topics.value(index); }
 
     // Sub-page `index`, for the caller to fill.

@@ -16,8 +16,7 @@ class LazyPart : public QWidget {
     Q_OBJECT
 public:
     // `build` puts the part's layout and controls into `part`.
-    LazyPart(std::function<void(QWidget* part)> build, std::function<void()> reset = {},
-             QWidget* parent = nullptr);
+    LazyPart(std::function<void(QWidget* part)> build, std::function<void()> reset = {}, QWidget* parent = nullptr);
 
     bool isBuilt() const { return m_built; }
     void ensureBuilt();

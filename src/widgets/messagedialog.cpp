@@ -19,14 +19,14 @@ constexpr int kIconSize = 38;
 constexpr int kLabelLeft = 64;
 constexpr int kLabelLeftWithoutIcon = 16;
 constexpr int kLabelTop = 16;
-constexpr int kRightRoom = 32;      // beside the text
-constexpr int kHeightExtra = 105;   // the text's height plus this
+constexpr int kRightRoom = 32;    // beside the text
+constexpr int kHeightExtra = 105; // the text's height plus this
 constexpr int kButtonRowFromBottom = 40;
 constexpr int kNarrowerWithoutIcon = 40;
 constexpr int kButtonWidth = 81;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 7;
-constexpr int kRowRoom = 16;        // beside the button row
+constexpr int kRowRoom = 16; // beside the button row
 
 struct ButtonSpec {
     const char* key;

@@ -18,14 +18,14 @@ SidePager::SidePager(QWidget* parent)
     m_tabs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_tabs->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tabs->setFrameShape(QFrame::NoFrame);
-    m_tabs->setStyleSheet(QStringLiteral(
-        "QListWidget { background: transparent; outline: 0; }"
-        "QListWidget::item { border: 1px solid #9aa7b8; border-radius: 3px; margin: 1px 2px;"
-        "  background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #fdfdfd, stop:1 #dfe6ee);"
-        "  color: #1d2b3a; padding-left: 6px; }"
-        "QListWidget::item:selected { background: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
-        "  stop:0 #ffffff, stop:1 #f6d58a); border-color: #c28a1e; font-weight: bold; color: #1d2b3a; }"
-        "QListWidget::item:hover:!selected { background: #eef3f8; }"));
+    m_tabs->setStyleSheet(
+        QStringLiteral("QListWidget { background: transparent; outline: 0; }"
+                       "QListWidget::item { border: 1px solid #9aa7b8; border-radius: 3px; margin: 1px 2px;"
+                       "  background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #fdfdfd, stop:1 #dfe6ee);"
+                       "  color: #1d2b3a; padding-left: 6px; }"
+                       "QListWidget::item:selected { background: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+                       "  stop:0 #ffffff, stop:1 #f6d58a); border-color: #c28a1e; font-weight: bold; color: #1d2b3a; }"
+                       "QListWidget::item:hover:!selected { background: #eef3f8; }"));
 
     auto* strip = new QVBoxLayout;
     strip->setContentsMargins(0, 0, 0, 0);

@@ -219,9 +219,8 @@ void TreeComboBox::fillDropDown() const
             item->setData(node.level, kLevelRole);
             item->setToolTip(m_tree->plainText(pos));
             item->setEditable(false);
-            QStandardItem* parentItem = node.parent >= 0 && node.parent < m_items.size()
-                ? m_items.at(node.parent)
-                : m_model->invisibleRootItem();
+            QStandardItem* parentItem = node.parent >= 0 && node.parent < m_items.size() ? m_items.at(node.parent)
+                                                                                         : m_model->invisibleRootItem();
             parentItem->appendRow(item);
             m_items.append(item);
         }

@@ -33,7 +33,7 @@ public:
     void choose(int position);
     void setCurrentPosition(int position); // without a signal
     void clear();
-    QString text() const;                   // plain text of the chosen node
+    QString text() const; // plain text of the chosen node
 
     void setDropDownSize(const QSize& size); // default 700 × 300
     void showDropDown();

@@ -37,8 +37,8 @@ protected:
     {
         QFile file(doclock::lockPathFor(document));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::number(pid) + "\ntolarius\n" + computer.toUtf8() + '\n' + hostId + '\n' +
-                   QSysInfo::bootUniqueId() + '\n' + more);
+        file.write(QByteArray::number(pid) + "\ntolarius\n" + computer.toUtf8() + '\n' + hostId + '\n'
+                   + QSysInfo::bootUniqueId() + '\n' + more);
     }
 
     QTemporaryDir dir;

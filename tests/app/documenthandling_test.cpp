@@ -85,8 +85,8 @@ TEST_F(DocumentHandling, SecondOpenerIsToldWhoHoldsTheDocumentAndMayOnlyRead)
     EXPECT_FALSE(colleague->openDocument(path("spis.xml")));
     ASSERT_EQ(colleagueSees.entries().size(), 1);
     const QString told = colleagueSees.lastText();
-    EXPECT_TRUE(told.startsWith(QString::fromUtf8("Dokument má otevřený uživatel ") + doclock::currentUserName() +
-                                QString::fromUtf8(" na počítači ")))
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8("Dokument má otevřený uživatel ") + doclock::currentUserName()
+                                + QString::fromUtf8(" na počítači ")))
         << told.toStdString();
     EXPECT_TRUE(told.contains(QString::fromUtf8("jen pro čtení"))) << told.toStdString();
     EXPECT_EQ(colleague->documentFile(), "");
@@ -108,7 +108,8 @@ TEST_F(DocumentHandling, SecondOpenerIsToldWhoHoldsTheDocumentAndMayOnlyRead)
     EXPECT_EQ(contentOf(path("spis.xml")), holders);
     EXPECT_TRUE(colleague->calculation().isModified());
     ASSERT_EQ(colleagueSees.entries().size(), 2) << colleagueSees.texts().join("\n").toStdString();
-    EXPECT_TRUE(colleagueSees.lastText().contains(QString::fromUtf8("zvolte jiný název"))) << colleagueSees.lastText().toStdString();
+    EXPECT_TRUE(colleagueSees.lastText().contains(QString::fromUtf8("zvolte jiný název")))
+        << colleagueSees.lastText().toStdString();
 
     answer = path("kopie.xml");
     colleague->btnSaveClick();

@@ -38,7 +38,8 @@ TEST(HelpCatalog, EveryTopicOfTheWindowHasAPageBesideTheProgram)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.file;
         const QString html = QString::fromUtf8(file.readAll());
         // Every page names itself and is in Czech.
-        EXPECT_TRUE(html.contains(QStringLiteral("<title>") + QString::fromUtf8(page.title) + QStringLiteral("</title>")))
+        EXPECT_TRUE(
+            html.contains(QStringLiteral("<title>") + QString::fromUtf8(page.title) + QStringLiteral("</title>")))
             << page.file;
         EXPECT_TRUE(html.contains(QStringLiteral("lang=\"cs\""))) << page.file;
     }

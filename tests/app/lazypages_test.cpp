@@ -26,10 +26,7 @@ protected:
         copyShippedFiles(dir.path());
     }
 
-    std::unique_ptr<MainWindow> newWindow()
-    {
-        return std::make_unique<MainWindow>(dir.path() + "/", &messages);
-    }
+    std::unique_ptr<MainWindow> newWindow() { return std::make_unique<MainWindow>(dir.path() + "/", &messages); }
 
     QTemporaryDir dir;
     RecordingMessages messages;
@@ -43,8 +40,8 @@ QStringList controlStates(const QWidget* page)
     for (const QWidget* w : page->findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        QString state = w->objectName() + QLatin1Char(' ') + (w->isHidden() ? "hidden" : "shown") +
-                        (w->isEnabled() ? " enabled" : " disabled");
+        QString state = w->objectName() + QLatin1Char(' ') + (w->isHidden() ? "hidden" : "shown")
+                        + (w->isEnabled() ? " enabled" : " disabled");
         const QMetaProperty user = w->metaObject()->userProperty();
         if (user.isValid())
             state += QLatin1Char(' ') + user.read(w).toString();

@@ -45,8 +45,9 @@ protected:
 
 TEST_F(MainWindowTest, HasEveryPageAndSubPageInOrder)
 {
-    const QStringList mainPages{"Úvodní stránka", "Prodlení", "Odměna a náhrady advokáta", "Soudní poplatky",
-                                "Cestovní náhrady", "Lhůtník", "Nastavení"};
+    const QStringList mainPages{"Úvodní stránka",  "Prodlení",         "Odměna a náhrady advokáta",
+                                "Soudní poplatky", "Cestovní náhrady", "Lhůtník",
+                                "Nastavení"};
     ASSERT_EQ(window->pagerMain()->count(), mainPages.size());
     for (int i = 0; i < mainPages.size(); ++i)
         EXPECT_EQ(window->pagerMain()->caption(i), mainPages[i]);

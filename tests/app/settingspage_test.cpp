@@ -161,7 +161,8 @@ TEST_F(SettingsPageTest, TheNoteTellsWhetherThePasswordIsKept)
     auto* note = child<QLabel>(page, "lbPasswordNote");
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(),
-              QString::fromUtf8("Heslo se neuloží: systémová klíčenka není k dispozici, platí jen do ukončení programu."));
+              QString::fromUtf8(
+                  "Heslo se neuloží: systémová klíčenka není k dispozici, platí jen do ukončení programu."));
     page.resize(560, 380);
     page.show();
     QTemporaryDir pictures;

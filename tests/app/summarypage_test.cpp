@@ -59,7 +59,8 @@ protected:
         QStringList lines;
         const QTableWidget* grid = page->grid();
         for (int r = 0; r < grid->rowCount(); ++r)
-            lines << grid->item(r, 0)->text() + "\t" + plain(grid->item(r, 1)->text()) + "\t" + grid->item(r, 2)->text();
+            lines << grid->item(r, 0)->text() + "\t" + plain(grid->item(r, 1)->text()) + "\t"
+                         + grid->item(r, 2)->text();
         return lines;
     }
 

@@ -31,7 +31,8 @@ TEST(CodeListCli, PrintsTheRowsAsTheReaderSeesThem)
     // Windows-1250: "Služební" with ž = 0x9E, í = 0xED; character 11 is a
     // line break inside a cell.
     const QString path = writeFile(dir, "cars.csv",
-                                   "Slu\x9e" "ebn\xed,1AB 2345,\"6,5\",Nafta\r\n"
+                                   "Slu\x9e"
+                                   "ebn\xed,1AB 2345,\"6,5\",Nafta\r\n"
                                    "\"Auto \"\"B\"\"\",x\x0by,,\r\n");
     const CliRun r = runCodeList({path});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
@@ -61,7 +62,8 @@ TEST(CodeListCli, RefusedFilesAndUsage)
     const QString missing = dir.filePath("missing.csv");
     r = runCodeList({missing});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "Soubor „" + missing + "“ nelze otevřít. Soubor nebyl nalezen.\nTechnický údaj: No such file or directory\n");
+    EXPECT_EQ(r.err, "Soubor „" + missing
+                         + "“ nelze otevřít. Soubor nebyl nalezen.\nTechnický údaj: No such file or directory\n");
 
     r = runCodeList({});
     EXPECT_EQ(r.status, 1);
@@ -85,6 +87,7 @@ TEST(CodeListCli, HyphenatedNamesAndARaggedGuess)
     r = runCodeList({ragged});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(r.err.startsWith(QString::fromUtf8("Soubor „") + ragged + QString::fromUtf8("“ nelze načíst: Oddělovač")))
+    EXPECT_TRUE(
+        r.err.startsWith(QString::fromUtf8("Soubor „") + ragged + QString::fromUtf8("“ nelze načíst: Oddělovač")))
         << r.err.toStdString();
 }

@@ -38,7 +38,7 @@ TEST(CourtFeeCli, FieldsFollowTheChoice)
     const Case cases[] = {
         {{"11", "1.1.2010", "--amount", "2", "--count", "1"}, "17" + kNbsp + "000,00"},
         {{"34", "1.1.2010", "--amount", "2", "--count", "1"}, "16" + kNbsp + "000,00"},
-        {{"59", "1.1.2010"}, "0,00"},                                   // the count field starts empty
+        {{"59", "1.1.2010"}, "0,00"}, // the count field starts empty
         {{"14", "1.1.2010", "--count", "3", "--amount", "9"}, "1" + kNbsp + "500,00"},
         {{"3", "1.1.2010", "--amount", "99999999"}, "1" + kNbsp + "000,00"}, // amount not shown: not typed
         {{"32", "1.1.2010", "--amount", "12345", "--count", "9"}, "600,00"},
@@ -94,7 +94,8 @@ TEST(CourtFeeCli, ActsWithAndWithoutCount)
 TEST(CourtFeeCli, NodesByOutlineCode)
 {
     const QStringList pairs[][2] = {
-        {{"proceedings", "2", "1.2.2010", "--amount", "1234567"}, {"proceedings", "1.1.1", "1.2.2010", "--amount", "1234567"}},
+        {{"proceedings", "2", "1.2.2010", "--amount", "1234567"},
+         {"proceedings", "1.1.1", "1.2.2010", "--amount", "1234567"}},
         {{"proceedings", "7", "1.2.2010"}, {"proceedings", "1.2.1.2", "1.2.2010"}},
         {{"acts", "7", "5.5.2010", "--count", "3"}, {"acts", "6.1.1", "5.5.2010", "--count", "3"}},
         {{"acts", "17", "5.5.2010"}, {"acts", "8.", "5.5.2010"}},

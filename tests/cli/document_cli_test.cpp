@@ -97,7 +97,7 @@ TEST(DocumentCli, ConvertOfABrokenCharacterWritesAFileThatOpensAgain)
 {
     QTemporaryDir dir;
     const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Kalkulace><Osoba text=\"A")
-        + QChar(0xD800) + QStringLiteral("\"/><Anotace text=\"B\"/></Kalkulace>");
+                         + QChar(0xD800) + QStringLiteral("\"/><Anotace text=\"B\"/></Kalkulace>");
     QByteArray bytes("\xFF\xFE");
     bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     const QString in = writeFile(dir, "in.xml", bytes);

@@ -27,19 +27,19 @@ TEST(FeesCli, TariffRows)
     };
     const Case cases[] = {
         {{"0", "1.9.2006", "--matter", "3", "--note", "pozn"},
-         {"1.9.2006", kMatter3, amt("25 000,00"), amt("2 100,00"), "300,00", amt("2 400,00"), "456,00",
-          amt("2 856,00"), "pozn"}},
+         {"1.9.2006", kMatter3, amt("25 000,00"), amt("2 100,00"), "300,00", amt("2 400,00"), "456,00", amt("2 856,00"),
+          "pozn"}},
         // the date proposes 75 of cash expenses before 1 September 2006
         {{"0", "31.8.2006", "--matter", "3"},
-         {"31.8.2006", kMatter3, amt("10 000,00"), amt("1 000,00"), "75,00", amt("1 075,00"), "204,25",
-          amt("1 279,25"), ""}},
+         {"31.8.2006", kMatter3, amt("10 000,00"), amt("1 000,00"), "75,00", amt("1 075,00"), "204,25", amt("1 279,25"),
+          ""}},
         // typed expenses replace the proposed ones; the correction leaves them alone
         {{"0", "1.1.2010", "--matter", "3", "--expenses", "100", "--correction", "50"},
-         {"1.1.2010", kMatter3, amt("25 000,00"), amt("1 050,00"), "100,00", amt("1 150,00"), "230,00",
-          amt("1 380,00"), ""}},
+         {"1.1.2010", kMatter3, amt("25 000,00"), amt("1 050,00"), "100,00", amt("1 150,00"), "230,00", amt("1 380,00"),
+          ""}},
         {{"1", "1.1.2010", "--input", "5000"},
-         {"1.1.2010", QString::fromUtf8("za správu majetku"), "", amt("1 000,00"), "300,00", amt("1 300,00"),
-          "260,00", amt("1 560,00"), ""}},
+         {"1.1.2010", QString::fromUtf8("za správu majetku"), "", amt("1 000,00"), "300,00", amt("1 300,00"), "260,00",
+          amt("1 560,00"), ""}},
         {{"2", "1.1.2010", "--input", "3", "--expenses", "0"},
          {"1.1.2010", QString::fromUtf8("za prohlášení o pravosti podpisu"), "", "90,00", "0,00", "90,00", "18,00",
           "108,00", ""}},
@@ -130,10 +130,12 @@ TEST(FeesCli, TariffRowsWithAnActOfSection11)
         QString note;
     };
     const Case cases[] = {
-        {{"--act", "1d"}, amt("3 700,00"),
+        {{"--act", "1d"},
+         amt("3 700,00"),
          QString::fromUtf8("§ 11 odst. 1 písm. d) – písemné podání nebo návrh ve věci samé, výzva k plnění se "
                            "základním skutkovým a právním rozborem předcházející návrhu ve věci samé")},
-        {{"--act", "2f"}, amt("1 850,00"),
+        {{"--act", "2f"},
+         amt("1 850,00"),
          QString::fromUtf8("§ 11 odst. 2 písm. f) – účast při jednání, při kterém došlo pouze k vyhlášení rozhodnutí")},
         {{"--act", "2f", "--note", "vyhlášení"}, amt("1 850,00"), QString::fromUtf8("vyhlášení")},
     };
@@ -162,13 +164,13 @@ TEST(FeesCli, CategoryAndUsage)
     const CliRun category = runCli({"tariff", "0", "1.1.2010", "--matter", "0"});
     EXPECT_EQ(category.status, 2);
     EXPECT_TRUE(category.out.isEmpty());
-    for (const QStringList& args : {QStringList{"tariff", "4", "1.1.2010"}, QStringList{"tariff", "0"},
-                                    QStringList{"tariff", "0", "1.1.2010", "--matter", "56"},
-                                    QStringList{"tariff", "0", "1.1.2010", "--matter", "3", "--stage", "civil"},
-                                    QStringList{"tariff", "3", "1.1.2016", "--amount", "1", "--stage", "x"},
-                                    QStringList{"tariff", "1", "1.1.2010", "--matter", "3"},
-                                    QStringList{"flat", "1.1.2010", "36"}, QStringList{"lost-time", "1.1.2010", "0"},
-                                    QStringList{"tree", "nothing"}}) {
+    for (const QStringList& args :
+         {QStringList{"tariff", "4", "1.1.2010"}, QStringList{"tariff", "0"},
+          QStringList{"tariff", "0", "1.1.2010", "--matter", "56"},
+          QStringList{"tariff", "0", "1.1.2010", "--matter", "3", "--stage", "civil"},
+          QStringList{"tariff", "3", "1.1.2016", "--amount", "1", "--stage", "x"},
+          QStringList{"tariff", "1", "1.1.2010", "--matter", "3"}, QStringList{"flat", "1.1.2010", "36"},
+          QStringList{"lost-time", "1.1.2010", "0"}, QStringList{"tree", "nothing"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         EXPECT_EQ(runCli(args).status, 1);
     }
@@ -216,10 +218,10 @@ TEST(FeesCli, NodesByOutlineCode)
     // "6" is position 6 (a category), "6." the root "6".
     EXPECT_EQ(runCli({"tariff", "0", "1.1.2010", "--matter", "6"}).status, 2);
     EXPECT_EQ(runCli({"tariff", "1.1", "1.1.2010"}).status, 2); // a category by its code
-    for (const QStringList& args : {QStringList{"tariff", "9.9", "1.1.2010"},
-                                    QStringList{"tariff", "1.1.2", "1.1.2010", "--matter", "3"},
-                                    QStringList{"tariff", "0", "1.1.2010", "--matter", "."},
-                                    QStringList{"flat", "1.1.2010", "7."}, QStringList{"lost-time", "1.1.2010", "1.1"}}) {
+    for (const QStringList& args :
+         {QStringList{"tariff", "9.9", "1.1.2010"}, QStringList{"tariff", "1.1.2", "1.1.2010", "--matter", "3"},
+          QStringList{"tariff", "0", "1.1.2010", "--matter", "."}, QStringList{"flat", "1.1.2010", "7."},
+          QStringList{"lost-time", "1.1.2010", "1.1"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         EXPECT_EQ(runCli(args).status, 1);
     }

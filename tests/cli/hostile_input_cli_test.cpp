@@ -19,8 +19,7 @@ TEST(HostileInputCli, RefusedWithTheirMessages)
         // typed numbers that are not the Czech number form
         {{"tariff", "2", "1.1.2010", "--input", "NaN"}, 2, "Zadejte počet."},
         {{"tariff", "2", "1.1.2010", "--input", "inf"}, 2, "Zadejte počet."},
-        {{"tariff", "0", "1.1.2010", "--matter", "3", "--correction", "1,000.5"}, 2,
-         "„1,000.5“ není číslo."},
+        {{"tariff", "0", "1.1.2010", "--matter", "3", "--correction", "1,000.5"}, 2, "„1,000.5“ není číslo."},
         {{"tariff", "1", "1.1.2010", "--input", "1.000,5"}, 2, "Zadejte částku."},
         {{"claim", "0", "1.000,5", "1.1.2010", "1.2.2010", "8"}, 2, "„1.000,5“ není číslo."},
         // an overflow to infinity once printed "0,00"
@@ -32,8 +31,7 @@ TEST(HostileInputCli, RefusedWithTheirMessages)
         // court-fee dates were never checked
         {{"court-fee", "proceedings", "2", "31.02.2020", "--amount", "1000"}, 2, "Chybně zadané datum."},
         {{"court-fee", "acts", "6", "1.1.1800"}, 2, "Chybně zadané datum."},
-        {{"court-fee", "proceedings", "2", "1.1.2020", "--amount", "1e5"}, 2,
-         "„1e5“ není číslo."},
+        {{"court-fee", "proceedings", "2", "1.1.2020", "--amount", "1e5"}, 2, "„1e5“ není číslo."},
         // typed dates before 1900 or after 2099
         {{"tariff", "0", "1.1.1800", "--matter", "3"}, 2, "Chybně zadané datum."},
         {{"lost-time", "1.1.2100", "1", "--half-hours", "2"}, 2, "Chybně zadané datum."},

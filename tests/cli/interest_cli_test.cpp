@@ -146,14 +146,15 @@ TEST_F(InterestCli, RecoveryCostsAreSavedAndReopened)
     const QString in = dir.filePath(QStringLiteral("in.xml"));
     QFile f(in);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<?xml version=\"1.0\"?><Kalkulace><Osoba text=\"K\"/><Anotace text=\"V\"/><Tisk/>"
-            "<UrokZProdleni note=\"\">"
-            "<UrokPohledavka amount=\"10000\" date=\"15.01.2026\" interest=\"15.07.2026\" pct=\"\" note=\"\" daily=\"\"/>"
-            "<UrokPohledavka amount=\"10000\" date=\"15.01.2026\" interest=\"15.07.2026\" pct=\"\" note=\"\" daily=\"\" "
-            "naklady=\"1 200,00\"/>"
-            "<UrokPohledavka amount=\"5000\" date=\"15.01.2026\" interest=\"15.07.2026\" pct=\"\" note=\"\" "
-            "daily=\"výživné\"/>"
-            "</UrokZProdleni><OdmenaAdvokata/><SoudniPoplatky/><CestovniNahrady/><NPC/></Kalkulace>");
+    f.write(
+        "<?xml version=\"1.0\"?><Kalkulace><Osoba text=\"K\"/><Anotace text=\"V\"/><Tisk/>"
+        "<UrokZProdleni note=\"\">"
+        "<UrokPohledavka amount=\"10000\" date=\"15.01.2026\" interest=\"15.07.2026\" pct=\"\" note=\"\" daily=\"\"/>"
+        "<UrokPohledavka amount=\"10000\" date=\"15.01.2026\" interest=\"15.07.2026\" pct=\"\" note=\"\" daily=\"\" "
+        "naklady=\"1 200,00\"/>"
+        "<UrokPohledavka amount=\"5000\" date=\"15.01.2026\" interest=\"15.07.2026\" pct=\"\" note=\"\" "
+        "daily=\"výživné\"/>"
+        "</UrokZProdleni><OdmenaAdvokata/><SoudniPoplatky/><CestovniNahrady/><NPC/></Kalkulace>");
     f.close();
     const QString out = dir.filePath(QStringLiteral("out.xml"));
     CliRun r = runCli({"convert", in, out});
@@ -218,17 +219,33 @@ TEST_F(InterestCli, StatementPrintsTheMemo)
     // Statutory rate 8,05 % (the delay began on 02.07.2013: repo 0,05 of
     // 30.06.2013, plus 8); 92 days to the payment, 91 after it.
     EXPECT_EQ(r.out.split(QLatin1Char('\n')), lines({
-                         printed("******************************************"), printed("Pohledávka č.1, sazba: 8,05 % od 02.07.2013"),
-                         printed("Jistina: 1 000,00"), printed("Dne 01.10.2013 uhrazena částka: 1 500,00"),
-                         printed("Dnů prodlení: 92"), printed("Úrok: 20,29"), printed("Dlužná částka: 0,00"),
-                         printed("----------------------------"), printed("Nová jistina: 0,00"), printed("Dnů prodlení: 91"),
-                         printed("Úrok: 0,00"), printed("Dlužná částka: 0,00"),
-                         printed("******************************************"), printed("Pohledávka č.2, sazba: 10"), printed("Jistina: 1000"),
-                         printed("Dne 01.10.2013 uhrazena částka: 479,71"), printed("Dnů prodlení: 92"), printed("Úrok: 25,21"),
-                         printed("Dlužná částka: 545,50"), printed("----------------------------"), printed("Nová jistina: 545,50"),
-                         printed("Dnů prodlení: 91"), printed("Úrok: 13,60"), printed("Dlužná částka: 559,10"),
-                         printed("******************************************"),
-                     }).split(QLatin1Char('\n')));
+                                                        printed("******************************************"),
+                                                        printed("Pohledávka č.1, sazba: 8,05 % od 02.07.2013"),
+                                                        printed("Jistina: 1 000,00"),
+                                                        printed("Dne 01.10.2013 uhrazena částka: 1 500,00"),
+                                                        printed("Dnů prodlení: 92"),
+                                                        printed("Úrok: 20,29"),
+                                                        printed("Dlužná částka: 0,00"),
+                                                        printed("----------------------------"),
+                                                        printed("Nová jistina: 0,00"),
+                                                        printed("Dnů prodlení: 91"),
+                                                        printed("Úrok: 0,00"),
+                                                        printed("Dlužná částka: 0,00"),
+                                                        printed("******************************************"),
+                                                        printed("Pohledávka č.2, sazba: 10"),
+                                                        printed("Jistina: 1000"),
+                                                        printed("Dne 01.10.2013 uhrazena částka: 479,71"),
+                                                        printed("Dnů prodlení: 92"),
+                                                        printed("Úrok: 25,21"),
+                                                        printed("Dlužná částka: 545,50"),
+                                                        printed("----------------------------"),
+                                                        printed("Nová jistina: 545,50"),
+                                                        printed("Dnů prodlení: 91"),
+                                                        printed("Úrok: 13,60"),
+                                                        printed("Dlužná částka: 559,10"),
+                                                        printed("******************************************"),
+                                                    })
+                                                  .split(QLatin1Char('\n')));
 }
 
 TEST_F(InterestCli, StatementGoesOnPastRefusedLines)
@@ -239,8 +256,7 @@ TEST_F(InterestCli, StatementGoesOnPastRefusedLines)
     const QString payments = file("payments.csv", {{"100", "01.10.2013", "7"}, {"100", "", "1"}});
     CliRun r = runCli({"statement", "--claims-grid", claims, payments});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, lines({QString::fromUtf8("Zadejte sazbu úroku."),
-                            interest::lateFeeEndedWarning(),
+    EXPECT_EQ(r.err, lines({QString::fromUtf8("Zadejte sazbu úroku."), interest::lateFeeEndedWarning(),
                             QString::fromUtf8("Vyberte na kterou pohledávku úhrada směřuje."),
                             QString::fromUtf8("Zadejte datum úhrady.")}));
     // No payments were entered: the short form, which rewrites the

@@ -19,8 +19,8 @@ using testsupport::u;
 namespace {
 
 const QByteArray kRepo = bankFile("PLATNA_OD|CNB_REPO_SAZBA_V_%", {"19951208|11,30", "20250509|3,50", "20261105|3,25"});
-const QByteArray kDiscount =
-    bankFile("PLATNA_OD|CNB_DISKONTNI_SAZBA_V_%", {"19951208|8,00", "20250509|2,50", "20261105|2,25"});
+const QByteArray kDiscount = bankFile("PLATNA_OD|CNB_DISKONTNI_SAZBA_V_%",
+                                      {"19951208|8,00", "20250509|2,50", "20261105|2,25"});
 
 QByteArray bytesOf(const QString& path)
 {
@@ -40,7 +40,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_program.isValid());
-        codelist::save(table(), codelist::Rows{{"09.05.2025", "3,50", "2,50"}, {"08.12.1995", "11,30", "8,00"},
+        codelist::save(table(), codelist::Rows{{"09.05.2025", "3,50", "2,50"},
+                                               {"08.12.1995", "11,30", "8,00"},
                                                {"01.01.1900", "", ""}});
         m_before = bytesOf(table());
         settings("/repo", "/diskont", 5000);
@@ -102,7 +103,9 @@ TEST_F(RatesCli, PrintsTheDifferencesTakesThemAndThenFindsTheRatesCurrent)
     EXPECT_EQ(taken.status, 0) << taken.err.toStdString();
     EXPECT_TRUE(taken.out.contains(u("Sazby ČNB byly převzaty: 1 nových"))) << taken.out.toStdString();
     EXPECT_EQ(bytesOf(userTable() + QStringLiteral(".bak")), m_before);
-    EXPECT_TRUE(bytesOf(userTable()).startsWith("\xEF\xBB\xBF" "05.11.2026,\"3,25\",\"2,25\",CNB "))
+    EXPECT_TRUE(bytesOf(userTable())
+                    .startsWith("\xEF\xBB\xBF"
+                                "05.11.2026,\"3,25\",\"2,25\",CNB "))
         << bytesOf(userTable()).toStdString();
     EXPECT_EQ(bytesOf(table()), m_before);
 
@@ -112,7 +115,8 @@ TEST_F(RatesCli, PrintsTheDifferencesTakesThemAndThenFindsTheRatesCurrent)
 
     // `law` lists the rows taken from the bank.
     const CliRun law = run({QStringLiteral("law")});
-    EXPECT_TRUE(law.out.contains(u("Sazby ČNB (soubor 2t.csv)\n  05.11.2026\trepo 3,25 %, diskontní 2,25 %\tČNB\tČNB, staženo ")))
+    EXPECT_TRUE(law.out.contains(
+        u("Sazby ČNB (soubor 2t.csv)\n  05.11.2026\trepo 3,25 %, diskontní 2,25 %\tČNB\tČNB, staženo ")))
         << law.out.toStdString();
 }
 
@@ -123,7 +127,7 @@ struct CliBadAnswer {
     int timeoutMs;
 };
 
-class RatesCliRefusal : public RatesCli, public ::testing::WithParamInterface<CliBadAnswer> {};
+class RatesCliRefusal : public RatesCli, public ::testing::WithParamInterface<CliBadAnswer> { };
 
 TEST_P(RatesCliRefusal, EndsWithStatus2AndTheMessage)
 {
@@ -141,18 +145,26 @@ TEST_P(RatesCliRefusal, EndsWithStatus2AndTheMessage)
 INSTANTIATE_TEST_SUITE_P(
     Answers, RatesCliRefusal,
     ::testing::Values(
-        CliBadAnswer{"an HTML page",
-                     [](RatesServer& s) {
-                         s.serve("/repo", {"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n", "<html><body>x</body></html>"});
-                     },
-                     "stránka HTML", 5000},
+        CliBadAnswer{
+            "an HTML page",
+            [](RatesServer& s) {
+                s.serve("/repo", {"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n", "<html><body>x</body></html>"});
+            },
+            "stránka HTML", 5000},
         CliBadAnswer{"a file cut short",
-                     [](RatesServer& s) { s.serve("/repo", {"HTTP/1.1 200 OK\r\n", kRepo.left(40), kRepo.size()}); },
+                     [](RatesServer& s) {
+                         s.serve("/repo", {"HTTP/1.1 200 OK\r\n", kRepo.left(40), kRepo.size()});
+                     },
                      "se nepodařilo", 5000},
-        CliBadAnswer{"a slow answer", [](RatesServer& s) { s.serve("/repo", {"HTTP/1.1 200 OK\r\n", kRepo, -1, true}); },
+        CliBadAnswer{"a slow answer",
+                     [](RatesServer& s) {
+                         s.serve("/repo", {"HTTP/1.1 200 OK\r\n", kRepo, -1, true});
+                     },
                      "neodpověděl do 0,3 s", 300},
         CliBadAnswer{"a redirect to another host",
-                     [](RatesServer& s) { s.serveRedirect("/repo", "http://localhost:" + QByteArray::number(s.port()) + "/x"); },
+                     [](RatesServer& s) {
+                         s.serveRedirect("/repo", "http://localhost:" + QByteArray::number(s.port()) + "/x");
+                     },
                      "přesměroval", 5000}));
 
 TEST_F(RatesCli, ReadsTheTwoFilesGivenAndRefusesABadOneNamingIt)
@@ -161,8 +173,8 @@ TEST_F(RatesCli, ReadsTheTwoFilesGivenAndRefusesABadOneNamingIt)
     const QString discount = m_program.filePath(QStringLiteral("diskont.txt"));
     write(repo, kRepo);
     write(discount, kDiscount);
-    const CliRun ok = run({QStringLiteral("rates-update"), QStringLiteral("--from-file"), repo, discount,
-                           QStringLiteral("--dry-run")});
+    const CliRun ok = run(
+        {QStringLiteral("rates-update"), QStringLiteral("--from-file"), repo, discount, QStringLiteral("--dry-run")});
     EXPECT_EQ(ok.status, 0) << ok.err.toStdString();
     EXPECT_TRUE(ok.out.contains(u("Nové řádky (1):"))) << ok.out.toStdString();
     EXPECT_EQ(m_server.requests(), 0);
@@ -170,7 +182,8 @@ TEST_F(RatesCli, ReadsTheTwoFilesGivenAndRefusesABadOneNamingIt)
     write(discount, bankFile("PLATNA_OD|CNB_DISKONTNI_SAZBA_V_%", {"19951208|8,00", "20250509|2,50", "20250509|2,25"}));
     const CliRun bad = run({QStringLiteral("rates-update"), QStringLiteral("--from-file"), repo, discount});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_TRUE(bad.err.contains(QDir::toNativeSeparators(discount) + u(", řádek 4: den 09.05.2025 je v souboru podruhé")))
+    EXPECT_TRUE(
+        bad.err.contains(QDir::toNativeSeparators(discount) + u(", řádek 4: den 09.05.2025 je v souboru podruhé")))
         << bad.err.toStdString();
     EXPECT_EQ(bytesOf(table()), m_before);
 

@@ -27,7 +27,8 @@ protected:
         calc.client = QString::fromUtf8("Žluťoučký kůň");
         calc.subject = QString::fromUtf8("Odvolání");
         calc.grid(Calculation::CourtActs)
-            .addRow({"01.02.2020", QString::fromUtf8("Odvolání proti rozsudku"), "2 000,00", QString::fromUtf8("poznámka")});
+            .addRow({"01.02.2020", QString::fromUtf8("Odvolání proti rozsudku"), "2 000,00",
+                     QString::fromUtf8("poznámka")});
         ASSERT_TRUE(document::save(file(), calc, QStringLiteral(TOLARIUS_BIN_DIR)).ok());
     }
 
@@ -85,10 +86,12 @@ TEST_F(ReportCli, RefusesWhatCannotBePrinted)
     };
     const Case cases[] = {
         {{"report", file(), "--interest", "--pdf", pdf()}, 2, QString::fromUtf8("Není co tisknout.\n")},
-        {{"report", file(), "--pdf", dir.filePath("chybí/x.pdf")}, 2,
+        {{"report", file(), "--pdf", dir.filePath("chybí/x.pdf")},
+         2,
          QString::fromUtf8("Soubor „x.pdf“ se nepodařilo uložit.\nSložka neexistuje: soubor nebyl uložen.\n"
                            "Technický údaj: No such file or directory\n")},
-        {{"report", file(), "--csv", dir.filePath("chybí/x.csv")}, 2,
+        {{"report", file(), "--csv", dir.filePath("chybí/x.csv")},
+         2,
          QString::fromUtf8("Soubor „x.csv“ se nepodařilo uložit.\nSložka neexistuje: soubor nebyl uložen.\n"
                            "Technický údaj: No such file or directory\n")},
         {{"report", file()}, 1, QString::fromUtf8(kUsage)},

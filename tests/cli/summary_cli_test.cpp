@@ -20,7 +20,7 @@ QString writeMatter(const QTemporaryDir& dir, const char* name, const char* rows
     QFile f(path);
     const QByteArray xml = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Kalkulace>\n"
                                       "<Osoba text=\"Klient\"/><Anotace text=\"Věc\"/>\n<UrokZProdleni note=\"\">\n")
-        + rows + "</UrokZProdleni>\n" + otherPages + "</Kalkulace>\n";
+                           + rows + "</UrokZProdleni>\n" + otherPages + "</Kalkulace>\n";
     if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size())
         ADD_FAILURE() << "cannot write " << name;
     return path;
@@ -81,7 +81,7 @@ struct PetitionCliCase {
     const char* expected; // plain spaces
 };
 
-class PetitionCli : public ::testing::TestWithParam<PetitionCliCase> {};
+class PetitionCli : public ::testing::TestWithParam<PetitionCliCase> { };
 
 TEST_P(PetitionCli, PrintsTheWording)
 {
@@ -100,7 +100,9 @@ TEST_P(PetitionCli, PrintsTheWording)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PetitionCli,
     ::testing::Values(
-        PetitionCliCase{"TwoPayments", kTwoPayments, {},
+        PetitionCliCase{"TwoPayments",
+                        kTwoPayments,
+                        {},
                         "Žalovaný je povinen zaplatit žalobci částku 12 000 Kč s úrokem z prodlení ve výši 12 % ročně "
                         "z částky 25 000 Kč od 11. 1. 2025 do 1. 3. 2025, z částky 20 000 Kč od 2. 3. 2025 do 15. 9. "
                         "2025 a z částky 12 000 Kč od 16. 9. 2025 do zaplacení, a to do tří dnů od právní moci "
@@ -136,10 +138,10 @@ TEST(PetitionCli, HelpExampleMatchesTheProgram)
     QFile help(QDir::cleanPath(QStringLiteral(TOLARIUS_TESTS_DIR "/../data/help/prodleni.html")));
     ASSERT_TRUE(help.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(help.readAll());
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("<div class=\"example\" id=\"petit\">(.*?)</div>"),
-                           QRegularExpression::DotMatchesEverythingOption)
-            .match(html);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(
+                                                             "<div class=\"example\" id=\"petit\">(.*?)</div>"),
+                                                         QRegularExpression::DotMatchesEverythingOption)
+                                          .match(html);
     ASSERT_TRUE(m.hasMatch()) << "prodleni.html has no example of the petition";
     QString example = m.captured(1);
     example.remove(QRegularExpression(QStringLiteral("<[^>]*>")));

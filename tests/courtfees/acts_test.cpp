@@ -33,10 +33,10 @@ TEST(CourtFeeActs, FeesPerRowAndPerUnit)
         {6, "3", "150,00"},
         {7, "3", "45,00"},
         {12, "1", "100,00"},
-        {16, "2,5", "125,00"},   // fractions are not refused
+        {16, "2,5", "125,00"}, // fractions are not refused
         {15, "1 000", "20\u00A0000,00"},
         {13, "100000", "1\u00A0000\u00A0000,00"}, // 3 500 000 limited
-        {17, "abc", "30,00"},    // charged once; the hidden count is not read
+        {17, "abc", "30,00"},                     // charged once; the hidden count is not read
         {23, "", "1\u00A0000,00"},
         {0, "5", "300,00"},
     };
@@ -104,9 +104,9 @@ TEST(CourtFeeActs, RowsCountersAndDeletion)
     addActRow(form, calc, messages); // several signatures are several rows
     addActRow(filled(7, QStringLiteral("3")), calc, messages);
     ASSERT_EQ(grid.dataRowCount(), 3);
-    EXPECT_EQ(grid.rowCells(2), (QStringList{QStringLiteral("2"), QStringLiteral("3.5.2010"),
-                                             actsSchedule().description(17), QStringLiteral("30,00"),
-                                             QStringLiteral("2 podpisy")}));
+    EXPECT_EQ(grid.rowCells(2),
+              (QStringList{QStringLiteral("2"), QStringLiteral("3.5.2010"), actsSchedule().description(17),
+                           QStringLiteral("30,00"), QStringLiteral("2 podpisy")}));
     EXPECT_EQ(grid.rowCounter(), 4);
     EXPECT_EQ(grid.sumText(3), QStringLiteral("105,00"));
 

@@ -160,8 +160,9 @@ TEST(CourtFeesPage, ResetMemoAndLink)
     EXPECT_EQ(f.get<QPlainTextEdit>("mSoudniPoplatky")->toPlainText(), QStringLiteral("z dokumentu"));
 
     QList<std::pair<int, int>> handed;
-    QObject::connect(&f.page, &CourtFeesPage::infoSystemRequested,
-                     [&](int document, int part) { handed.append({document, part}); });
+    QObject::connect(&f.page, &CourtFeesPage::infoSystemRequested, [&](int document, int part) {
+        handed.append({document, part});
+    });
     auto* link = f.get<LinkLabel>("lnkSoudniPoplatky");
     EXPECT_EQ(link->text(),
               QString::fromUtf8("Soudní poplatky se řídí úpravou v zák. č. 549/91 Sb., o soudních poplatcích."));

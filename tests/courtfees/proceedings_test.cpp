@@ -32,13 +32,13 @@ ProceedingsForm filled(int position, const QString& amountText, const QString& c
 
 struct FeeCase {
     int position;
-    const char* amount;  // typed into `edRizeniCastka` when shown
-    const char* count;   // typed into `edRizeniPocet` when shown
-    const char* fee;     // cell 3
+    const char* amount;      // typed into `edRizeniCastka` when shown
+    const char* count;       // typed into `edRizeniPocet` when shown
+    const char* fee;         // cell 3
     const char* writtenBack; // nullptr: nothing written back
 };
 
-class ProceedingsFee : public ::testing::TestWithParam<FeeCase> {};
+class ProceedingsFee : public ::testing::TestWithParam<FeeCase> { };
 
 } // namespace
 
@@ -47,8 +47,9 @@ TEST_P(ProceedingsFee, FollowsTheFeeTable)
     const FeeCase& c = GetParam();
     Calculation calc;
     RecordingMessages messages;
-    const AddOutcome out = addProceedingsRow(
-        filled(c.position, QString::fromUtf8(c.amount), QString::fromUtf8(c.count)), calc, messages);
+    const AddOutcome out = addProceedingsRow(filled(c.position, QString::fromUtf8(c.amount),
+                                                    QString::fromUtf8(c.count)),
+                                             calc, messages);
     EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
     ASSERT_TRUE(out.added);
     EXPECT_EQ(calc.grid(Calculation::CourtProceedings).cell(out.row, 3), amt(c.fee));
@@ -64,81 +65,52 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, ProceedingsFee,
     ::testing::Values(
         // 2: 1 % of A, at least 300, at most 10 000
-        FeeCase{2, "25000", "", "300,00", "25000"},
-        FeeCase{2, "30000", "", "300,00", "30000"},
-        FeeCase{2, "30100", "", "310,00", "30100"},
-        FeeCase{2, "1234567", "", "10 000,00", "1234500"},
-        FeeCase{2, "1000000", "", "10 000,00", "1000000"},
-        FeeCase{2, "999 999,99", "", "10 000,00", "999900"},
-        FeeCase{2, "990100", "", "9 910,00", "990100"},
-        FeeCase{2, "0", "7", "300,00", "0"},
+        FeeCase{2, "25000", "", "300,00", "25000"}, FeeCase{2, "30000", "", "300,00", "30000"},
+        FeeCase{2, "30100", "", "310,00", "30100"}, FeeCase{2, "1234567", "", "10 000,00", "1234500"},
+        FeeCase{2, "1000000", "", "10 000,00", "1000000"}, FeeCase{2, "999 999,99", "", "10 000,00", "999900"},
+        FeeCase{2, "990100", "", "9 910,00", "990100"}, FeeCase{2, "0", "7", "300,00", "0"},
         // 13: 1 % of A, at least 200; only the 1 000 000 limit above
-        FeeCase{13, "15000", "", "200,00", "15000"},
-        FeeCase{13, "20100", "", "210,00", "20100"},
+        FeeCase{13, "15000", "", "200,00", "15000"}, FeeCase{13, "20100", "", "210,00", "20100"},
         FeeCase{13, "100000099", "", "1 000 000,00", "100000000"},
         FeeCase{13, "100000100", "", "1 000 000,00", "100000100"},
-        FeeCase{13, "99999900", "", "1 000 000,00", "99999900"},
-        FeeCase{13, "99990000", "", "999 900,00", "99990000"},
+        FeeCase{13, "99999900", "", "1 000 000,00", "99999900"}, FeeCase{13, "99990000", "", "999 900,00", "99990000"},
         // 19: 2 % of A, at most 50 000, halved, at least 300
-        FeeCase{19, "5000000", "", "25 000,00", "5000000"},
-        FeeCase{19, "2499900", "", "25 000,00", "2499900"},
-        FeeCase{19, "10000", "", "300,00", "10000"},
-        FeeCase{19, "30000", "", "300,00", "30000"},
-        FeeCase{19, "30100", "", "305,00", "30100"},
-        FeeCase{19, "60100", "", "605,00", "60100"},
+        FeeCase{19, "5000000", "", "25 000,00", "5000000"}, FeeCase{19, "2499900", "", "25 000,00", "2499900"},
+        FeeCase{19, "10000", "", "300,00", "10000"}, FeeCase{19, "30000", "", "300,00", "30000"},
+        FeeCase{19, "30100", "", "305,00", "30100"}, FeeCase{19, "60100", "", "605,00", "60100"},
         // 26: 2 % of A, at least 300, at most 50 000
-        FeeCase{26, "3000000", "", "50 000,00", "3000000"},
-        FeeCase{26, "2500000", "", "50 000,00", "2500000"},
-        FeeCase{26, "2499400", "", "49 990,00", "2499400"},
-        FeeCase{26, "10000", "", "300,00", "10000"},
+        FeeCase{26, "3000000", "", "50 000,00", "3000000"}, FeeCase{26, "2500000", "", "50 000,00", "2500000"},
+        FeeCase{26, "2499400", "", "49 990,00", "2499400"}, FeeCase{26, "10000", "", "300,00", "10000"},
         FeeCase{26, "15100", "", "310,00", "15100"},
         // 32 and 58: 4 % of A, at least 600; then the 1 000 000 limit
-        FeeCase{32, "12345", "", "600,00", "12300"},
-        FeeCase{32, "15100", "", "610,00", "15100"},
+        FeeCase{32, "12345", "", "600,00", "12300"}, FeeCase{32, "15100", "", "610,00", "15100"},
         FeeCase{32, "30000000", "", "1 000 000,00", "30000000"},
-        FeeCase{58, "24999900", "", "1 000 000,00", "24999900"},
-        FeeCase{58, "24999700", "", "999 990,00", "24999700"},
+        FeeCase{58, "24999900", "", "1 000 000,00", "24999900"}, FeeCase{58, "24999700", "", "999 990,00", "24999700"},
         FeeCase{58, "-5000", "", "600,00", "-5000"},
         // 39: 2 % of A, at least 300, at most 20 000
-        FeeCase{39, "2000000", "", "20 000,00", "2000000"},
-        FeeCase{39, "999400", "", "19 990,00", "999400"},
-        FeeCase{39, "14999", "", "300,00", "14900"},
-        FeeCase{39, "500100", "", "10 010,00", "500100"},
+        FeeCase{39, "2000000", "", "20 000,00", "2000000"}, FeeCase{39, "999400", "", "19 990,00", "999400"},
+        FeeCase{39, "14999", "", "300,00", "14900"}, FeeCase{39, "500100", "", "10 010,00", "500100"},
         // 54: 300 up to A = 30 000, else 1 % of A at most 20 000
-        FeeCase{54, "30000", "", "300,00", "30000"},
-        FeeCase{54, "30099", "", "300,00", "30000"},
-        FeeCase{54, "30100", "", "310,00", "30100"},
-        FeeCase{54, "10", "", "300,00", "0"},
-        FeeCase{54, "2000000", "", "20 000,00", "2000000"},
-        FeeCase{54, "2000100", "", "20 000,00", "2000100"},
+        FeeCase{54, "30000", "", "300,00", "30000"}, FeeCase{54, "30099", "", "300,00", "30000"},
+        FeeCase{54, "30100", "", "310,00", "30100"}, FeeCase{54, "10", "", "300,00", "0"},
+        FeeCase{54, "2000000", "", "20 000,00", "2000000"}, FeeCase{54, "2000100", "", "20 000,00", "2000100"},
         FeeCase{54, "9 999 999 999 999", "", "20 000,00", "9999999999900"},
         // counts: no cut, fractions allowed, empty gives 0
-        FeeCase{14, "999", "3", "1 500,00", nullptr},
-        FeeCase{14, "", "", "0,00", nullptr},
-        FeeCase{15, "", "2,5", "250,00", nullptr},
-        FeeCase{59, "", "", "0,00", nullptr},
-        FeeCase{59, "", "2", "6 000,00", nullptr},
-        FeeCase{60, "", "1", "10 000,00", nullptr},
+        FeeCase{14, "999", "3", "1 500,00", nullptr}, FeeCase{14, "", "", "0,00", nullptr},
+        FeeCase{15, "", "2,5", "250,00", nullptr}, FeeCase{59, "", "", "0,00", nullptr},
+        FeeCase{59, "", "2", "6 000,00", nullptr}, FeeCase{60, "", "1", "10 000,00", nullptr},
         FeeCase{60, "", "101", "1 000 000,00", nullptr},
         // real estates and enterprises
-        FeeCase{11, "2", "1", "17 000,00", nullptr},
-        FeeCase{11, "1,5", "", "5 500,00", nullptr},
-        FeeCase{11, "400", "0", "1 000 000,00", nullptr},
-        FeeCase{34, "2", "1", "16 000,00", nullptr},
+        FeeCase{11, "2", "1", "17 000,00", nullptr}, FeeCase{11, "1,5", "", "5 500,00", nullptr},
+        FeeCase{11, "400", "0", "1 000 000,00", nullptr}, FeeCase{34, "2", "1", "16 000,00", nullptr},
         FeeCase{34, "0", "0", "0,00", nullptr},
         // fixed fees, and the items without a fee
-        FeeCase{3, "", "", "1 000,00", nullptr},
-        FeeCase{9, "", "", "50 000,00", nullptr},
-        FeeCase{16, "", "", "350,00", nullptr},
-        FeeCase{44, "", "", "2 500,00", nullptr},
-        FeeCase{69, "", "", "3 000,00", nullptr},
-        FeeCase{21, "", "", "0,00", nullptr},
-        FeeCase{24, "", "", "0,00", nullptr},
-        FeeCase{30, "", "", "0,00", nullptr},
-        FeeCase{53, "", "", "0,00", nullptr},
-        FeeCase{56, "", "", "0,00", nullptr},
-        FeeCase{63, "", "", "0,00", nullptr},
-        FeeCase{65, "", "", "0,00", nullptr}));
+        FeeCase{3, "", "", "1 000,00", nullptr}, FeeCase{9, "", "", "50 000,00", nullptr},
+        FeeCase{16, "", "", "350,00", nullptr}, FeeCase{44, "", "", "2 500,00", nullptr},
+        FeeCase{69, "", "", "3 000,00", nullptr}, FeeCase{21, "", "", "0,00", nullptr},
+        FeeCase{24, "", "", "0,00", nullptr}, FeeCase{30, "", "", "0,00", nullptr},
+        FeeCase{53, "", "", "0,00", nullptr}, FeeCase{56, "", "", "0,00", nullptr},
+        FeeCase{63, "", "", "0,00", nullptr}, FeeCase{65, "", "", "0,00", nullptr}));
 
 TEST(CourtFeeRules, CutToHundredsDropsTheFractionTowardsZero)
 {
@@ -153,9 +125,9 @@ TEST(CourtFeeRules, CutToHundredsDropsTheFractionTowardsZero)
 
 TEST(CourtFeeRules, PercentIsRoundedUpToTensExactly)
 {
-    EXPECT_EQ(percentOfAmount(12300, 4), 500);  // 492
-    EXPECT_EQ(percentOfAmount(30100, 1), 310);  // 301
-    EXPECT_EQ(percentOfAmount(30000, 1), 300);  // already whole tens
+    EXPECT_EQ(percentOfAmount(12300, 4), 500); // 492
+    EXPECT_EQ(percentOfAmount(30100, 1), 310); // 301
+    EXPECT_EQ(percentOfAmount(30000, 1), 300); // already whole tens
     EXPECT_EQ(percentOfAmount(0, 2), 0);
 }
 
@@ -174,10 +146,9 @@ TEST(CourtFeeProceedings, ChecksInOrderWithTheirMessages)
     chooseProceedings(form, 11);
     addProceedingsRow(form, calc, messages); // "Počet nemovitostí:" empty
 
-    EXPECT_EQ(messages.texts(), (QStringList{QString::fromUtf8("Zadejte typ řízení."),
-                                             QString::fromUtf8("Zadejte datum."),
-                                             QString::fromUtf8("Zadejte částku."),
-                                             QString::fromUtf8("Zadejte částku.")}));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QString::fromUtf8("Zadejte typ řízení."), QString::fromUtf8("Zadejte datum."),
+                           QString::fromUtf8("Zadejte částku."), QString::fromUtf8("Zadejte částku.")}));
     for (const auto& e : messages.entries()) {
         EXPECT_EQ(e.caption, QString::fromUtf8("Upozornění"));
         EXPECT_EQ(e.kind, 48);

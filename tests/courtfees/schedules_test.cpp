@@ -27,8 +27,8 @@ TEST(CourtFeeSchedules, ProceedingsHaveTheirPositionsAndCategories)
     const ChoiceTree& t = proceedingsSchedule();
     // 72 and 73 to 75 were added after the first schedule, at the end.
     ASSERT_EQ(t.size(), 76);
-    EXPECT_EQ(categoriesOf(t), (QList<int>{0, 1, 4, 5, 12, 17, 18, 22, 25, 28, 31, 33, 36, 38, 41, 42, 45,
-                                           51, 52, 57, 62, 66, 73}));
+    EXPECT_EQ(categoriesOf(t),
+              (QList<int>{0, 1, 4, 5, 12, 17, 18, 22, 25, 28, 31, 33, 36, 38, 41, 42, 45, 51, 52, 57, 62, 66, 73}));
     struct Spot {
         int pos;
         const char* outline;
@@ -39,8 +39,9 @@ TEST(CourtFeeSchedules, ProceedingsHaveTheirPositionsAndCategories)
         {0, "1", -1, "návrh na zahájení občanského soudního řízení v prvním stupni"},
         {6, "1.2.1.1", 5000, "první zápis podnikatele do obchodního rejstříku"},
         {9, "1.2.2", 50000, "návrh na vyhlášení moratoria"},
-        {11, "1.3", 0, "o vypořádání společného jmění manželů (bezpodílového spoluvlastnictví manželů) nebo "
-                       "o zrušení a vypořádání podílového spoluvlastnictví"},
+        {11, "1.3", 0,
+         "o vypořádání společného jmění manželů (bezpodílového spoluvlastnictví manželů) nebo "
+         "o zrušení a vypořádání podílového spoluvlastnictví"},
         {16, "1.5", 350, "o umoření listiny nebo listin"},
         {19, "1.6.1.1", 0, "je-li vymáháno peněžité plnění"},
         {21, "1.6.2", 0, "odklad výkonu rozhodnutí"},
@@ -86,8 +87,8 @@ TEST(CourtFeeSchedules, ActsHaveTheirPositionsAndValues)
         EXPECT_FALSE(t.children(p).isEmpty()) << p;
         EXPECT_GT(t.node(p).value, 0) << p;
     }
-    const QList<int> values{300, 200, 1000, 1000, 100, -1, 50, 15, 70, 35, 60, 15, 100, 35,
-                            -1, 20, 50, 30, 200, 300, 100, 50, 500, 1000, 200, 200, 200};
+    const QList<int> values{300, 200, 1000, 1000, 100, -1,  50,  15, 70,  35,   60,  15,  100, 35,
+                            -1,  20,  50,   30,   200, 300, 100, 50, 500, 1000, 200, 200, 200};
     for (int p = 0; p < t.size(); ++p)
         EXPECT_EQ(t.node(p).value, values.at(p)) << p;
     EXPECT_EQ(t.node(13).outline, QStringLiteral("6.4.1"));
@@ -109,8 +110,7 @@ TEST(CourtFeeSchedules, DescriptionsJoinTheAncestors)
               QString::fromUtf8("návrh na zahájení občanského soudního řízení v prvním stupni - ve věci výkonu "
                                 "rozhodnutí - druhé a další nařízení výkonu rozhodnutí na základě téhož "
                                 "vykonatelného rozhodnutí proti témuž účastníku - je-li vymáháno peněžité plnění"));
-    EXPECT_EQ(proceedingsSchedule().description(69),
-              QString::fromUtf8("opravné prostředky - za kasační stížnost"));
+    EXPECT_EQ(proceedingsSchedule().description(69), QString::fromUtf8("opravné prostředky - za kasační stížnost"));
     EXPECT_EQ(actsSchedule().description(7),
               QString::fromUtf8("Za vyhotovení stejnopisu, opisu, kopie nebo fotokopie listin, protokolů, příloh, "
                                 "záznamů, rejstříků, evidencí, knih a jiných částí spisů vedených soudem včetně "

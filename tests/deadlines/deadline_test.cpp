@@ -114,8 +114,8 @@ TEST(Deadline, OnlyTheSuspensionWithinTheRunningDeadlineCounts)
     // Ending before it begins: no deadline (the page refuses it in words).
     EXPECT_FALSE(computeDeadline(QDate(2013, 3, 1), Unit::Days, 10, Suspension{QDate(2013, 3, 7), QDate(2013, 3, 5)}));
     // Months: the suspension is added to the month's end.
-    const std::optional<Deadline> m =
-        computeDeadline(QDate(2014, 4, 30), Unit::Months, 1, Suspension{QDate(2014, 5, 5), QDate(2014, 5, 6)});
+    const std::optional<Deadline> m = computeDeadline(QDate(2014, 4, 30), Unit::Months, 1,
+                                                      Suspension{QDate(2014, 5, 5), QDate(2014, 5, 6)});
     ASSERT_TRUE(m);
     EXPECT_EQ(m->end, QDate(2014, 6, 2)); // 1 June is a Sunday
 }
@@ -139,7 +139,7 @@ TEST(Deadline, EndsOutsideTheCalendarAreRefused)
 
 TEST(Deadline, DayCountWords)
 {
-    const std::pair<qint64, const char*> cases[] = {{1, "1 den"}, {2, "2 dny"}, {4, "4 dny"},
+    const std::pair<qint64, const char*> cases[] = {{1, "1 den"}, {2, "2 dny"},   {4, "4 dny"},
                                                     {5, "5 dní"}, {31, "31 dní"}, {0, "0 dní"}};
     for (const auto& [n, text] : cases)
         EXPECT_EQ(dayCountText(n), QString::fromUtf8(text));

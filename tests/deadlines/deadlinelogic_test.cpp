@@ -57,8 +57,8 @@ TEST(DeadlineLogic, SecondDeadlineReplacesOnlyItsOwnBars)
     DeadlineForm first = form(0, "15", "15.1.2014");
     first.name = QStringLiteral("Odvolání");
     ASSERT_EQ(computeDeadline(1, first, cal).status, DeadlineStatus::Computed);
-    EXPECT_EQ(cal.bars, (QList<Bar>{bar(QDate(2014, 1, 16), QDate(2014, 1, 30), "    Odvolání", colour::Blue, 1,
-                                        true)}));
+    EXPECT_EQ(cal.bars,
+              (QList<Bar>{bar(QDate(2014, 1, 16), QDate(2014, 1, 30), "    Odvolání", colour::Blue, 1, true)}));
     DeadlineForm second = form(1, "2", "20.1.2014", "22.1.2014", "23.1.2014");
     second.suspensionName = QStringLiteral("Přerušení");
     for (int i = 0; i < 2; ++i)
@@ -216,8 +216,8 @@ TEST(DeadlineLogic, ClearingAndHolidayMarks)
     EXPECT_TRUE(cal.bars.isEmpty());
     // The holidays stay marked.
     ASSERT_EQ(cal.marks.size(), 2);
-    EXPECT_TRUE(std::all_of(cal.marks.cbegin(), cal.marks.cend(),
-                            [](const DayMarks& m) { return m.tag == kHolidayMarkTag; }));
+    EXPECT_TRUE(
+        std::all_of(cal.marks.cbegin(), cal.marks.cend(), [](const DayMarks& m) { return m.tag == kHolidayMarkTag; }));
     EXPECT_EQ(a.type, -1);
     EXPECT_TRUE(b.count.isEmpty() && b.event.isEmpty());
 
@@ -234,23 +234,26 @@ TEST(DeadlineLogic, PeriodLength)
         const char* text; // "" refused
     };
     const Case cases[] = {
-        {"1.1.2014", "1.1.2014", "1 den"}, {"1.1.2014", "4.1.2014", "4 dny"},  {"1.1.2014", "5.1.2014", "5 dní"},
-        {"1.1.2014", "31.1.2014", "31 dní"}, {"1.2.2012", "1.3.2012", "30 dní"}, {"5.1.2014", "1.1.2014", ""},
+        {"1.1.2014", "1.1.2014", "1 den"},
+        {"1.1.2014", "4.1.2014", "4 dny"},
+        {"1.1.2014", "5.1.2014", "5 dní"},
+        {"1.1.2014", "31.1.2014", "31 dní"},
+        {"1.2.2012", "1.3.2012", "30 dní"},
+        {"5.1.2014", "1.1.2014", ""},
         {"1.1.2014", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end);
         CalendarState cal;
-        const PeriodOutcome out =
-            computePeriod(QString::fromUtf8(c.start), QString::fromUtf8(c.end), false, cal);
+        const PeriodOutcome out = computePeriod(QString::fromUtf8(c.start), QString::fromUtf8(c.end), false, cal);
         EXPECT_EQ(out.text, QString::fromUtf8(c.text));
         EXPECT_EQ(out.computed, *c.text != 0);
         EXPECT_EQ(cal.bars.size(), out.computed ? 1 : 0);
     }
     CalendarState cal;
     computePeriod(QStringLiteral("1.1.2014"), QStringLiteral("3.1.2014"), true, cal);
-    EXPECT_EQ(cal.bars.at(0), (Bar{QDate(2014, 1, 1), QDate(2014, 1, 3), QStringLiteral("    Lhůta"), colour::Blue, 0,
-                                   false, false}));
+    EXPECT_EQ(cal.bars.at(0),
+              (Bar{QDate(2014, 1, 1), QDate(2014, 1, 3), QStringLiteral("    Lhůta"), colour::Blue, 0, false, false}));
     EXPECT_EQ(cal.marks.at(0).colour, colour::Green);
 }
 
@@ -260,8 +263,7 @@ TEST(DeadlineLogic, CalendarFileOfADeadline)
     f.name = QStringLiteral("Žaloba; lhůta, dlouhý název lhůty, který se nevejde na jeden řádek souboru");
     const DeadlineOutcome out = readDeadline(f);
     ASSERT_TRUE(out.deadline);
-    const QString ics =
-        deadlineIcs(1, *out.deadline, f, QDateTime(QDate(2013, 3, 1), QTime(10, 0), Qt::UTC), "uid-1");
+    const QString ics = deadlineIcs(1, *out.deadline, f, QDateTime(QDate(2013, 3, 1), QTime(10, 0), Qt::UTC), "uid-1");
     EXPECT_TRUE(ics.endsWith(QStringLiteral("END:VCALENDAR\r\n")));
     EXPECT_FALSE(ics.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
     for (const QString& line : ics.split(QStringLiteral("\r\n")))
@@ -270,8 +272,8 @@ TEST(DeadlineLogic, CalendarFileOfADeadline)
     EXPECT_TRUE(unfolded.contains(QStringLiteral("\r\nDTSTART;VALUE=DATE:20130314\r\n")));
     EXPECT_TRUE(unfolded.contains(QStringLiteral("\r\nDTEND;VALUE=DATE:20130315\r\n")));
     EXPECT_TRUE(unfolded.contains(QStringLiteral("\r\nDTSTAMP:20130301T100000Z\r\n")));
-    EXPECT_TRUE(unfolded.contains(
-        QStringLiteral("\r\nSUMMARY:Žaloba\\; lhůta\\, dlouhý název lhůty\\, který se nevejde na jeden řádek souboru\r\n")));
+    EXPECT_TRUE(unfolded.contains(QStringLiteral(
+        "\r\nSUMMARY:Žaloba\\; lhůta\\, dlouhý název lhůty\\, který se nevejde na jeden řádek souboru\r\n")));
     EXPECT_TRUE(unfolded.contains(QStringLiteral("Stavění lhůty: 05.03.2013 – 07.03.2013 (3 dny)")));
     // Thursday: the reminder on Wednesday at nine.
     EXPECT_TRUE(unfolded.contains(QStringLiteral("\r\nTRIGGER;RELATED=START:-PT15H\r\n")));
@@ -323,8 +325,8 @@ TEST(DeadlineLogic, TheEventUidIsTheSameOnEveryExportAndDiffersForAnotherDeadlin
     // The event says whose matter it is.
     const DeadlineOutcome out = readDeadline(form(0, "10", "1.3.2013"));
     ASSERT_TRUE(out.deadline);
-    const QString ics = deadlineIcs(1, *out.deadline, form(0, "10", "1.3.2013"), QDateTime::currentDateTimeUtc(),
-                                    uid, matter)
+    const QString ics = deadlineIcs(1, *out.deadline, form(0, "10", "1.3.2013"), QDateTime::currentDateTimeUtc(), uid,
+                                    matter)
                             .remove(QStringLiteral("\r\n "));
     EXPECT_TRUE(ics.contains(QStringLiteral("\r\nUID:") + uid + QStringLiteral("\r\n")));
     EXPECT_TRUE(ics.contains(QStringLiteral("DESCRIPTION:Klient: Novák\\nVěc: Smlouva o dílo\\nDatum události")));

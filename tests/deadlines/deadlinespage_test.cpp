@@ -77,7 +77,9 @@ TEST_F(DeadlinesPageTest, TypingComputesAndDrawsBothDeadlines)
     fill(1, 0, "10", "1.3.2013", "5.3.2013", "7.3.2013");
     EXPECT_EQ(result(1), QStringLiteral("čtvrtek, 14.03.2013"));
     EXPECT_EQ(get<QLabel>("lbKonecLhuty1")->text(), resultCaption(true));
-    EXPECT_TRUE(get<QLineEdit>("edKonecLhuty1")->toolTip().contains(QStringLiteral("stavění lhůty 05.03.2013 – 07.03.2013: 3 dny")));
+    EXPECT_TRUE(get<QLineEdit>("edKonecLhuty1")
+                    ->toolTip()
+                    .contains(QStringLiteral("stavění lhůty 05.03.2013 – 07.03.2013: 3 dny")));
     EXPECT_EQ(get<MonthView>("PlannerMonthView1")->month(), QDate(2013, 3, 1));
     fill(2, 2, "1", "30.4.2014");
     EXPECT_EQ(result(2), QStringLiteral("pátek, 30.05.2014"));
@@ -197,12 +199,12 @@ TEST_F(DeadlinesPageTest, TheYearViewPaintsBothDeadlinesAndTheHolidays)
                     ++n;
         return n;
     };
-    EXPECT_GT(pixels(QDate(2013, 3, 6), colour::Red), 0);       // deadline 1's suspension
-    EXPECT_GT(pixels(QDate(2013, 3, 12), colour::Green), 0);    // deadline 1 running
-    EXPECT_GT(pixels(QDate(2013, 3, 21), colour::Red), 0);      // deadline 2's suspension
-    EXPECT_GT(pixels(QDate(2013, 3, 26), colour::Purple), 0);   // deadline 2 running
+    EXPECT_GT(pixels(QDate(2013, 3, 6), colour::Red), 0);     // deadline 1's suspension
+    EXPECT_GT(pixels(QDate(2013, 3, 12), colour::Green), 0);  // deadline 1 running
+    EXPECT_GT(pixels(QDate(2013, 3, 21), colour::Red), 0);    // deadline 2's suspension
+    EXPECT_GT(pixels(QDate(2013, 3, 26), colour::Purple), 0); // deadline 2 running
     EXPECT_GT(pixels(QDate(2013, 5, 8), colour::HolidayMark), 0);
-    EXPECT_EQ(pixels(QDate(2013, 4, 24), colour::Purple), 0);   // after deadline 2's end
+    EXPECT_EQ(pixels(QDate(2013, 4, 24), colour::Purple), 0); // after deadline 2's end
 }
 
 TEST_F(DeadlinesPageTest, ARefusedCountEmptiesTheResultAndTellsWhy)

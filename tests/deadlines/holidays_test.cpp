@@ -44,9 +44,8 @@ QDate gaussEaster(int y)
 TEST(Easter, KnownSundays)
 {
     const std::pair<int, QDate> cases[] = {
-        {2008, QDate(2008, 3, 23)}, {2049, QDate(2049, 4, 18)}, {2076, QDate(2076, 4, 19)},
-        {2016, QDate(2016, 3, 27)}, {2024, QDate(2024, 3, 31)}, {1954, QDate(1954, 4, 18)},
-        {1583, QDate(1583, 4, 10)}, {2400, QDate(2400, 4, 16)},
+        {2008, QDate(2008, 3, 23)}, {2049, QDate(2049, 4, 18)}, {2076, QDate(2076, 4, 19)}, {2016, QDate(2016, 3, 27)},
+        {2024, QDate(2024, 3, 31)}, {1954, QDate(1954, 4, 18)}, {1583, QDate(1583, 4, 10)}, {2400, QDate(2400, 4, 16)},
     };
     for (const auto& [year, sunday] : cases)
         EXPECT_EQ(easterSunday(year), sunday) << year;
@@ -98,8 +97,7 @@ TEST(HolidayTable, YearsAndEntries)
     // 58 years of twelve days, and Good Friday in the 35 years from 2016.
     EXPECT_EQ(table.entries().size(), 58 * 12 + 35);
     EXPECT_EQ(table.entries().first().date, QDate(1993, 1, 1));
-    EXPECT_EQ(table.nameAt(QDate(2010, 1, 1)),
-              QStringLiteral("Den obnovy samostatného českého státu\rNový rok"));
+    EXPECT_EQ(table.nameAt(QDate(2010, 1, 1)), QStringLiteral("Den obnovy samostatného českého státu\rNový rok"));
     EXPECT_EQ(table.nameAt(QDate(2049, 4, 19)), QStringLiteral("Velikonoční pondělí"));
     EXPECT_EQ(table.nameAt(QDate(1995, 9, 28)), QStringLiteral("Den české státnosti"));
     EXPECT_EQ(table.nameAt(QDate(2016, 3, 25)), QStringLiteral("Velký pátek"));
@@ -127,7 +125,8 @@ TEST(HolidayNames, SeventeenthNovemberIsAlsoInternationalStudentsDaySince2019)
         const QDate day(c.year, 11, 17);
         EXPECT_EQ(HolidayTable::instance().nameAt(day), c.name);
         const QList<HolidayListRow> list = holidayList(c.year);
-        const auto row = std::find_if(list.cbegin(), list.cend(), [](const HolidayListRow& r) { return r.date == "17.11."; });
+        const auto row = std::find_if(list.cbegin(), list.cend(),
+                                      [](const HolidayListRow& r) { return r.date == "17.11."; });
         ASSERT_NE(row, list.cend());
         EXPECT_EQ(row->name, c.name);
         EXPECT_EQ(list.size(), 13); // renamed, not added

@@ -12,8 +12,8 @@ namespace {
 Calculation::DeadlineTexts deadline(const char* kind, const char* count, const char* event, const char* name,
                                     const char* from = "", const char* to = "", const char* suspension = "")
 {
-    return {QString::fromUtf8(kind), QString::fromUtf8(count), QString::fromUtf8(event), QString::fromUtf8(name),
-            QString::fromUtf8(from), QString::fromUtf8(to), QString::fromUtf8(suspension)};
+    return {QString::fromUtf8(kind), QString::fromUtf8(count), QString::fromUtf8(event),     QString::fromUtf8(name),
+            QString::fromUtf8(from), QString::fromUtf8(to),    QString::fromUtf8(suspension)};
 }
 
 class DocumentDeadlinesTest : public ::testing::Test {

@@ -69,16 +69,16 @@ TEST_F(DocumentTest, StoredClaimsComeBackAsTheirKind)
         const char* rateCell;
         const char* marker;
     } cases[] = {
-        {"0.0025", "", "0.0025", ""},     // poplatky z prodlení
-        {"8,5", "", "8,5", ""},           // smluvní úrok
+        {"0.0025", "", "0.0025", ""},       // poplatky z prodlení
+        {"8,5", "", "8,5", ""},             // smluvní úrok
         {"0,05", "denní", "0,05", "denní"}, // smluvní úrok - denní
-        {"", "jistina", "", "jistina"},  // zákonný úrok - na jistinu
-        {"", "", "", ""},                // zákonný úrok
+        {"", "jistina", "", "jistina"},     // zákonný úrok - na jistinu
+        {"", "", "", ""},                   // zákonný úrok
     };
     for (const auto& c : cases) {
         const QByteArray row = QByteArray("<UrokZProdleni><UrokPohledavka amount=\"1000\" date=\"1.2.2020\" "
                                           "interest=\"30.6.2020\" pct=\"")
-            + c.pct + "\" daily=\"" + c.daily + "\"/></UrokZProdleni>";
+                               + c.pct + "\" daily=\"" + c.daily + "\"/></UrokZProdleni>";
         ASSERT_TRUE(openBytes(inDocument(row)).opened);
         const CalcGrid& claims = calc.claims();
         ASSERT_EQ(claims.dataRowCount(), 1) << c.pct << c.daily;
@@ -152,8 +152,7 @@ TEST_F(DocumentTest, NoteOfNpcNeverOverwritesAnotherPagesNote)
         {"<CestovniNahrady note=\"cesty\"/><NPC note=\"cesty\"><Nahrada date=\"1.1.2020\"/></NPC>", "", "cesty"},
         // only "NPC" carries a note (no travel rows): it is the travel note
         {"<NPC note=\"cesty\"><Nahrada date=\"1.1.2020\"/></NPC>", "", "cesty"},
-        {"<OdmenaAdvokata note=\"odměna\"/><NPC note=\"cesty\"><Nahrada date=\"1.1.2020\"/></NPC>", "odměna",
-         "cesty"},
+        {"<OdmenaAdvokata note=\"odměna\"/><NPC note=\"cesty\"><Nahrada date=\"1.1.2020\"/></NPC>", "odměna", "cesty"},
         // an earlier version of this program: the fee note repeated in "NPC"
         {"<OdmenaAdvokata note=\"odměna\"/><CestovniNahrady note=\"\"/><NPC note=\"odměna\"/>", "odměna", ""},
     };

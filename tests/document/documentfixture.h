@@ -46,7 +46,7 @@ inline void writeAll(const QString& path, const QByteArray& bytes)
 inline QByteArray inDocument(const QByteArray& body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!DOCTYPE Kalkulace SYSTEM \"data.dtd\">\r\n<Kalkulace>"
-        + body + "</Kalkulace>\r\n";
+           + body + "</Kalkulace>\r\n";
 }
 
 inline void addClaim(Calculation& calc, int type, const char* amount, const char* due, const char* end,
@@ -102,13 +102,16 @@ inline void fillCalculation(Calculation& calc)
     addPayment(calc, "500", "15.06.2020", "Nestanoveno");
     addPayment(calc, "3000", "01.06.2020", "1");
 
-    addRow(calc, Calculation::TariffFees, {"01.02.2020", "převzetí a příprava zastoupení", "10\u00A0000,00", "1\u00A0500,00",
-                                           "300,00", "1\u00A0800,00", "378,00", "2\u00A0178,00", "první porada"});
-    addRow(calc, Calculation::FlatFees, {"03.03.2020", "paušál", "5\u00A0000,00", "1\u00A0050,00", "6\u00A0050,00", ""});
+    addRow(calc, Calculation::TariffFees,
+           {"01.02.2020", "převzetí a příprava zastoupení", "10\u00A0000,00", "1\u00A0500,00", "300,00",
+            "1\u00A0800,00", "378,00", "2\u00A0178,00", "první porada"});
+    addRow(calc, Calculation::FlatFees,
+           {"03.03.2020", "paušál", "5\u00A0000,00", "1\u00A0050,00", "6\u00A0050,00", ""});
     addRow(calc, Calculation::CourtProceedings, {"04.04.2020", "řízení o zaplacení", "1\u00A0000,00", "pozn."});
     addRow(calc, Calculation::CourtActs, {"05.04.2020", "úkon soudu", "500,00", ""});
-    addRow(calc, Calculation::Travel, {"06.04.2020", "Škoda Octavia 1A2 3456", "120", "389,4000", "0,0000",
-                                       "705,6000", "148,1760", "853,7760", "Praha – Brno"});
+    addRow(calc, Calculation::Travel,
+           {"06.04.2020", "Škoda Octavia 1A2 3456", "120", "389,4000", "0,0000", "705,6000", "148,1760", "853,7760",
+            "Praha – Brno"});
     addRow(calc, Calculation::ProvenFares, {"07.04.2020", "100,00", "21,00", "121,00", "jízdenka"});
     addRow(calc, Calculation::LostTime, {"08.04.2020", "náhrada za promeškaný čas", "200,00", "42,00", "242,00", ""});
 }

@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.isValid());
-        for (const char* name : {"2t.csv", "czech.ini", "Product.ini", "cars.csv", "amortizace.csv", "phm.csv", "vzor.xml",
-                                 "data.dtd"})
+        for (const char* name :
+             {"2t.csv", "czech.ini", "Product.ini", "cars.csv", "amortizace.csv", "phm.csv", "vzor.xml", "data.dtd"})
             QFile::copy(programFolder() + name, program.filePath(QString::fromUtf8(name)));
         window = std::make_unique<MainWindow>(program.path() + "/", &messages);
         window->firstActivation();
@@ -51,9 +51,9 @@ protected:
     QTemporaryDir files;
     RecordingMessages messages;
     std::unique_ptr<MainWindow> window;
-    QString answer;          // what the file dialog returns
-    QStringList chosen;      // which dialogs were shown
-    QStringList folders;     // the folders they started in
+    QString answer;      // what the file dialog returns
+    QStringList chosen;  // which dialogs were shown
+    QStringList folders; // the folders they started in
 };
 
 TEST_F(DocumentWindow, OpenShowsTheDocumentOnEveryPage)
@@ -76,7 +76,8 @@ TEST_F(DocumentWindow, OpenShowsTheDocumentOnEveryPage)
     EXPECT_EQ(window->findChild<QPlainTextEdit*>("mUrok")->toPlainText(), QString::fromUtf8("úroky\ndruhý řádek"));
     EXPECT_EQ(window->findChild<QPlainTextEdit*>("mOdmenaAdvokata")->toPlainText(), QString::fromUtf8("odměna"));
     EXPECT_EQ(window->findChild<QPlainTextEdit*>("mSoudniPoplatky")->toPlainText(), QString::fromUtf8("poplatky"));
-    EXPECT_EQ(window->findChild<QPlainTextEdit*>("mCestovniNahrady")->toPlainText(), QString::fromUtf8("cesty\tsem a tam"));
+    EXPECT_EQ(window->findChild<QPlainTextEdit*>("mCestovniNahrady")->toPlainText(),
+              QString::fromUtf8("cesty\tsem a tam"));
     EXPECT_EQ(window->calculation().grid(Calculation::Travel).dataRowCount(), 1);
     EXPECT_EQ(window->calculation().claims().dataRowCount(), 4);
     EXPECT_FALSE(window->calculation().isModified());
@@ -110,7 +111,8 @@ TEST_F(DocumentWindow, UnreadableFileChangesNothing)
     answer = path("bad.xml");
     window->btnOpenClick();
     ASSERT_EQ(messages.entries().size(), 2);
-    EXPECT_TRUE(messages.lastText().startsWith(QString::fromUtf8("Soubor nelze otevřít: "))) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().startsWith(QString::fromUtf8("Soubor nelze otevřít: ")))
+        << messages.lastText().toStdString();
     EXPECT_EQ(window->documentFile(), path("saved.xml"));
     EXPECT_EQ(window->bottomPanelText(5), path("saved.xml"));
     EXPECT_EQ(window->calculation().grid(Calculation::CourtActs).dataRowCount(), 2);

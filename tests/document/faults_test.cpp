@@ -149,10 +149,11 @@ TEST_F(DocumentFaults, MissingClientOrSubjectWritesNothing)
 
 TEST_F(DocumentFaults, UnreadableFileChangesNothing)
 {
-    const QByteArray bomb = "<?xml version=\"1.0\"?><!DOCTYPE Kalkulace [<!ENTITY a \"aaaaaaaaaa\">"
-                            "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
-                            "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
-                            "<Kalkulace><Osoba text=\"&e;\"/></Kalkulace>";
+    const QByteArray bomb =
+        "<?xml version=\"1.0\"?><!DOCTYPE Kalkulace [<!ENTITY a \"aaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+        "<Kalkulace><Osoba text=\"&e;\"/></Kalkulace>";
     const struct {
         const char* name;
         QByteArray bytes;
@@ -207,16 +208,15 @@ TEST_F(DocumentFaults, ExternalEntitiesAreNeverRead)
 
 TEST_F(DocumentFaults, BadDateInTheThirdClaimCostsThatClaimOnly)
 {
-    const QByteArray body =
-        "<UrokZProdleni note=\"n\">"
-        "<UrokPohledavka amount=\"100\" date=\"1.1.2020\" interest=\"1.2.2020\" pct=\"8\"/>"
-        "<UrokPohledavka amount=\"200\" date=\"1.1.2020\" interest=\"1.2.2020\" pct=\"8\"/>"
-        "<UrokPohledavka amount=\"300\" date=\"31.02.2020\" interest=\"1.3.2020\" pct=\"8\"/>"
-        "<UrokPohledavka amount=\"400\" date=\"1.1.2020\" interest=\"1.2.2020\" pct=\"8\"/>"
-        "<UrokUhrady amount=\"50\" date=\"5.1.2020\" pohledavka=\"3\"/>"
-        "<UrokUhrady amount=\"60\" date=\"6.1.2020\" pohledavka=\"4\"/>"
-        "</UrokZProdleni>"
-        "<SoudniPoplatky><PoplatkyZaUkony date=\"1.1.2020\" amount=\"10,00\"/></SoudniPoplatky>";
+    const QByteArray body = "<UrokZProdleni note=\"n\">"
+                            "<UrokPohledavka amount=\"100\" date=\"1.1.2020\" interest=\"1.2.2020\" pct=\"8\"/>"
+                            "<UrokPohledavka amount=\"200\" date=\"1.1.2020\" interest=\"1.2.2020\" pct=\"8\"/>"
+                            "<UrokPohledavka amount=\"300\" date=\"31.02.2020\" interest=\"1.3.2020\" pct=\"8\"/>"
+                            "<UrokPohledavka amount=\"400\" date=\"1.1.2020\" interest=\"1.2.2020\" pct=\"8\"/>"
+                            "<UrokUhrady amount=\"50\" date=\"5.1.2020\" pohledavka=\"3\"/>"
+                            "<UrokUhrady amount=\"60\" date=\"6.1.2020\" pohledavka=\"4\"/>"
+                            "</UrokZProdleni>"
+                            "<SoudniPoplatky><PoplatkyZaUkony date=\"1.1.2020\" amount=\"10,00\"/></SoudniPoplatky>";
     Calculation opened;
     const document::OpenResult result = openBody(body, opened);
     ASSERT_TRUE(result.opened);

@@ -42,7 +42,7 @@ protected:
 QByteArray utf16WithLoneSurrogate()
 {
     const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Kalkulace><Osoba text=\"Nov")
-        + QChar(0xD800) + QStringLiteral("ák\"/><Anotace text=\"Věc\"/></Kalkulace>");
+                         + QChar(0xD800) + QStringLiteral("ák\"/><Anotace text=\"Věc\"/></Kalkulace>");
     QByteArray bytes("\xFF\xFE");
     bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     return bytes;
@@ -70,9 +70,10 @@ TEST_F(NothingLost, TextsTheFileCannotHoldAreSavedVisiblyAndSaid)
 {
     // A vehicle from the register keeps its in-cell line break (a vertical
     // tab); a pasted control character cannot be stored at all.
-    addRow(calc, Calculation::Travel, {"1.1.2020", "Škoda\vOctavia", "10", "1,0000", "0,0000", "1,0000", "0,0000",
-                                       "1,0000", ""});
-    calc.noteFees = QStringLiteral("a\x01" "b");
+    addRow(calc, Calculation::Travel,
+           {"1.1.2020", "Škoda\vOctavia", "10", "1,0000", "0,0000", "1,0000", "0,0000", "1,0000", ""});
+    calc.noteFees = QStringLiteral("a\x01"
+                                   "b");
     calc.subject = QStringLiteral("Věc") + QChar(0xDC00);
     const document::SaveResult saved = document::save(path("out.xml"), calc, programFolder());
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
@@ -94,8 +95,9 @@ TEST_F(NothingLost, TemplateTheWriterCannotEncodeReplacesNothing)
     // A template in UTF-16 with a broken character in an attribute of its own.
     QTemporaryDir program;
     const QString text = QStringLiteral("<Kalkulace x=\"") + QChar(0xD800)
-        + QStringLiteral("\"><Osoba/><Anotace/><Tisk/><UrokZProdleni/><OdmenaAdvokata/><SoudniPoplatky/>"
-                         "<CestovniNahrady/><NPC/></Kalkulace>");
+                         + QStringLiteral(
+                             "\"><Osoba/><Anotace/><Tisk/><UrokZProdleni/><OdmenaAdvokata/><SoudniPoplatky/>"
+                             "<CestovniNahrady/><NPC/></Kalkulace>");
     QByteArray bytes("\xFF\xFE");
     bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     writeAll(program.filePath("vzor.xml"), bytes);
@@ -271,8 +273,8 @@ TEST_F(NothingLost, SmallDocumentOpensUnderATightMemoryLimit)
     writeAll(path("small.xml"), inDocument("<Osoba text=\"A\"/><Anotace text=\"B\"/>"));
     // Room for what a 2 KB file needs, not for a buffer the size of the cap.
     bool opened = false;
-    EXPECT_TRUE(testsupport::runsUnderMemoryLimit(40ll * 1024 * 1024,
-                                                  [&] { opened = document::read(path("small.xml")).ok; }));
+    EXPECT_TRUE(
+        testsupport::runsUnderMemoryLimit(40ll * 1024 * 1024, [&] { opened = document::read(path("small.xml")).ok; }));
     EXPECT_TRUE(opened);
 #endif
 }

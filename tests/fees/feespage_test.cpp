@@ -35,7 +35,10 @@ struct PageFixture : PageHarness<FeesPage> {
     }
     QString text(const char* name) { return get<QLineEdit>(name)->text(); }
     void type(const char* name, const QString& text) { get<QLineEdit>(name)->setText(text); }
-    QRadioButton* kind(int index) { return get<QGroupBox>("rgOdmenaAdvokataTarif")->findChildren<QRadioButton*>().at(index); }
+    QRadioButton* kind(int index)
+    {
+        return get<QGroupBox>("rgOdmenaAdvokataTarif")->findChildren<QRadioButton*>().at(index);
+    }
 };
 
 TEST(FeesPage, TariffSubPage)

@@ -98,8 +98,8 @@ TEST(FeeTrees, AddedMattersCloseTheirBranchesAndKeepTheOldPositions)
         QList<int> lastChildren; // the added ones, in order, after the old ones
     };
     const Case cases[] = {
-        {1, {37, 38, 39, 40, 41}},          // 1.1 penězi ocenitelné plnění
-        {6, {42, 43, 44, 45, 46, 47}},      // 1.2 penězi neocenitelné plnění
+        {1, {37, 38, 39, 40, 41}},              // 1.1 penězi ocenitelné plnění
+        {6, {42, 43, 44, 45, 46, 47}},          // 1.2 penězi neocenitelné plnění
         {29, {48, 49, 50, 51, 52, 53, 54, 55}}, // 4 správní řízení
     };
     for (const Case& c : cases) {
@@ -114,7 +114,7 @@ TEST(FeeTrees, AddedMattersCloseTheirBranchesAndKeepTheOldPositions)
     EXPECT_EQ(tree.node(36).outline, QStringLiteral("6")); // the old tree is untouched
     for (int p = 0; p < tree.size(); ++p)
         if (fees::tariffMatterAt(p)->addedLater()) {
-            EXPECT_GE(p, 37) << p; // after the tree of 2006
+            EXPECT_GE(p, 37) << p;                                                // after the tree of 2006
             EXPECT_LE(tree.node(p).text.size(), ChoiceTree::kMaxTextLength) << p; // none is cut
         }
 }
@@ -183,13 +183,19 @@ TEST(TariffValueTable, ValueForTheDateOfTheAct)
         int from;
     };
     const Case cases[] = {
-        {Tree::Tariff, 3, "1.1.2", 10000, 25000}, {Tree::Tariff, 4, "1.1.3", 30000, 50000},
-        {Tree::Tariff, 7, "1.2.1", 500, 1000},    {Tree::Tariff, 12, "1.2.6", 0, 500},
-        {Tree::Tariff, 18, "2.1.1", 500, 500},    {Tree::Tariff, 30, "4.1", 1000, 5000},
-        {Tree::Tariff, 36, "6", 1000, 5000},      {Tree::Flat, 2, "1.1.1", 12500, 25000},
-        {Tree::Flat, 4, "1.1.3", 0, 15000},       {Tree::Flat, 16, "1.5.3", 3800, 6000},
-        {Tree::Flat, 26, "3.3.1", 750, 1000},     {Tree::Flat, 34, "5.2", 2500, 4000},
-        {Tree::Flat, 35, "6", 0, 0},              // "hotové výdaje" has no value of its own
+        {Tree::Tariff, 3, "1.1.2", 10000, 25000},
+        {Tree::Tariff, 4, "1.1.3", 30000, 50000},
+        {Tree::Tariff, 7, "1.2.1", 500, 1000},
+        {Tree::Tariff, 12, "1.2.6", 0, 500},
+        {Tree::Tariff, 18, "2.1.1", 500, 500},
+        {Tree::Tariff, 30, "4.1", 1000, 5000},
+        {Tree::Tariff, 36, "6", 1000, 5000},
+        {Tree::Flat, 2, "1.1.1", 12500, 25000},
+        {Tree::Flat, 4, "1.1.3", 0, 15000},
+        {Tree::Flat, 16, "1.5.3", 3800, 6000},
+        {Tree::Flat, 26, "3.3.1", 750, 1000},
+        {Tree::Flat, 34, "5.2", 2500, 4000},
+        {Tree::Flat, 35, "6", 0, 0}, // "hotové výdaje" has no value of its own
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

@@ -22,11 +22,29 @@ void replay(const char* folder, int (*target)(const uint8_t*, size_t))
     }
 }
 
-TEST(FuzzCorpus, CodeList) { replay("codelist", &fuzzCodeList); }
-TEST(FuzzCorpus, Number) { replay("number", &fuzzNumber); }
-TEST(FuzzCorpus, Date) { replay("date", &fuzzDate); }
-TEST(FuzzCorpus, Document) { replay("document", &fuzzDocument); }
-TEST(FuzzCorpus, Settings) { replay("settings", &fuzzSettings); }
-TEST(FuzzCorpus, CliArgs) { replay("cliargs", &fuzzCliArgs); }
+TEST(FuzzCorpus, CodeList)
+{
+    replay("codelist", &fuzzCodeList);
+}
+TEST(FuzzCorpus, Number)
+{
+    replay("number", &fuzzNumber);
+}
+TEST(FuzzCorpus, Date)
+{
+    replay("date", &fuzzDate);
+}
+TEST(FuzzCorpus, Document)
+{
+    replay("document", &fuzzDocument);
+}
+TEST(FuzzCorpus, Settings)
+{
+    replay("settings", &fuzzSettings);
+}
+TEST(FuzzCorpus, CliArgs)
+{
+    replay("cliargs", &fuzzCliArgs);
+}
 
 } // namespace

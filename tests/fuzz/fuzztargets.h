@@ -14,8 +14,11 @@ int fuzzSettings(const uint8_t* data, size_t size);
 int fuzzCliArgs(const uint8_t* data, size_t size);
 
 #ifdef TOLARIUS_LIBFUZZER
-#define TOLARIUS_FUZZ_ENTRY(target)                                                                                \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return target(data, size); }
+#define TOLARIUS_FUZZ_ENTRY(target)                                                                                    \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)                                            \
+    {                                                                                                                  \
+        return target(data, size);                                                                                     \
+    }
 #else
 #define TOLARIUS_FUZZ_ENTRY(target)
 #endif

@@ -34,16 +34,15 @@ struct RateCase {
 TEST(CurrentLaw, LookupRateGivesTheRateOfADelayThatBeganThatDay)
 {
     const RateCase cases[] = {
-        {"30.06.2013", "7,05"},  // repo 0,05 of 31.12.2012 + 7
-        {"01.07.2013", "8,05"},  // + 8 from 1. 7. 2013
-        {"31.12.2013", "8,05"},  // repo of 30.06.2013 + 8
-        {"01.01.2014", "8,05"},  // repo in force on 1. 1. 2014 + 8
-        {"30.06.2022", "11,75"}, // repo of 01.01.2022 (3,75) + 8
-        {"01.07.2022", "15"},    // repo of 01.07.2022 (7,00) + 8
-        {"31.12.2023", "15"},
-        {"01.01.2024", "14,75"}, // 6,75 + 8
-        {"01.07.2024", "12,75"}, // 4,75 + 8
-        {"01.01.2026", "11,5"},  // 3,50 + 8
+        {"30.06.2013", "7,05"},                           // repo 0,05 of 31.12.2012 + 7
+        {"01.07.2013", "8,05"},                           // + 8 from 1. 7. 2013
+        {"31.12.2013", "8,05"},                           // repo of 30.06.2013 + 8
+        {"01.01.2014", "8,05"},                           // repo in force on 1. 1. 2014 + 8
+        {"30.06.2022", "11,75"},                          // repo of 01.01.2022 (3,75) + 8
+        {"01.07.2022", "15"},                             // repo of 01.07.2022 (7,00) + 8
+        {"31.12.2023", "15"},    {"01.01.2024", "14,75"}, // 6,75 + 8
+        {"01.07.2024", "12,75"},                          // 4,75 + 8
+        {"01.01.2026", "11,5"},                           // 3,50 + 8
     };
     for (const RateCase& c : cases)
         EXPECT_EQ(shippedRates().LookupRate(d(c.delayBegan)), QString::fromUtf8(c.rate)) << c.delayBegan;
@@ -82,7 +81,8 @@ TEST(CurrentLaw, TheStatementKeepsTheRateOfTheDelayAcrossPayments)
     ASSERT_TRUE(r.completed);
     const double first = onePeriodInterest(10000, 76, 14.75);
     const double second = onePeriodInterest(10000 + first - 1000, 138, 14.75);
-    EXPECT_TRUE(r.memo.contains(QString::fromUtf8("Úrok: ") + cz::formatAmount(second))) << r.memo.join('\n').toStdString();
+    EXPECT_TRUE(r.memo.contains(QString::fromUtf8("Úrok: ") + cz::formatAmount(second)))
+        << r.memo.join('\n').toStdString();
 }
 
 struct LateFeeCase {

@@ -104,7 +104,8 @@ TEST_F(InterestLogic, AddingAClaimChecksItsInputsInOrder)
          "Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá.", FocusField::None},
         {"invalid due", 1, "xx", "01.01.2020", "", "Chybně zadané datum.", FocusField::DueDate},
         {"both invalid: the due date goes first", 1, "xx", "yy", "", "Chybně zadané datum.", FocusField::DueDate},
-        {"date value 0 counts as no date", 1, "30.12.1899", "01.01.2020", "", "Chybně zadané datum.", FocusField::DueDate},
+        {"date value 0 counts as no date", 1, "30.12.1899", "01.01.2020", "", "Chybně zadané datum.",
+         FocusField::DueDate},
     };
     for (const Case& c : cases) {
         messages.clear();
@@ -170,9 +171,9 @@ TEST_F(InterestLogic, AddedClaimRowsHoldTheirCells)
     AddOutcome o = interest::addClaim(f, calc, messages, rates);
     ASSERT_TRUE(o.added);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(claimCells(1), (QStringList{u("10000"), u("31.12.2019"), u("31.12.2020"), u("366"), u("10"),
-                                          amt("1 000,00"), amt("11 000,00"), u("faktura 12/2019"), QString(), QString(),
-                                          u("10")}));
+    EXPECT_EQ(claimCells(1),
+              (QStringList{u("10000"), u("31.12.2019"), u("31.12.2020"), u("366"), u("10"), amt("1 000,00"),
+                           amt("11 000,00"), u("faktura 12/2019"), QString(), QString(), u("10")}));
     // The inputs keep their contents.
     EXPECT_EQ(f.amountText, u("10 000,00"));
     EXPECT_EQ(f.claimNote, u("faktura 12/2019"));
@@ -184,9 +185,9 @@ TEST_F(InterestLogic, AddedClaimRowsHoldTheirCells)
     EXPECT_EQ(claimCells(3), (QStringList{u("1234,5"), u("1.1.2021"), u("11.1.2021"), u("10"), u("0,05"), u("6,17"),
                                           amt("1 240,67"), QString(), u("denní"), QString(), u("0,05")}));
     ASSERT_TRUE(addClaim(1, "10000", "01.07.2010", "31.12.2012").added);
-    EXPECT_EQ(claimCells(4), (QStringList{u("10000"), u("01.07.2010"), u("31.12.2012"), u("914"), QString(),
-                                          amt("1 940,68"), amt("11 940,68"), QString(), QString(), QString(),
-                                          u("7,75 % od 02.07.2010")}));
+    EXPECT_EQ(claimCells(4),
+              (QStringList{u("10000"), u("01.07.2010"), u("31.12.2012"), u("914"), QString(), amt("1 940,68"),
+                           amt("11 940,68"), QString(), QString(), QString(), u("7,75 % od 02.07.2010")}));
     ASSERT_TRUE(addClaim(4, "10000", "01.07.2010", "31.12.2012").added);
     EXPECT_EQ(claimCells(5).at(8), u("jistina"));
     EXPECT_EQ(calc.claims().sumText(6), u("4962,53"));
@@ -275,9 +276,18 @@ TEST_F(InterestLogic, TheClaimListFindsItsItemsByTheirText)
         qsizetype index;
         qsizetype caseInsensitiveIndex;
     } cases[] = {
-        {"1", 0, 0},         {"12", 11, 11},        {"13", -1, -1},          {"0", -1, -1},
-        {"07", -1, -1},      {" 7", -1, -1},        {"7 ", -1, -1},          {"+7", -1, -1},
-        {"-----------", 12, 12}, {"Nestanoveno", 13, 13}, {"NESTANOVENO", -1, 13}, {"", -1, -1},
+        {"1", 0, 0},
+        {"12", 11, 11},
+        {"13", -1, -1},
+        {"0", -1, -1},
+        {"07", -1, -1},
+        {" 7", -1, -1},
+        {"7 ", -1, -1},
+        {"+7", -1, -1},
+        {"-----------", 12, 12},
+        {"Nestanoveno", 13, 13},
+        {"NESTANOVENO", -1, 13},
+        {"", -1, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(list.indexOf(u(c.text)), c.index) << c.text;
@@ -414,8 +424,8 @@ TEST_F(InterestLogic, ResetEmptiesTheInputsAndRebuildsTheList)
     f.paymentClaim = 1;
     resetInputs(f, calc.claims());
     EXPECT_EQ(f.claimKind, -1);
-    for (const QString& text : {f.claimNote, f.amountText, f.dueDateText, f.endDateText, f.rateText,
-                                f.paymentAmountText, f.paymentDateText})
+    for (const QString& text :
+         {f.claimNote, f.amountText, f.dueDateText, f.endDateText, f.rateText, f.paymentAmountText, f.paymentDateText})
         EXPECT_TRUE(text.isEmpty());
     EXPECT_EQ(f.claimNumbers.toList(), (QStringList{u("-----------"), u("Nestanoveno")}));
     EXPECT_EQ(f.paymentClaim, -1);

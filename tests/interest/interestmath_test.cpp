@@ -34,29 +34,30 @@ TEST(ComputeClaimRow, GivesTheRowValuesOfEachType)
          "1 000,00", "11 000,00"},
         {"annual, neither end year leap: basis 365 for all days", ContractualAnnual, 10000, "01.01.2019", "01.01.2021",
          "10", 731, "2 002,74", "12 002,74"},
-        {"annual, a leap due year alone makes the basis 366", ContractualAnnual, 36600, "01.07.2020", "01.07.2021", "10", 365,
-         "3 650,00", "40 250,00"},
+        {"annual, a leap due year alone makes the basis 366", ContractualAnnual, 36600, "01.07.2020", "01.07.2021",
+         "10", 365, "3 650,00", "40 250,00"},
         {"annual, rate with a decimal comma", ContractualAnnual, 1000, "01.01.2021", "11.04.2021", "7,3", 100, "20,00",
          "1 020,00"},
         {"daily", ContractualDaily, 2000, "01.01.2021", "11.01.2021", "0,05", 10, "10,00", "2 010,00"},
         {"fee: 0.25 % a day above the monthly minimum", LateFee, 10000, "10.01.2020", "15.03.2020", kFeeRateText, 66,
          "1 650,00", "11 650,00"},
-        {"fee: below 25 a month the minimum applies", LateFee, 100, "10.01.2020", "15.03.2020", kFeeRateText, 66, "75,00",
-         "175,00"},
-        {"fee: equal dates are one day of one month", LateFee, 100, "10.01.2020", "10.01.2020", kFeeRateText, 1, "25,00",
-         "125,00"},
+        {"fee: below 25 a month the minimum applies", LateFee, 100, "10.01.2020", "15.03.2020", kFeeRateText, 66,
+         "75,00", "175,00"},
+        {"fee: equal dates are one day of one month", LateFee, 100, "10.01.2020", "10.01.2020", kFeeRateText, 1,
+         "25,00", "125,00"},
         {"fee: exactly 25 a month stays", LateFee, 10000, "01.01.2020", "01.01.2020", kFeeRateText, 1, "25,00",
          "10 025,00"},
         {"statutory, one period from 01.07.2010", Statutory, 10000, "01.07.2010", "31.12.2012", "", 914, "1 940,68",
          "11 940,68"},
-        {"statutory, principal first computes alike", StatutoryPrincipalFirst, 10000, "15.03.2008", "20.08.2009", "", 523,
-         "1 463,64", "11 463,64"},
+        {"statutory, principal first computes alike", StatutoryPrincipalFirst, 10000, "15.03.2008", "20.08.2009", "",
+         523, "1 463,64", "11 463,64"},
         {"equal dates: no days, no interest", ContractualAnnual, 5000, "10.01.2020", "10.01.2020", "10", 0, "0,00",
          "5 000,00"},
     };
     const RateTable rates = fixtureRates();
     for (const RowCase& c : cases) {
-        const ClaimRowValues v = ComputeClaimRow(c.type, c.amount, d(c.due), d(c.end), QString::fromUtf8(c.rate), rates);
+        const ClaimRowValues v = ComputeClaimRow(c.type, c.amount, d(c.due), d(c.end), QString::fromUtf8(c.rate),
+                                                 rates);
         EXPECT_EQ(v.days, c.days) << c.name;
         EXPECT_EQ(cz::formatAmount(v.interest), amt(c.interest)) << c.name;
         EXPECT_EQ(cz::formatAmount(v.owed), amt(c.owed)) << c.name;
@@ -75,7 +76,8 @@ TEST(ComputeClaimRow, ReadsTheRateOnlyForTheContractualTypes)
         }
     }
     // The fee row's rate text is not a Czech number and is never read.
-    EXPECT_NO_THROW(ComputeClaimRow(LateFee, 1000, d("01.01.2021"), d("01.02.2021"), QLatin1String(kFeeRateText), rates));
+    EXPECT_NO_THROW(
+        ComputeClaimRow(LateFee, 1000, d("01.01.2021"), d("01.02.2021"), QLatin1String(kFeeRateText), rates));
     EXPECT_NO_THROW(ComputeClaimRow(Statutory, 1000, d("01.01.2021"), d("01.02.2021"), QStringLiteral("x"), rates));
 }
 

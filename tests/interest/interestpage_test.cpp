@@ -102,7 +102,8 @@ TEST_F(InterestPageTest, AddsAClaimAndAPaymentAndComputes)
     const QString memo = child<QPlainTextEdit>("mVypocet")->toPlainText();
     EXPECT_EQ(memo, shown);
     EXPECT_EQ(calc.claims().cell(1, 7), owedShown);
-    EXPECT_TRUE(memo.startsWith(u("******************************************\nPohledávka č.1, sazba: 7,75 % od 02.07.2010\n")))
+    EXPECT_TRUE(
+        memo.startsWith(u("******************************************\nPohledávka č.1, sazba: 7,75 % od 02.07.2010\n")))
         << memo.left(120).toStdString();
     EXPECT_TRUE(memo.contains(u("Dne 01.07.2011 uhrazena částka: 500,00")));
 

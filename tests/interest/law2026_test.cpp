@@ -80,13 +80,14 @@ TEST(ChildMaintenance, DailyShareForSixMonthsThenTheStatutoryRate)
         EXPECT_EQ(cz::formatAmount(v.owed), cz::formatAmount(5000 + c.interest)) << c.name;
     }
     // The figures of the worked example as the row shows them.
-    const ClaimRowValues example =
-        ComputeClaimRow(ChildMaintenance, 5000, d("15.01.2026"), d("15.07.2026"), QString(), shippedRates());
+    const ClaimRowValues example = ComputeClaimRow(ChildMaintenance, 5000, d("15.01.2026"), d("15.07.2026"), QString(),
+                                                   shippedRates());
     EXPECT_EQ(cz::formatAmount(example.interest), amt("2 262,50"));
     // Plain statutory interest of the same claim, the figure of before.
-    EXPECT_EQ(cz::formatAmount(
-                  ComputeClaimRow(Statutory, 5000, d("15.01.2026"), d("15.07.2026"), QString(), shippedRates()).interest),
-              u("285,14"));
+    EXPECT_EQ(
+        cz::formatAmount(
+            ComputeClaimRow(Statutory, 5000, d("15.01.2026"), d("15.07.2026"), QString(), shippedRates()).interest),
+        u("285,14"));
 }
 
 TEST(ChildMaintenance, SixMonthsEndOnTheDueDatesNumberOrTheMonthsLastDay)
@@ -95,11 +96,8 @@ TEST(ChildMaintenance, SixMonthsEndOnTheDueDatesNumberOrTheMonthsLastDay)
         const char* due;
         const char* shareEnd;
     } cases[] = {
-        {"15.01.2026", "15.07.2026"},
-        {"31.12.2025", "30.06.2026"},
-        {"31.08.2026", "28.02.2027"},
-        {"31.08.2027", "29.02.2028"},
-        {"30.12.2025", ""}, // delay began before 2026: no daily share
+        {"15.01.2026", "15.07.2026"}, {"31.12.2025", "30.06.2026"}, {"31.08.2026", "28.02.2027"},
+        {"31.08.2027", "29.02.2028"}, {"30.12.2025", ""}, // delay began before 2026: no daily share
     };
     for (const auto& c : cases) {
         const QDate end = childMaintenanceDailyShareEnd(d(c.due));
@@ -115,8 +113,8 @@ TEST(ChildMaintenance, SixMonthsEndOnTheDueDatesNumberOrTheMonthsLastDay)
 
 TEST(ChildMaintenance, TheBreakdownShowsBothParts)
 {
-    const StatutoryInterest s =
-        ComputeChildMaintenanceInterest(5000, d("15.01.2026"), d("15.08.2026"), d("15.01.2026"), shippedRates());
+    const StatutoryInterest s = ComputeChildMaintenanceInterest(5000, d("15.01.2026"), d("15.08.2026"), d("15.01.2026"),
+                                                                shippedRates());
     const QStringList expected = {
         u("období od: 16.01.2026"),
         u("období do: 15.07.2026"),
@@ -135,8 +133,8 @@ TEST(ChildMaintenance, TheBreakdownShowsBothParts)
     };
     EXPECT_EQ(s.breakdown, expected);
     // A span wholly after the six months has the statutory part only.
-    const StatutoryInterest later =
-        ComputeChildMaintenanceInterest(5000, d("20.07.2026"), d("15.08.2026"), d("15.01.2026"), shippedRates());
+    const StatutoryInterest later = ComputeChildMaintenanceInterest(5000, d("20.07.2026"), d("15.08.2026"),
+                                                                    d("15.01.2026"), shippedRates());
     EXPECT_EQ(later.breakdown.size(), 7);
     EXPECT_EQ(cz::formatAmount(later.interest), cz::formatAmount(statutory(5000, 26)));
 }
@@ -247,11 +245,9 @@ TEST_F(RecoveryCosts, BelongOnlyToDelaysThatBeganAfterTheFirstOfJuly2013)
         const char* due;
         bool accepted;
     } cases[] = {
-        {"29.06.2013", false},
-        {"30.06.2013", false}, // the delay began on 01.07.2013, the day the law took effect
-        {"01.07.2013", true},  // the delay began on 02.07.2013
-        {"31.12.2013", true},
-        {"15.01.2026", true},
+        {"29.06.2013", false}, {"30.06.2013", false}, // the delay began on 01.07.2013, the day the law took effect
+        {"01.07.2013", true},                         // the delay began on 02.07.2013
+        {"31.12.2013", true},  {"15.01.2026", true},
     };
     for (const auto& c : cases) {
         messages.clear();
@@ -285,7 +281,8 @@ TEST_F(RecoveryCosts, TheStatementNamesThemBesideTheDebt)
     ASSERT_TRUE(addClaim(Statutory, "15.01.2026", true).added);
     ASSERT_TRUE(addClaim(ContractualAnnual, "15.01.2026", true).added);
     QStringList memo = runStatement(calc, shippedRates(), messages);
-    EXPECT_EQ(memo.count(shown("Náklady spojené s uplatněním pohledávky: 1 200,00")), 2) << memo.join('\n').toStdString();
+    EXPECT_EQ(memo.count(shown("Náklady spojené s uplatněním pohledávky: 1 200,00")), 2)
+        << memo.join('\n').toStdString();
 
     InterestForm form;
     rebuildClaimList(form, calc.claims());
@@ -294,7 +291,8 @@ TEST_F(RecoveryCosts, TheStatementNamesThemBesideTheDebt)
     form.paymentClaim = int(form.claimNumbers.indexOf(u("1")));
     ASSERT_TRUE(interest::addPayment(form, calc, messages).added);
     memo = runStatement(calc, shippedRates(), messages);
-    EXPECT_EQ(memo.count(shown("Náklady spojené s uplatněním pohledávky: 1 200,00")), 2) << memo.join('\n').toStdString();
+    EXPECT_EQ(memo.count(shown("Náklady spojené s uplatněním pohledávky: 1 200,00")), 2)
+        << memo.join('\n').toStdString();
     // The column stays as the claim was added.
     EXPECT_EQ(calc.claims().cell(1, kRecoveryCostsColumn), amt("1 200,00"));
 }

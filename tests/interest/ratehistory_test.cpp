@@ -29,7 +29,7 @@ struct RefusalCase {
     const char* message; // a part of the message
 };
 
-class HistoryRefusal : public ::testing::TestWithParam<RefusalCase> {};
+class HistoryRefusal : public ::testing::TestWithParam<RefusalCase> { };
 
 TEST_P(HistoryRefusal, RefusesTheWholeFileNamingTheLine)
 {
@@ -57,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a decimal point", history(kRepoHeader, "20250509|3.50\r\n"), "řádek 2:"},
         RefusalCase{"a line cut short", history(kRepoHeader, "20250207|3,75\r\n2025050"), "řádek 3: „2025050“"},
         RefusalCase{"a rate cut short", history(kRepoHeader, "20250207|3,75\r\n20250509|3,"), "řádek 3:"},
-        RefusalCase{"an empty line inside", history(kRepoHeader, "20250207|3,75\r\n\r\n20250509|3,50\r\n"),
-                    "řádek 3:"},
+        RefusalCase{"an empty line inside", history(kRepoHeader, "20250207|3,75\r\n\r\n20250509|3,50\r\n"), "řádek 3:"},
         RefusalCase{"no such day", history(kRepoHeader, "20250230|3,75\r\n"), "řádek 2: „20250230“ není platné datum"},
         RefusalCase{"a day twice", history(kRepoHeader, "20250207|3,75\r\n20250509|3,50\r\n20250509|3,25\r\n"),
                     "řádek 4: den 09.05.2025 je v souboru podruhé (poprvé na řádku 3)"},
@@ -120,13 +119,13 @@ struct MergeCase {
     const char* why;
     const char* repo;
     const char* discount;
-    QStringList added;     // dates
-    QStringList changed;   // dates
+    QStringList added;   // dates
+    QStringList changed; // dates
     int confirmed;
     const char* firstAffected; // "" for none
 };
 
-class Merge : public ::testing::TestWithParam<MergeCase> {};
+class Merge : public ::testing::TestWithParam<MergeCase> { };
 
 TEST_P(Merge, SaysWhatChanges)
 {
@@ -141,7 +140,8 @@ TEST_P(Merge, SaysWhatChanges)
     EXPECT_EQ(added, c.added) << c.why;
     EXPECT_EQ(changed, c.changed) << c.why;
     EXPECT_EQ(m.confirmed.size(), c.confirmed) << c.why;
-    EXPECT_EQ(m.firstAffected.isValid() ? cz::formatDate(m.firstAffected) : QString(), QString::fromLatin1(c.firstAffected))
+    EXPECT_EQ(m.firstAffected.isValid() ? cz::formatDate(m.firstAffected) : QString(),
+              QString::fromLatin1(c.firstAffected))
         << c.why;
     // Whatever the case: newest first, the guard row last, the old rows untouched.
     ASSERT_FALSE(m.rows.isEmpty());
@@ -156,18 +156,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MergeCase{"the bank confirms every row it has", kRepo, kDiscount, {}, {}, 4, ""},
         MergeCase{"a new decision",
-                  "19951208|11,30\r\n20250207|3,75\r\n20250509|3,50\r\n20260619|3,75\r\n20261105|3,50\r\n", kDiscount,
-                  {"05.11.2026"}, {}, 4, "05.11.2026"},
-        MergeCase{"the unconfirmed row is wrong", "19951208|11,30\r\n20250207|3,75\r\n20250509|3,50\r\n20260619|3,25\r\n",
-                  "19900101|3,00\r\n19951208|8,00\r\n20250207|2,75\r\n20250509|2,50\r\n20260619|2,25\r\n", {},
-                  {"19.06.2026"}, 3, "19.06.2026"},
+                  "19951208|11,30\r\n20250207|3,75\r\n20250509|3,50\r\n20260619|3,75\r\n20261105|3,50\r\n",
+                  kDiscount,
+                  {"05.11.2026"},
+                  {},
+                  4,
+                  "05.11.2026"},
+        MergeCase{"the unconfirmed row is wrong",
+                  "19951208|11,30\r\n20250207|3,75\r\n20250509|3,50\r\n20260619|3,25\r\n",
+                  "19900101|3,00\r\n19951208|8,00\r\n20250207|2,75\r\n20250509|2,50\r\n20260619|2,25\r\n",
+                  {},
+                  {"19.06.2026"},
+                  3,
+                  "19.06.2026"},
         MergeCase{"only the repo rate moved: the discount rate is carried forward",
-                  "19951208|11,30\r\n20250207|3,75\r\n20250509|3,50\r\n20260619|3,75\r\n20261001|4,00\r\n", kDiscount,
-                  {"01.10.2026"}, {}, 4, "01.10.2026"},
-        MergeCase{"a file older than the table: the newer row stays", "19951208|11,30\r\n20250207|3,75\r\n20250509|3,50\r\n",
-                  "19900101|3,00\r\n19951208|8,00\r\n20250207|2,75\r\n20250509|2,50\r\n", {}, {}, 3, ""},
-        MergeCase{"rates written otherwise are the same rates", "19951208|11,3\r\n20250207|3,75\r\n20250509|3,5\r\n20260619|3,75\r\n",
-                  kDiscount, {}, {}, 4, ""}));
+                  "19951208|11,30\r\n20250207|3,75\r\n20250509|3,50\r\n20260619|3,75\r\n20261001|4,00\r\n",
+                  kDiscount,
+                  {"01.10.2026"},
+                  {},
+                  4,
+                  "01.10.2026"},
+        MergeCase{"a file older than the table: the newer row stays",
+                  "19951208|11,30\r\n20250207|3,75\r\n20250509|3,50\r\n",
+                  "19900101|3,00\r\n19951208|8,00\r\n20250207|2,75\r\n20250509|2,50\r\n",
+                  {},
+                  {},
+                  3,
+                  ""},
+        MergeCase{"rates written otherwise are the same rates",
+                  "19951208|11,3\r\n20250207|3,75\r\n20250509|3,5\r\n20260619|3,75\r\n",
+                  kDiscount,
+                  {},
+                  {},
+                  4,
+                  ""}));
 
 TEST(Merge, ShowsOldAndNewAndCarriesTheOtherRate)
 {
@@ -226,7 +248,8 @@ TEST(RateMarks, DecidingRowAndItsNotice)
     EXPECT_EQ(shipped.lookup(QDate(2026, 7, 15)).row, 1);
     EXPECT_EQ(shipped.lookup(QDate(2026, 3, 1)).row, 2);
     const QString note = statutoryRateNote(shipped, QDate(2026, 7, 14), QDate(2026, 12, 31));
-    EXPECT_EQ(note, u("Částka vychází z údaje, který nebyl ověřen v textu předpisu: repo sazba 3,75 % od 19.06.2026 (ČNB)."));
+    EXPECT_EQ(note,
+              u("Částka vychází z údaje, který nebyl ověřen v textu předpisu: repo sazba 3,75 % od 19.06.2026 (ČNB)."));
     EXPECT_EQ(statutoryRateNote(shipped, QDate(2026, 3, 1), QDate(2026, 12, 31)), QString());
 
     // Taken from the bank, the same row is the bank's word.
@@ -252,7 +275,8 @@ TEST(RateMarks, AStatutoryClaimOnTheUnconfirmedRateSaysSoOnItsRowAndInTheStateme
     };
     ASSERT_TRUE(add("15.07.2026").added);
     ASSERT_TRUE(add("15.03.2026").added); // decided by the row of 09.05.2025
-    const QString note = u("Částka vychází z údaje, který nebyl ověřen v textu předpisu: repo sazba 3,75 % od 19.06.2026 (ČNB).");
+    const QString note = u(
+        "Částka vychází z údaje, který nebyl ověřen v textu předpisu: repo sazba 3,75 % od 19.06.2026 (ČNB).");
     EXPECT_EQ(calc.claims().rowSourceNote(1), note);
     EXPECT_EQ(calc.claims().rowSourceNote(2), QString());
     // Another note of the row stays beside it.

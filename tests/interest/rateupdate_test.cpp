@@ -65,8 +65,8 @@ protected:
         const RateFetcher::Result r = RateFetcher::fetch(s);
         if (!r.ok())
             return r.error;
-        const RatePlan plan = planRateUpdate(r.repo, r.repoSource, r.discount, r.discountSource, m_folder, m_user.path(),
-                                             QDate(2026, 12, 13));
+        const RatePlan plan = planRateUpdate(r.repo, r.repoSource, r.discount, r.discountSource, m_folder,
+                                             m_user.path(), QDate(2026, 12, 13));
         if (planOut)
             *planOut = plan;
         return plan.refusal;
@@ -122,7 +122,7 @@ struct BadAnswer {
     int timeoutMs;
 };
 
-class RateUpdateRefusal : public RateUpdate, public ::testing::WithParamInterface<BadAnswer> {};
+class RateUpdateRefusal : public RateUpdate, public ::testing::WithParamInterface<BadAnswer> { };
 
 TEST_P(RateUpdateRefusal, ChangesNothing)
 {
@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "se nepodařilo", 5000},
         BadAnswer{"a slow answer",
-                  [](RatesServer& s) { s.serve("/repo", {"HTTP/1.1 200 OK\r\n", kRepo, -1, true}); },
+                  [](RatesServer& s) {
+                      s.serve("/repo", {"HTTP/1.1 200 OK\r\n", kRepo, -1, true});
+                  },
                   "neodpověděl do 0,3 s", 300},
         BadAnswer{"a redirect to another host",
                   [](RatesServer& s) {
@@ -160,9 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "přesměroval", 5000},
         BadAnswer{"no such file", [](RatesServer&) {}, "kódem 404", 5000},
-        BadAnswer{"the wrong file at the address",
-                  [](RatesServer& s) { s.serveFile("/repo", kDiscount); }, "řádek 1: je to historie diskontní sazby",
-                  5000}));
+        BadAnswer{"the wrong file at the address", [](RatesServer& s) { s.serveFile("/repo", kDiscount); },
+                  "řádek 1: je to historie diskontní sazby", 5000}));
 
 TEST_F(RateUpdate, ARedirectWithinTheSameServerIsFollowed)
 {
@@ -177,7 +178,8 @@ TEST_F(RateUpdate, ARedirectWithinTheSameServerIsFollowed)
 TEST_F(RateUpdate, OnlyHttpsLeavesTheMachine)
 {
     // Refused before anything is sent.
-    const RateFetcher::Result r = RateFetcher::fetch({QStringLiteral("http://www.cnb.cz/repo.txt"), m_server.url("/d"), 5000});
+    const RateFetcher::Result r = RateFetcher::fetch(
+        {QStringLiteral("http://www.cnb.cz/repo.txt"), m_server.url("/d"), 5000});
     EXPECT_TRUE(r.error.contains(u("nezačíná https://"))) << r.error.toStdString();
     EXPECT_EQ(m_server.requests(), 0);
     EXPECT_EQ(RateFetcher::refusalOf(QUrl(defaultRepoAddress())), QString());
@@ -243,7 +245,8 @@ TEST_F(RateUpdate, AProgramFolderThatCannotBeWrittenSendsTheTableToTheUserFolder
     RateWrite written;
     {
         const OrdinaryFileRights rights;
-        QFile::setPermissions(m_program.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+        QFile::setPermissions(m_program.path(),
+                              QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
         written = takeRateUpdate(plan, m_user.path());
         QFile::setPermissions(m_program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

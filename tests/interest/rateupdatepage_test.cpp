@@ -23,8 +23,8 @@ using testsupport::u;
 namespace {
 
 const QByteArray kRepo = bankFile("PLATNA_OD|CNB_REPO_SAZBA_V_%", {"19951208|11,30", "20250509|3,50", "20260619|3,75"});
-const QByteArray kDiscount =
-    bankFile("PLATNA_OD|CNB_DISKONTNI_SAZBA_V_%", {"19951208|8,00", "20250509|2,50", "20260619|2,75"});
+const QByteArray kDiscount = bankFile("PLATNA_OD|CNB_DISKONTNI_SAZBA_V_%",
+                                      {"19951208|8,00", "20250509|2,50", "20260619|2,75"});
 
 QString folderWithShippedTable(const QTemporaryDir& dir)
 {
@@ -46,8 +46,8 @@ struct RatePage : ::testing::Test {
         userCopy().removeRecursively();
         QFile ini(dir.filePath(QStringLiteral("Product.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(("[Sazby]\nRepo=" + server.url(QStringLiteral("/repo")) + "\nDiskont="
-                   + server.url(QStringLiteral("/diskont")) + "\nTimeoutMs=5000\n")
+        ini.write(("[Sazby]\nRepo=" + server.url(QStringLiteral("/repo"))
+                   + "\nDiskont=" + server.url(QStringLiteral("/diskont")) + "\nTimeoutMs=5000\n")
                       .toUtf8());
         ini.close();
         h.settings.locate(h.context.programFolder);
@@ -60,7 +60,8 @@ struct RatePage : ::testing::Test {
     // leaves without one, so that no other test reads it.
     static QDir userCopy()
     {
-        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tolarius"));
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                    + QStringLiteral("/Tolarius"));
     }
     QString mark(int row) const { return grid->model()->index(row, 3).data().toString(); }
 

@@ -20,8 +20,8 @@ using testsupport::u;
 QStringList claim(int n, const char* amount, const char* due, const char* end, const char* days, const char* rate,
                   const char* interest, const char* owed, const char* marker = "")
 {
-    return {QString::number(n), u(amount), u(due), u(end), u(days), u(rate), amt(interest), amt(owed), QString(),
-            u(marker)};
+    return {QString::number(n), u(amount), u(due),    u(end),   u(days), u(rate),
+            amt(interest),      amt(owed), QString(), u(marker)};
 }
 
 QStringList payment(int n, const char* amount, const char* date, const char* target)
@@ -58,20 +58,33 @@ TEST(Statement, ShortFormWithoutPayments)
         claim(3, "100", "10.01.2020", "15.03.2020", "66", "0.0025", "75,00", "175,00"),
     };
     // A first payment of "0,00" counts as no payment.
-    const StatementResult r =
-        ComputeStatement(claims, {payment(1, "0,00", "01.01.2009", "Nestanoveno")}, fixtureRates());
+    const StatementResult r = ComputeStatement(claims, {payment(1, "0,00", "01.01.2009", "Nestanoveno")},
+                                               fixtureRates());
     ASSERT_TRUE(r.completed);
     QStringList expected = {
-        kStars, u("Pohledávka č.1, sazba: 10"), u("Jistina: 10000"), u("Dnů prodlení: 366"), u("Sazba: 10"),
-        u("Úrok: ") + amt("1 000,00"), u("Dlužná částka: ") + amt("11 000,00"), kStars,
-        kStars, u("Pohledávka č.2, sazba: sazby pololetí od 16.03.2008"), u("Jistina: 10000"), u("Dnů prodlení: 523"), u("Sazba: "),
-        u("Úrok: ") + amt("1 463,64"), u("Dlužná částka: ") + amt("11 463,64"), kStars, QString(),
+        kStars,
+        u("Pohledávka č.1, sazba: 10"),
+        u("Jistina: 10000"),
+        u("Dnů prodlení: 366"),
+        u("Sazba: 10"),
+        u("Úrok: ") + amt("1 000,00"),
+        u("Dlužná částka: ") + amt("11 000,00"),
+        kStars,
+        kStars,
+        u("Pohledávka č.2, sazba: sazby pololetí od 16.03.2008"),
+        u("Jistina: 10000"),
+        u("Dnů prodlení: 523"),
+        u("Sazba: "),
+        u("Úrok: ") + amt("1 463,64"),
+        u("Dlužná částka: ") + amt("11 463,64"),
+        kStars,
+        QString(),
     };
     const QStringList breakdown =
         ComputeStatutoryInterest(10000, QDate(2008, 3, 15), QDate(2009, 8, 20), fixtureRates()).breakdown;
     expected << breakdown;
-    expected << kStars << u("Pohledávka č.3, sazba: 2,5 ‰ denně") << u("Jistina: 100") << u("Dnů prodlení: 66") << u("Sazba: 0.0025")
-             << u("Úrok: 75,00") << u("Dlužná částka: 175,00") << kStars;
+    expected << kStars << u("Pohledávka č.3, sazba: 2,5 ‰ denně") << u("Jistina: 100") << u("Dnů prodlení: 66")
+             << u("Sazba: 0.0025") << u("Úrok: 75,00") << u("Dlužná částka: 175,00") << kStars;
     EXPECT_EQ(r.memo, expected);
     // Only the statutory claim's amount owed is rewritten.
     ASSERT_EQ(r.claimCells.size(), 1);
@@ -86,18 +99,34 @@ TEST(Statement, AnUnassignedPaymentPaysTheFirstClaimAndItsRestTheNext)
         claim(1, "1000", "01.01.2013", "31.12.2013", "364", "", "74,79", "1 074,79"),
         claim(2, "2000", "01.01.2013", "31.12.2013", "364", "", "149,59", "2 149,59"),
     };
-    const StatementResult r =
-        ComputeStatement(claims, {payment(1, "1500", "01.04.2013", "Nestanoveno")}, fixtureRates());
+    const StatementResult r = ComputeStatement(claims, {payment(1, "1500", "01.04.2013", "Nestanoveno")},
+                                               fixtureRates());
     ASSERT_TRUE(r.completed);
     const QStringList expected = {
-        kStars, u("Pohledávka č.1, sazba: 7,50 % od 02.01.2013"), u("Jistina: ") + amt("1 000,00"),
-        u("Dne 01.04.2013 uhrazena částka: ") + amt("1 500,00"), u("Dnů prodlení: 90"), u("Úrok: 18,49"),
-        u("Dlužná částka: 0,00"), kDashes, u("Nová jistina: 0,00"),
-        u("Dnů prodlení: 274"), u("Úrok: 0,00"), u("Dlužná částka: 0,00"),
-        kStars, u("Pohledávka č.2, sazba: 7,50 % od 02.01.2013"), u("Jistina: ") + amt("2 000,00"),
-        u("Dne 01.04.2013 uhrazena částka: 481,51"), u("Dnů prodlení: 90"), u("Úrok: 36,99"),
-        u("Dlužná částka: ") + amt("1 555,48"), kDashes, u("Nová jistina: ") + amt("1 555,48"),
-        u("Dnů prodlení: 274"), u("Úrok: 87,58"), u("Dlužná částka: ") + amt("1 643,06"),
+        kStars,
+        u("Pohledávka č.1, sazba: 7,50 % od 02.01.2013"),
+        u("Jistina: ") + amt("1 000,00"),
+        u("Dne 01.04.2013 uhrazena částka: ") + amt("1 500,00"),
+        u("Dnů prodlení: 90"),
+        u("Úrok: 18,49"),
+        u("Dlužná částka: 0,00"),
+        kDashes,
+        u("Nová jistina: 0,00"),
+        u("Dnů prodlení: 274"),
+        u("Úrok: 0,00"),
+        u("Dlužná částka: 0,00"),
+        kStars,
+        u("Pohledávka č.2, sazba: 7,50 % od 02.01.2013"),
+        u("Jistina: ") + amt("2 000,00"),
+        u("Dne 01.04.2013 uhrazena částka: 481,51"),
+        u("Dnů prodlení: 90"),
+        u("Úrok: 36,99"),
+        u("Dlužná částka: ") + amt("1 555,48"),
+        kDashes,
+        u("Nová jistina: ") + amt("1 555,48"),
+        u("Dnů prodlení: 274"),
+        u("Úrok: 87,58"),
+        u("Dlužná částka: ") + amt("1 643,06"),
     };
     EXPECT_EQ(r.memo, expected);
     EXPECT_EQ(cellAfter(r, 1, 6), u("0,00"));
@@ -111,13 +140,23 @@ TEST(Statement, AnUnassignedPaymentPaysTheFirstClaimAndItsRestTheNext)
 
 TEST(Statement, GroupAOverpaymentShowsTheSurplus)
 {
-    const StatementResult r = ComputeStatement(
-        {claim(1, "1000", "01.01.2021", "31.12.2021", "364", "10", "99,73", "1 099,73")},
-        {payment(1, "1100", "11.04.2021", "1")}, fixtureRates());
+    const StatementResult r = ComputeStatement({claim(1, "1000", "01.01.2021", "31.12.2021", "364", "10", "99,73",
+                                                      "1 099,73")},
+                                               {payment(1, "1100", "11.04.2021", "1")}, fixtureRates());
     const QStringList expected = {
-        kStars, u("Pohledávka č.1, sazba: 10"), u("Jistina: 1000"), u("Dne 11.04.2021 uhrazena částka: 1100"),
-        u("Dnů prodlení: 100"), u("Úrok: 27,40"), u("Přeplacená částka: 72,60"), kDashes, u("Nová jistina: 0,00"),
-        u("Dnů prodlení: 264"), u("Úrok: 0,00"), u("Dlužná částka: 0,00"), kStars,
+        kStars,
+        u("Pohledávka č.1, sazba: 10"),
+        u("Jistina: 1000"),
+        u("Dne 11.04.2021 uhrazena částka: 1100"),
+        u("Dnů prodlení: 100"),
+        u("Úrok: 27,40"),
+        u("Přeplacená částka: 72,60"),
+        kDashes,
+        u("Nová jistina: 0,00"),
+        u("Dnů prodlení: 264"),
+        u("Úrok: 0,00"),
+        u("Dlužná částka: 0,00"),
+        kStars,
     };
     EXPECT_EQ(r.memo, expected);
     // Interest-first groups leave the interest cell as it was.
@@ -134,13 +173,25 @@ TEST(Statement, GroupDCarriedInterestThenALargerPaymentReducesThePrincipal)
         {claim(1, "10000", "01.01.2013", "31.12.2013", "364", "", "747,95", "10 747,95")},
         {payment(1, "50", "01.04.2013", "1"), payment(2, "1000", "01.07.2013", "1")}, fixtureRates());
     const QStringList expected = {
-        kStars, u("Pohledávka č.1, sazba: 7,50 % od 02.01.2013"), u("Jistina: ") + amt("10 000,00"),
-        u("Dne 01.04.2013 uhrazena částka: 50,00"), u("Dnů prodlení: 90"), u("Úrok: 184,93"),
-        u("Dlužná částka: ") + amt("10 134,93"), kDashes, u("Nová jistina: ") + amt("10 000,00"),
-        u("Dne 01.07.2013 uhrazena částka: ") + amt("1 000,00"), u("Dnů prodlení: 91"), u("Úrok: 186,99"),
-        u("Nesplacený úrok z min.období: 134,93"), u("Dlužná částka: ") + amt("9 321,92"), kDashes,
+        kStars,
+        u("Pohledávka č.1, sazba: 7,50 % od 02.01.2013"),
+        u("Jistina: ") + amt("10 000,00"),
+        u("Dne 01.04.2013 uhrazena částka: 50,00"),
+        u("Dnů prodlení: 90"),
+        u("Úrok: 184,93"),
+        u("Dlužná částka: ") + amt("10 134,93"),
+        kDashes,
+        u("Nová jistina: ") + amt("10 000,00"),
+        u("Dne 01.07.2013 uhrazena částka: ") + amt("1 000,00"),
+        u("Dnů prodlení: 91"),
+        u("Úrok: 186,99"),
+        u("Nesplacený úrok z min.období: 134,93"),
+        u("Dlužná částka: ") + amt("9 321,92"),
+        kDashes,
         u("Nová jistina: ") + amt("9 321,92"),
-        u("Dnů prodlení: 183"), u("Úrok: 350,53"), u("Dlužná částka: ") + amt("9 672,45"),
+        u("Dnů prodlení: 183"),
+        u("Úrok: 350,53"),
+        u("Dlužná částka: ") + amt("9 672,45"),
     };
     EXPECT_EQ(r.memo, expected);
     EXPECT_EQ(cellAfter(r, 1, 6), u("350,53"));
@@ -148,14 +199,22 @@ TEST(Statement, GroupDCarriedInterestThenALargerPaymentReducesThePrincipal)
 
 TEST(Statement, GroupCPaysThePrincipalFirstAndCarriesTheInterest)
 {
-    const StatementResult r = ComputeStatement(
-        {claim(1, "10000", "01.01.2013", "31.12.2013", "364", "", "747,95", "10 747,95", "jistina")},
-        {payment(1, "4000", "01.04.2013", "1")}, fixtureRates());
+    const StatementResult r = ComputeStatement({claim(1, "10000", "01.01.2013", "31.12.2013", "364", "", "747,95",
+                                                      "10 747,95", "jistina")},
+                                               {payment(1, "4000", "01.04.2013", "1")}, fixtureRates());
     const QStringList expected = {
-        kStars, u("Pohledávka č.1, sazba: 7,50 % od 02.01.2013"), u("Jistina: ") + amt("10 000,00"),
-        u("Dne 01.04.2013 uhrazena částka: ") + amt("4 000,00"), u("Dnů prodlení: 90"), u("Úrok: 184,93"),
-        u("Dlužná částka: ") + amt("6 184,93"), kDashes, u("Nová jistina: ") + amt("6 000,00"),
-        u("Dnů prodlení: 274"), u("Úrok: 337,81"), u("Nesplacený úrok z min.období: 184,93"),
+        kStars,
+        u("Pohledávka č.1, sazba: 7,50 % od 02.01.2013"),
+        u("Jistina: ") + amt("10 000,00"),
+        u("Dne 01.04.2013 uhrazena částka: ") + amt("4 000,00"),
+        u("Dnů prodlení: 90"),
+        u("Úrok: 184,93"),
+        u("Dlužná částka: ") + amt("6 184,93"),
+        kDashes,
+        u("Nová jistina: ") + amt("6 000,00"),
+        u("Dnů prodlení: 274"),
+        u("Úrok: 337,81"),
+        u("Nesplacený úrok z min.období: 184,93"),
         u("Dlužná částka: ") + amt("6 522,74"),
     };
     EXPECT_EQ(r.memo, expected);
@@ -167,15 +226,24 @@ TEST(Statement, FeeRowWithPaymentsChargesTheFeeOnThePrincipalLeft)
 {
     // Read as an annual rate in per cent, "0.0025" would not even convert; a
     // fee row is charged 0,25 % a day of the principal still owed instead.
-    const StatementResult r = ComputeStatement(
-        {claim(1, "10000", "10.01.2020", "15.03.2020", "66", "0.0025", "1 650,00", "11 650,00")},
-        {payment(1, "5000", "20.01.2020", "1")}, fixtureRates());
+    const StatementResult r = ComputeStatement({claim(1, "10000", "10.01.2020", "15.03.2020", "66", "0.0025",
+                                                      "1 650,00", "11 650,00")},
+                                               {payment(1, "5000", "20.01.2020", "1")}, fixtureRates());
     ASSERT_TRUE(r.completed);
     const QStringList expected = {
-        kStars, u("Pohledávka č.1, sazba: 2,5 ‰ denně"), u("Jistina: 10000"), u("Dne 20.01.2020 uhrazena částka: 5000"),
-        u("Dnů prodlení: 10"), u("Úrok: 250,00"), u("Dlužná částka: ") + amt("5 250,00"), kDashes,
+        kStars,
+        u("Pohledávka č.1, sazba: 2,5 ‰ denně"),
+        u("Jistina: 10000"),
+        u("Dne 20.01.2020 uhrazena částka: 5000"),
+        u("Dnů prodlení: 10"),
+        u("Úrok: 250,00"),
+        u("Dlužná částka: ") + amt("5 250,00"),
+        kDashes,
         u("Nová jistina: ") + amt("5 250,00"),
-        u("Dnů prodlení: 55"), u("Úrok: 721,88"), u("Dlužná částka: ") + amt("5 971,88"), kStars,
+        u("Dnů prodlení: 55"),
+        u("Úrok: 721,88"),
+        u("Dlužná částka: ") + amt("5 971,88"),
+        kStars,
     };
     EXPECT_EQ(r.memo, expected);
 }
@@ -188,9 +256,8 @@ TEST(Statement, ARestCarriedToAContractualClaimIsAllItTakes)
         {payment(1, "1500", "01.04.2013", "Nestanoveno")}, fixtureRates());
     const int second = int(r.memo.indexOf(u("Pohledávka č.2, sazba: 0,05")));
     ASSERT_GT(second, 0);
-    EXPECT_EQ(r.memo.mid(second + 1, 4),
-              (QStringList{u("Jistina: 2000"), u("Dne 01.04.2013 uhrazena částka: 481,51"), u("Dnů prodlení: 90"),
-                           u("Úrok: 90,00")}));
+    EXPECT_EQ(r.memo.mid(second + 1, 4), (QStringList{u("Jistina: 2000"), u("Dne 01.04.2013 uhrazena částka: 481,51"),
+                                                      u("Dnů prodlení: 90"), u("Úrok: 90,00")}));
     EXPECT_EQ(r.memo.at(second + 5), u("Dlužná částka: ") + amt("1 608,49"));
 }
 

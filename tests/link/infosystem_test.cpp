@@ -119,10 +119,7 @@ TEST(InfoSystemCommandLine, EveryPartInQuotesInOrder)
         const char* password;
         const char* quoted;
     } cases[] = {
-        {"a\"b", "\"a\\\"b\""},
-        {"end\\", "\"end\\\\\""},
-        {"x\\\"y", "\"x\\\\\\\"y\""},
-        {"c:\\dir", "\"c:\\dir\""},
+        {"a\"b", "\"a\\\"b\""}, {"end\\", "\"end\\\\\""}, {"x\\\"y", "\"x\\\\\\\"y\""}, {"c:\\dir", "\"c:\\dir\""},
         {"", "\"\""},
     };
     for (const auto& c : cases)

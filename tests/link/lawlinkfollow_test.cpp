@@ -39,8 +39,8 @@ TEST(LawLinkFollow, EveryLabelHandsOverOrOpensItsAddress)
             FakeWindowSystem system;
             system.windows.insert(5, {QString::fromUtf8(kFirstTitle)});
             FakeUrlOpener opener;
-            const FollowOutcome withSystem = follow(system, opener, {installed.dir.path(), "u", "p"},
-                                                    link.document, link.part, address.toString());
+            const FollowOutcome withSystem = follow(system, opener, {installed.dir.path(), "u", "p"}, link.document,
+                                                    link.part, address.toString());
             if (link.document || link.part) {
                 EXPECT_EQ(withSystem, FollowOutcome::HandedOver);
                 ASSERT_EQ(system.posts.size(), 1);

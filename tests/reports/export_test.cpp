@@ -42,7 +42,8 @@ TEST(ReportExport, CsvIsUtf8WithABomAndSemicolons)
     EXPECT_EQ(lines.at(3), u("\r"));
     EXPECT_EQ(lines.at(4), u("Poplatky za řízení\r"));
     EXPECT_EQ(lines.at(5), u("č.;datum;popis;poznámka;částka\r"));
-    EXPECT_EQ(lines.at(6), u("1;04.05.2011;Návrh na zahájení řízení - peněžité plnění;\"s; \"\"uvozovkami\"\"\";2000,00\r"));
+    EXPECT_EQ(lines.at(6),
+              u("1;04.05.2011;Návrh na zahájení řízení - peněžité plnění;\"s; \"\"uvozovkami\"\"\";2000,00\r"));
     EXPECT_EQ(lines.at(7), u(";;;Suma;2000,00\r"));
 }
 
@@ -123,8 +124,9 @@ TEST(ReportExport, WritesThatFailLeaveThePreviousFileAndSayWhy)
         if (QByteArray(w.name).endsWith(".xlsx"))
             EXPECT_EQ(firstLine(reason), u("Sestavu se nepodařilo převést do sešitu XLSX.")) << reason.toStdString();
         else
-            EXPECT_EQ(firstLine(reason),
-                      u("Soubor je pro tento disk příliš velký: soubor nebyl uložen, původní soubor zůstal beze změny."))
+            EXPECT_EQ(
+                firstLine(reason),
+                u("Soubor je pro tento disk příliš velký: soubor nebyl uložen, původní soubor zůstal beze změny."))
                 << w.name;
         EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), &w - writers + 1) << "no leftovers";
     }
@@ -202,7 +204,8 @@ TEST(ReportExport, LongReportsGoOnToFurtherSheetsOfThePdf)
         calc.claims().addRow(claim);
     QStringList account;
     for (int i = 1; i <= 40; ++i)
-        account << u("Pohledávka č. %1: úhrada započtena nejprve na úroky, zbytek na jistinu; zbývá 1 000,00 Kč").arg(i);
+        account
+            << u("Pohledávka č. %1: úhrada započtena nejprve na úroky, zbytek na jistinu; zbývá 1 000,00 Kč").arg(i);
     calc.statement = account.join(QLatin1Char('\n'));
     const QString mainPdf = dir + QStringLiteral("/main-long.pdf");
     const QString interestPdf = dir + QStringLiteral("/interest-long.pdf");

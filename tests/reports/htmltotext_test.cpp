@@ -11,7 +11,7 @@ struct Case {
     const char* expected;
 };
 
-class HtmlToTextTest : public ::testing::TestWithParam<Case> {};
+class HtmlToTextTest : public ::testing::TestWithParam<Case> { };
 
 TEST_P(HtmlToTextTest, GivesThePlainText)
 {
@@ -20,21 +20,15 @@ TEST_P(HtmlToTextTest, GivesThePlainText)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HtmlToTextTest,
-    ::testing::Values(
-        Case{"A<BR>B<b>C</b>D", "A\r\nBCD"},
-        Case{"řádek<br>druhý<Hr>třetí", "řádek\r\ndruhý\r\ntřetí"},
-        Case{"Úkon <B>(§11)</B>", "Úkon (§11)"},
-        // what stands before a hidden part keeps its tags, the hidden part goes
-        Case{"<B>tučně</B> viditelné<z>skryté</z> konec", "<B>tučně</B> viditelné konec"},
-        Case{"a<Z>skryté</Z>b", "ab"},
-        Case{"<z>x</z>a<Z>y</Z>b", "ab"},
-        // the upper-case pair is searched for in its own case only
-        Case{"a<Z>skryté</z>b", "askrytéb"},
-        // an unclosed hidden part or tag: the rest once, never twice
-        Case{"A<z>B", "AB"},
-        Case{"A<B>x</B><z>rest", "A<B>x</B>rest"},
-        Case{"A<B", "A<B"},
-        Case{"x<b>y</b>z<", "xyz<"},
-        Case{"", ""}));
+    ::testing::Values(Case{"A<BR>B<b>C</b>D", "A\r\nBCD"}, Case{"řádek<br>druhý<Hr>třetí", "řádek\r\ndruhý\r\ntřetí"},
+                      Case{"Úkon <B>(§11)</B>", "Úkon (§11)"},
+                      // what stands before a hidden part keeps its tags, the hidden part goes
+                      Case{"<B>tučně</B> viditelné<z>skryté</z> konec", "<B>tučně</B> viditelné konec"},
+                      Case{"a<Z>skryté</Z>b", "ab"}, Case{"<z>x</z>a<Z>y</Z>b", "ab"},
+                      // the upper-case pair is searched for in its own case only
+                      Case{"a<Z>skryté</z>b", "askrytéb"},
+                      // an unclosed hidden part or tag: the rest once, never twice
+                      Case{"A<z>B", "AB"}, Case{"A<B>x</B><z>rest", "A<B>x</B>rest"}, Case{"A<B", "A<B"},
+                      Case{"x<b>y</b>z<", "xyz<"}, Case{"", ""}));
 
 } // namespace

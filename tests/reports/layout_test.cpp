@@ -69,7 +69,7 @@ struct GoldenCase {
     bool amortisation;
 };
 
-class MainGolden : public ::testing::TestWithParam<GoldenCase> {};
+class MainGolden : public ::testing::TestWithParam<GoldenCase> { };
 
 TEST_P(MainGolden, BoxesMatchTheCheckedInList)
 {

@@ -93,18 +93,27 @@ struct OmissionCase {
 TEST(ReportData, SectionsAndPagesFollowTheTicksAndTheRows)
 {
     const QStringList all{u("Odměna advokáta - tarifní"), u("Odměna advokáta - paušální"), u("Poplatky za řízení"),
-                          u("Poplatky za úkony"), u("Náhrada za promeškaný čas"), u("Cestovní náhrady"),
+                          u("Poplatky za úkony"),         u("Náhrada za promeškaný čas"),  u("Cestovní náhrady"),
                           u("Prokázané jízdné")};
     const OmissionCase cases[] = {
         {"all", {true, true, true, true, true, true, true}, false, all, 3},
         {"none", {false, false, false, false, false, false, false}, false, {}, 0},
-        {"lost time alone", {false, false, true, false, false, false, false}, false,
-         {u("Náhrada za promeškaný čas")}, 1},
-        {"court fees alone", {false, false, false, true, true, false, false}, false,
-         {u("Poplatky za řízení"), u("Poplatky za úkony")}, 1},
+        {"lost time alone",
+         {false, false, true, false, false, false, false},
+         false,
+         {u("Náhrada za promeškaný čas")},
+         1},
+        {"court fees alone",
+         {false, false, false, true, true, false, false},
+         false,
+         {u("Poplatky za řízení"), u("Poplatky za úkony")},
+         1},
         {"ticked but empty", {false, false, false, true, false, false, false}, true, {}, 0},
-        {"fees and fares", {true, false, false, false, false, false, true}, false,
-         {u("Odměna advokáta - tarifní"), u("Prokázané jízdné")}, 2},
+        {"fees and fares",
+         {true, false, false, false, false, false, true},
+         false,
+         {u("Odměna advokáta - tarifní"), u("Prokázané jízdné")},
+         2},
     };
     for (const OmissionCase& c : cases) {
         Calculation calc;

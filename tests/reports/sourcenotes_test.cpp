@@ -91,7 +91,7 @@ TEST(SourceNotes, PrintUnderTheirGridOnTheSheetsAndInTheExports)
         const qsizetype noteLine = lines.indexOf(u("Řádky 1, 3: ") + tariffNote());
         ASSERT_GE(noteLine, 4) << csv.toStdString();
         EXPECT_TRUE(lines.at(noteLine - 1).contains(u(";Suma;"))); // right after the sum
-        EXPECT_TRUE(lines.at(noteLine - 2).startsWith(u("3;"))); // which follows the last record
+        EXPECT_TRUE(lines.at(noteLine - 2).startsWith(u("3;")));   // which follows the last record
     }
 
     // The interest report: under the claims.
@@ -100,7 +100,8 @@ TEST(SourceNotes, PrintUnderTheirGridOnTheSheetsAndInTheExports)
     interest.claims().setRowSourceNote(2, lawmarks::unverifiedNote(u("repo sazba ČNB od 1.7.2013")));
     const LaidOutReport r = interestReport(interest, QDate(2026, 12, 13));
     const QStringList printed = texts(r);
-    const qsizetype noteAt = printed.indexOf(u("Řádek 2: ") + lawmarks::unverifiedNote(u("repo sazba ČNB od 1.7.2013")));
+    const qsizetype noteAt = printed.indexOf(u("Řádek 2: ")
+                                             + lawmarks::unverifiedNote(u("repo sazba ČNB od 1.7.2013")));
     ASSERT_GE(noteAt, 0) << printed.join('\n').toStdString();
     EXPECT_LT(noteAt, printed.indexOf(u("Úhrady")));
     EXPECT_EQ(r.tables.at(0).notes.size(), 1);

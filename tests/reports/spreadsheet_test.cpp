@@ -38,8 +38,8 @@ bool haveUnzip()
     return !QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty();
 }
 
-#define REQUIRE_UNZIP()                                                                                  \
-    if (!haveUnzip())                                                                                    \
+#define REQUIRE_UNZIP()                                                                                                \
+    if (!haveUnzip())                                                                                                  \
     GTEST_SKIP() << "unzip is not installed (tools/setup.sh installs it): the archives cannot be opened"
 
 QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
@@ -218,8 +218,8 @@ TEST(OdfExport, TablesTakeTheirColumnWidthsFromTheReport)
     QTemporaryDir dir;
 
     const LaidOutReport interest = interestReport(calc);
-    const auto interestContent =
-        unzipped(write(dir, QStringLiteral("u.odt"), recordsAsOdf(interest)), QStringLiteral("content.xml"));
+    const auto interestContent = unzipped(write(dir, QStringLiteral("u.odt"), recordsAsOdf(interest)),
+                                          QStringLiteral("content.xml"));
     ASSERT_TRUE(interestContent);
     const QList<QList<double>> interestTables = odfTableWidths(*interestContent);
     ASSERT_EQ(interestTables.size(), 2);
@@ -239,8 +239,8 @@ TEST(OdfExport, TablesTakeTheirColumnWidthsFromTheReport)
     EXPECT_TRUE(plainText(*interestContent).contains(u("Zbývá uhradit: 8 658,75 Kč")));
 
     const LaidOutReport main = mainReport(calc, true, true);
-    const auto mainContent =
-        unzipped(write(dir, QStringLiteral("m.odt"), recordsAsOdf(main)), QStringLiteral("content.xml"));
+    const auto mainContent = unzipped(write(dir, QStringLiteral("m.odt"), recordsAsOdf(main)),
+                                      QStringLiteral("content.xml"));
     ASSERT_TRUE(mainContent);
     const QString text = plainText(*mainContent);
     EXPECT_TRUE(text.contains(u("Klient: Žluťoučký kůň, s.r.o."))) << text.toStdString();
@@ -276,8 +276,8 @@ std::optional<QString> convertWithOffice(const QString& soffice, const QString& 
                      QStringLiteral("--headless")};
     if (!importFilter.isEmpty())
         args << QStringLiteral("--infilter=") + importFilter;
-    args << QStringLiteral("--convert-to") << target << QStringLiteral("--outdir") << out.filePath(QStringLiteral("out"))
-         << file;
+    args << QStringLiteral("--convert-to") << target << QStringLiteral("--outdir")
+         << out.filePath(QStringLiteral("out")) << file;
     QProcess p;
     p.start(soffice, args);
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
@@ -316,8 +316,7 @@ TEST(RealClients, AnOfficeSuiteOpensEveryExportAndReadsTheSums)
     EXPECT_TRUE(mainSheet->contains(u("Žluťoučký kůň"))) << mainSheet->toStdString();
     for (const char* sum : {"8160", "1800", "2000", "480", "969.6", "256.8"})
         EXPECT_TRUE(mainSheet->contains(QString::fromLatin1(sum))) << sum << "\n" << mainSheet->toStdString();
-    const auto interestSheet =
-        convertWithOffice(soffice, dir.filePath(QStringLiteral("interest.xlsx")), kCsvUtf8, dir);
+    const auto interestSheet = convertWithOffice(soffice, dir.filePath(QStringLiteral("interest.xlsx")), kCsvUtf8, dir);
     ASSERT_TRUE(interestSheet) << "interest.xlsx";
     for (const char* sum : {"1158.25", "13658.75", "5000"})
         EXPECT_TRUE(interestSheet->contains(QString::fromLatin1(sum))) << sum << "\n" << interestSheet->toStdString();
@@ -330,7 +329,8 @@ TEST(RealClients, AnOfficeSuiteOpensEveryExportAndReadsTheSums)
     EXPECT_TRUE(csv->contains(u("Klient,\"Žluťoučký kůň, s.r.o.\""))) << csv->toStdString();
     EXPECT_TRUE(csv->contains(u("\n,,,,,,Suma,8160,"))) << csv->toStdString();
     EXPECT_TRUE(csv->contains(u(",3100,300,680,"))); // numbers, not texts
-    const auto odt = convertWithOffice(soffice, dir.filePath(QStringLiteral("main.odt")), QStringLiteral("txt:Text"), dir);
+    const auto odt = convertWithOffice(soffice, dir.filePath(QStringLiteral("main.odt")), QStringLiteral("txt:Text"),
+                                       dir);
     ASSERT_TRUE(odt) << "main.odt";
     EXPECT_TRUE(QString(*odt).replace(QChar(0x00a0), QLatin1Char(' ')).contains(u("Suma: 8 160,00")))
         << odt->toStdString();

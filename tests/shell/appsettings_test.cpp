@@ -93,17 +93,15 @@ enum class Refusal { ReadOnlyFolder, FailedWrite };
 // Makes `folder` refuse writes while it lives, as an ordinary user meets it.
 class RefusingFolder {
 public:
-    RefusingFolder(Refusal refusal, const QString& folder) : m_folder(folder)
+    RefusingFolder(Refusal refusal, const QString& folder)
+        : m_folder(folder)
     {
         if (refusal == Refusal::ReadOnlyFolder)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
         else
             m_limit.emplace(16);
     }
-    ~RefusingFolder()
-    {
-        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    ~RefusingFolder() { QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
 
 private:
     OrdinaryFileRights m_rights;

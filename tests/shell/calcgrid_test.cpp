@@ -117,7 +117,7 @@ TEST(CalcGrid, SumsStayExactThroughAddingChangingAndDeleting)
     EXPECT_EQ(g.sum(2), 1.5); // the half is not lost beside the large values
     g.setCell(12, 2, "0,25");
     EXPECT_EQ(g.sum(2), 1.25);
-    g.setCell(12, 2, "");       // an empty cell counts as 0
+    g.setCell(12, 2, ""); // an empty cell counts as 0
     EXPECT_EQ(g.sum(2), 1.0);
     for (int r = 13; r >= 11; --r)
         g.deleteRow(r);
@@ -149,9 +149,11 @@ TEST(CalcGrid, ASumIsWholeOrRefusedInCzech)
         {{"100,00", "abc"}, "nelze sečíst", "Sloupec „částka“ nelze sečíst: v řádku 2 není číslo, ale „abc“."},
         {{"1e308", "1,00"}, "nelze sečíst", "Sloupec „částka“ nelze sečíst: v řádku 1 není číslo, ale „1e308“."},
         {{"1,00", "2,00", "NaN"}, "nelze sečíst", "Sloupec „částka“ nelze sečíst: v řádku 3 není číslo, ale „NaN“."},
-        {{"10 000 000 000 000,00"}, "příliš velké",
+        {{"10 000 000 000 000,00"},
+         "příliš velké",
          "Součet sloupce „částka“ je příliš velké číslo: program počítá přesně jen s čísly do 9 999 999 999 999,99."},
-        {{"9 999 999 999 999,99", "0,01"}, "příliš velké",
+        {{"9 999 999 999 999,99", "0,01"},
+         "příliš velké",
          "Součet sloupce „částka“ je příliš velké číslo: program počítá přesně jen s čísly do 9 999 999 999 999,99."},
         {{"9 999 999 999 999,99", "-9 999 999 999 999,99", "-9 999 999 999 999,99"}, "-9999999999999,99", ""},
     };
@@ -199,10 +201,10 @@ TEST(CalcGrid, KeepingDateOrderGivesTheOrderOfAStableSortByDate)
         {{"01.01.2020", "03.01.2020"}, "02.01.2020"},
         {{"01.01.2020", "02.01.2020", "02.01.2020", "03.01.2020"}, "02.01.2020"}, // after the equal ones
         {{"05.01.2020", "06.01.2020"}, "1.1.2020"},                               // first, read as a date
-        {{"", "x", "01.01.2020"}, ""},                                              // no date: after the dateless
+        {{"", "x", "01.01.2020"}, ""},                                            // no date: after the dateless
         {{"", "01.01.2020"}, "31.12.2019"},
-        {{"03.01.2020", "01.01.2020", "02.01.2020"}, "02.01.2020"},               // not in order: all sorted
-        {{"01.01.2020", "01.01.2020"}, "31.12.2030"},                             // already in place
+        {{"03.01.2020", "01.01.2020", "02.01.2020"}, "02.01.2020"}, // not in order: all sorted
+        {{"01.01.2020", "01.01.2020"}, "31.12.2030"},               // already in place
     };
     for (const Case& c : cases) {
         CalcGrid kept = makeGrid();
@@ -256,14 +258,10 @@ TEST(Calculation, TheNineGridsCarryTheirHeadersAndSummedColumns)
         const char* lastHeader;
         QList<int> summed;
     } cases[] = {
-        {Calculation::Claims, 12, "náklady", {6, 7, 10}},
-        {Calculation::Payments, 4, "pohledávka č.", {1}},
-        {Calculation::CourtProceedings, 5, "poznámka", {3}},
-        {Calculation::CourtActs, 5, "poznámka", {3}},
-        {Calculation::TariffFees, 10, "poznámka", {6, 8}},
-        {Calculation::FlatFees, 7, "poznámka", {3, 5}},
-        {Calculation::LostTime, 7, "poznámka", {3, 5}},
-        {Calculation::Travel, 10, "poznámka", {6, 8}},
+        {Calculation::Claims, 12, "náklady", {6, 7, 10}},    {Calculation::Payments, 4, "pohledávka č.", {1}},
+        {Calculation::CourtProceedings, 5, "poznámka", {3}}, {Calculation::CourtActs, 5, "poznámka", {3}},
+        {Calculation::TariffFees, 10, "poznámka", {6, 8}},   {Calculation::FlatFees, 7, "poznámka", {3, 5}},
+        {Calculation::LostTime, 7, "poznámka", {3, 5}},      {Calculation::Travel, 10, "poznámka", {6, 8}},
         {Calculation::ProvenFares, 6, "poznámka", {2, 4}},
     };
     for (const auto& c : cases) {

@@ -37,17 +37,17 @@ TEST(ChoiceTree, SearchFindsEveryTypedWordWithOrWithoutDiacritics)
         const char* typed;
         QList<int> found;
     } cases[] = {
-        {"zaloba", {1, 2}},                 // no diacritics typed, any case
-        {"žaloba", {1, 2}},                 // with them
-        {"ZAPLAC zalob", {1}},              // every word, in any order
-        {"  odvolání   ", {3, 4}},          // blanks around do not count
-        {"volani", {3, 4, 5}},              // a part of a word
-        {"pol. 1", {1}},                    // markup is no part of the text
-        {"b>", {}},                         // nor are its tags
+        {"zaloba", {1, 2}},        // no diacritics typed, any case
+        {"žaloba", {1, 2}},        // with them
+        {"ZAPLAC zalob", {1}},     // every word, in any order
+        {"  odvolání   ", {3, 4}}, // blanks around do not count
+        {"volani", {3, 4, 5}},     // a part of a word
+        {"pol. 1", {1}},           // markup is no part of the text
+        {"b>", {}},                // nor are its tags
         {"241", {5}},
-        {"font", {}},                       // nor a tag cut off at the end
+        {"font", {}}, // nor a tag cut off at the end
         {"xyz", {}},
-        {"", {0, 1, 2, 3, 4, 5}},           // no words: everything
+        {"", {0, 1, 2, 3, 4, 5}}, // no words: everything
     };
     for (const auto& c : cases)
         EXPECT_EQ(tree.search(QString::fromUtf8(c.typed)), c.found) << c.typed;

@@ -42,28 +42,28 @@ TEST(CodeListParse, ReadsTheRowsAsTheRulesSay)
         {"quoted fields protect their decimal commas",
          "\"01.01.2020\",\"0,5\",\"0,25\"\r\n\"02.01.2020\",\"1,00\",\"0,25\"\r\n",
          {{"01.01.2020", "0,5", "0,25"}, {"02.01.2020", "1,00", "0,25"}}},
-        {"a one-line file splits at the candidate it holds most often",
-         "a;b;c,d\r\n", {{"a", "b", "c,d"}}},
+        {"a one-line file splits at the candidate it holds most often", "a;b;c,d\r\n", {{"a", "b", "c,d"}}},
         {"a one-line file without any candidate is one field", "abc", {{"abc"}}},
         {"LF, CR and CR LF all end lines; no line after the final break",
-         "a,b\nc,d\re,f\r\n", {{"a", "b"}, {"c", "d"}, {"e", "f"}}},
-        {"an empty line is a row of one empty field", "a,b\r\n\r\nc,d\r\n",
-         {{"a", "b"}, {""}, {"c", "d"}}},
-        {"lines may hold different numbers of fields", "a,b,c\r\nd,e,f\r\ng\r\n,\r\n",
+         "a,b\nc,d\re,f\r\n",
+         {{"a", "b"}, {"c", "d"}, {"e", "f"}}},
+        {"an empty line is a row of one empty field", "a,b\r\n\r\nc,d\r\n", {{"a", "b"}, {""}, {"c", "d"}}},
+        {"lines may hold different numbers of fields",
+         "a,b,c\r\nd,e,f\r\ng\r\n,\r\n",
          {{"a", "b", "c"}, {"d", "e", "f"}, {"g"}, {"", ""}}},
-        {"doubled quotes inside a quoted field", "x,\"say \"\"hi\"\", ok\",y\r\n",
-         {{"x", "say \"hi\", ok", "y"}}},
+        {"doubled quotes inside a quoted field", "x,\"say \"\"hi\"\", ok\",y\r\n", {{"x", "say \"hi\", ok", "y"}}},
         {"a quoted last field loses its quotes", "x,\"a \"\"b\"\"\"\r\n", {{"x", "a \"b\""}}},
         {"a quote at one end only of the last field is dropped", "x,ab\"\r\n", {{"x", "ab"}}},
         {"character 11 stands for a line break, in every field",
-         "a\x0b" "b,\"c\x0b" "d,e\",f\x0bg\r\n",
+         "a\x0b"
+         "b,\"c\x0b"
+         "d,e\",f\x0bg\r\n",
          {{"a\r\nb", "c\r\nd,e", "f\r\ng"}}},
-        {"a quoted field ending the line adds no empty field", "x,\"6,5\"\r\ny,\"7,0\"\r\n",
+        {"a quoted field ending the line adds no empty field",
+         "x,\"6,5\"\r\ny,\"7,0\"\r\n",
          {{"x", "6,5"}, {"y", "7,0"}}},
-        {"text between a closing quote and the delimiter is dropped", "\"a,b\"zz,c\r\n",
-         {{"a,b", "c"}}},
-        {"an unclosed quote loses the field up to the next delimiter", "\"abc,def\r\n",
-         {{"", "def"}}},
+        {"text between a closing quote and the delimiter is dropped", "\"a,b\"zz,c\r\n", {{"a,b", "c"}}},
+        {"an unclosed quote loses the field up to the next delimiter", "\"abc,def\r\n", {{"", "def"}}},
         {"an empty quoted field", "\"\",b\r\n", {{"", "b"}}},
         {"a trailing delimiter gives an empty last field", "a,\r\nb,\r\n", {{"a", ""}, {"b", ""}}},
         {"tabs", "a\tb\tc\r\nd\te\tf", {{"a", "b", "c"}, {"d", "e", "f"}}},
@@ -119,8 +119,7 @@ TEST(CodeListParse, EmptyTextIsRefused)
 
 TEST(CodeListWrite, QuotesWhereTheRulesSay)
 {
-    EXPECT_EQ(codelist::formatLine({u("Služební"), "1AB 2345", "6,5", "Nafta"}),
-              u("Služební,1AB 2345,\"6,5\",Nafta"));
+    EXPECT_EQ(codelist::formatLine({u("Služební"), "1AB 2345", "6,5", "Nafta"}), u("Služební,1AB 2345,\"6,5\",Nafta"));
     EXPECT_EQ(codelist::formatLine({"Auto \"Bílá\"", "x"}), u("\"Auto \"\"Bílá\"\"\",x"));
     EXPECT_EQ(codelist::formatLine({"", "a", ""}), ",a,");
     EXPECT_EQ(codelist::formatLine({"a\r\nb", "c,\nd"}), "a" + cellBreak() + "b,\"c," + cellBreak() + "d\"");
@@ -147,7 +146,9 @@ TEST(CodeListWrite, RoundTripsThroughAFile)
     const QByteArray bytes = f.readAll();
     // UTF-8 with a byte-order mark on disk: "Služební" has ž = C5 BE and
     // í = C3 AD; CR LF line ends.
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "Slu\xC5\xBE" "ebn\xC3\xAD,1AB 2345,\"6,5\",Nafta\r\n"));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
+                                 "Slu\xC5\xBE"
+                                 "ebn\xC3\xAD,1AB 2345,\"6,5\",Nafta\r\n"));
 }
 
 TEST(CodeListWrite, OneRowWithACommaFieldRoundTrips)
@@ -178,7 +179,9 @@ TEST(CodeListFile, ErrorsCarryTheUsersMessage)
         codelist::load(missing);
         FAIL() << "no error";
     } catch (const codelist::Error& e) {
-        EXPECT_EQ(e.message(), "Soubor „" + missing + "“ nelze otevřít. Soubor nebyl nalezen.\nTechnický údaj: No such file or directory");
+        EXPECT_EQ(e.message(),
+                  "Soubor „" + missing
+                      + "“ nelze otevřít. Soubor nebyl nalezen.\nTechnický údaj: No such file or directory");
     }
 
     const QString empty = dir.filePath("empty.csv");
@@ -311,15 +314,26 @@ TEST(CodeListOwnFiles, ReadWithTheCommaInEitherEncoding)
     };
     const QList<Case> cases = {
         {"UTF-8 with a mark: the comma, however many semicolons or hyphens",
-         "\xEF\xBB\xBF" "a;b;c-d,e\r\nf-g,h\r\n", {{"a;b;c-d", "e"}, {"f-g", "h"}}},
-        {"UTF-8 with a mark keeps what Windows-1250 cannot hold", "\xEF\xBB\xBF" "Volvo \xC3\x98,\xE2\x82\xAC\r\n",
+         "\xEF\xBB\xBF"
+         "a;b;c-d,e\r\nf-g,h\r\n",
+         {{"a;b;c-d", "e"}, {"f-g", "h"}}},
+        {"UTF-8 with a mark keeps what Windows-1250 cannot hold",
+         "\xEF\xBB\xBF"
+         "Volvo \xC3\x98,\xE2\x82\xAC\r\n",
          {{u("Volvo Ø"), u("€")}}},
-        {"Windows-1250 of an earlier version", "Slu\x9e" "ebn\xed,\"6,5\"\r\n", {{u("Služební"), "6,5"}}},
-        {"UTF-8 without a mark", "Slu\xC5\xBE" "ebn\xC3\xAD,7\r\n", {{u("Služební"), "7"}}},
+        {"Windows-1250 of an earlier version",
+         "Slu\x9e"
+         "ebn\xed,\"6,5\"\r\n",
+         {{u("Služební"), "6,5"}}},
+        {"UTF-8 without a mark",
+         "Slu\xC5\xBE"
+         "ebn\xC3\xAD,7\r\n",
+         {{u("Služební"), "7"}}},
         {"hyphens in names and an uneven decimal comma",
          "Mercedes-Benz E,1AB 2345,\"6,5\",Nafta\r\nMercedes-Benz C,2AB 3456,7,Nafta\r\n",
          {{"Mercedes-Benz E", "1AB 2345", "6,5", "Nafta"}, {"Mercedes-Benz C", "2AB 3456", "7", "Nafta"}}},
-        {"a list made in a spreadsheet with semicolons", "Fabia;1A1;5,8;Nafta\r\nSuperb;2B2;7,25;Nafta\r\n",
+        {"a list made in a spreadsheet with semicolons",
+         "Fabia;1A1;5,8;Nafta\r\nSuperb;2B2;7,25;Nafta\r\n",
          {{"Fabia", "1A1", "5,8", "Nafta"}, {"Superb", "2B2", "7,25", "Nafta"}}},
         {"nor a hyphen even when every line holds one evenly", "a-b\r\nc-d\r\n", {{"a-b"}, {"c-d"}}},
     };

@@ -52,10 +52,20 @@ TEST(CzechRead, NumbersAsACzechUserTypesThem)
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"1500", 1500},      {"1234,5", 1234.5},   {" 10 000,50 ", 10000.5}, {"10\u00a0000", 10000},
-        {"-3,25", -3.25},    {",5", 0.5},          {"1,5E3", std::nullopt},          {"0.0025", std::nullopt},
-        {"", std::nullopt},  {"abc", std::nullopt}, {"1 0", 10},             {"1,2,3", std::nullopt},
-        {"12 ", 12},         {"- 5", std::nullopt},
+        {"1500", 1500},
+        {"1234,5", 1234.5},
+        {" 10 000,50 ", 10000.5},
+        {"10\u00a0000", 10000},
+        {"-3,25", -3.25},
+        {",5", 0.5},
+        {"1,5E3", std::nullopt},
+        {"0.0025", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1 0", 10},
+        {"1,2,3", std::nullopt},
+        {"12 ", 12},
+        {"- 5", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cz::tryParseNumber(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -65,8 +75,8 @@ TEST(CzechRead, OnlyTheCzechNumberFormConverts)
 {
     // What an English keyboard, a spreadsheet or a hostile paste produces.
     const char* refused[] = {
-        "NaN", "nan", "inf", "-inf", "Infinity", "1e309", "1e5", "1,000.5", "1.000,5", "0x10", "1,5,",
-        "+", "-", ",", "1 ,5", "1, 5", "\u0661", "\uff11", "1\u00a0\u00a02", "--1", "+-1", "1-",
+        "NaN", "nan", "inf", "-inf", "Infinity", "1e309",  "1e5",    "1,000.5",        "1.000,5", "0x10", "1,5,",
+        "+",   "-",   ",",   "1 ,5", "1, 5",     "\u0661", "\uff11", "1\u00a0\u00a02", "--1",     "+-1",  "1-",
     };
     for (const char* t : refused) {
         const QString text = QString::fromUtf8(t);

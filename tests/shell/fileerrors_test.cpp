@@ -55,7 +55,8 @@ TEST(FileErrors, CommonCausesAreSaidInCzech)
         {"No such file or directory", 0, "Složka neexistuje: soubor nebyl uložen."},
         {"Filename refers to a directory", 0, "Pod tímto jménem je složka: soubor nebyl uložen."},
         {"Is a directory", 0, "Pod tímto jménem je složka: soubor nebyl uložen."},
-        {"File too large", 0, "Soubor je pro tento disk příliš velký: soubor nebyl uložen, původní soubor zůstal beze změny."},
+        {"File too large", 0,
+         "Soubor je pro tento disk příliš velký: soubor nebyl uložen, původní soubor zůstal beze změny."},
         {"Read-only file system", 0, "Disk je jen pro čtení: soubor nebyl uložen, původní soubor zůstal beze změny."},
         {"Something odd", 0, "Soubor nebyl uložen, původní soubor zůstal beze změny."},
     };
@@ -67,7 +68,8 @@ TEST(FileErrors, CommonCausesAreSaidInCzech)
     // The English stays, as the detail only.
     EXPECT_EQ(czechFileError(QStringLiteral("Unknown error"), ENOSPC),
               u("Disk je plný: soubor nebyl uložen, původní soubor zůstal beze změny.\n"
-                "Technický údaj: ") + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+                "Technický údaj: ")
+                  + QString::fromLocal8Bit(std::strerror(ENOSPC)));
     EXPECT_EQ(czechFileError(QStringLiteral("No such file or directory"), 0, FileAction::Read),
               u("Soubor nebyl nalezen.\nTechnický údaj: No such file or directory"));
 }

@@ -95,9 +95,9 @@ TEST(IniFile, BooleansAreIntegers)
         bool expected;
     };
     const QList<Case> cases = {
-        {"1", false, true},  {"0", true, false},   {"-3", false, true}, {"42", false, true},
-        {" 0 ", true, false}, {"true", false, false}, {"yes", true, true}, {"", false, false},
-        {"", true, true},    {"1.0", false, false}, {"0x10", false, true}, {"\"0\"", true, false},
+        {"1", false, true},   {"0", true, false},     {"-3", false, true},   {"42", false, true},
+        {" 0 ", true, false}, {"true", false, false}, {"yes", true, true},   {"", false, false},
+        {"", true, true},     {"1.0", false, false},  {"0x10", false, true}, {"\"0\"", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -114,9 +114,9 @@ TEST(IniFile, WritingKeepsTheRestOfTheFile)
     const QString ini = dir.filePath("Product.ini");
     writeBytes(ini, "\xEF\xBB\xBF; nastaven\xC3\xAD\n[SetUp]\nDPH=1\n\n[Other]\nUser=x\n");
 
-    WriteIniString(ini, "SetUp", "User", "a,b");   // new key in an existing section
-    WriteIniString(ini, "Third", "Key", "v");     // new section at the end
-    WriteIniString(ini, "Other", "User", "y");    // key of another section
+    WriteIniString(ini, "SetUp", "User", "a,b"); // new key in an existing section
+    WriteIniString(ini, "Third", "Key", "v");    // new section at the end
+    WriteIniString(ini, "Other", "User", "y");   // key of another section
     EXPECT_EQ(readBytes(ini), "\xEF\xBB\xBF; nastaven\xC3\xAD\n[SetUp]\nDPH=1\nUser=a,b\n\n"
                               "[Other]\nUser=y\n\n[Third]\nKey=v\n");
     EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), "a,b");
@@ -140,7 +140,8 @@ TEST(IniFile, OlderFilesInWindows1250AreRead)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("czech.ini");
-    writeBytes(ini, "[Messages]\r\nSTR_ABORT=P\xF8" "eru\x9Ait\r\n");
+    writeBytes(ini, "[Messages]\r\nSTR_ABORT=P\xF8"
+                    "eru\x9Ait\r\n");
     EXPECT_EQ(ReadIniString(ini, "Messages", "STR_ABORT"), QString::fromUtf8("Přerušit"));
 }
 
@@ -150,7 +151,8 @@ TEST(IniFile, OneLineInWindows1250SpoilsNeitherTheOthersNorTheNextWrite)
     QTemporaryDir dir;
     const QString ini = dir.filePath("Product.ini");
     const QByteArray before = "; nastaven\xC3\xAD\r\n[SetUp]\r\nUser=Nov\xC3\xA1k\r\n"
-                              "Juravix=C:\\Pr\xE1" "ce\\\r\nDPH=1\r\n";
+                              "Juravix=C:\\Pr\xE1"
+                              "ce\\\r\nDPH=1\r\n";
     writeBytes(ini, before);
     EXPECT_EQ(ReadIniString(ini, "SetUp", "User"), testsupport::u("Novák"));
     EXPECT_EQ(ReadIniString(ini, "SetUp", "Juravix"), testsupport::u("C:\\Práce\\"));
@@ -167,11 +169,14 @@ TEST(IniFile, OneLineInWindows1250SpoilsNeitherTheOthersNorTheNextWrite)
 
     // A value written again unchanged leaves the line's bytes alone too, and
     // a last line without a line break keeps having none.
-    writeBytes(ini, "[SetUp]\nJuravix=C:\\Pr\xE1" "ce\nUser=x");
+    writeBytes(ini, "[SetUp]\nJuravix=C:\\Pr\xE1"
+                    "ce\nUser=x");
     ASSERT_TRUE(WriteIniString(ini, "SetUp", "Juravix", testsupport::u("C:\\Práce")));
-    EXPECT_EQ(readBytes(ini), "[SetUp]\nJuravix=C:\\Pr\xE1" "ce\nUser=x");
+    EXPECT_EQ(readBytes(ini), "[SetUp]\nJuravix=C:\\Pr\xE1"
+                              "ce\nUser=x");
     ASSERT_TRUE(WriteIniString(ini, "SetUp", "DPH", "0"));
-    EXPECT_EQ(readBytes(ini), "[SetUp]\nJuravix=C:\\Pr\xE1" "ce\nUser=x\nDPH=0\n");
+    EXPECT_EQ(readBytes(ini), "[SetUp]\nJuravix=C:\\Pr\xE1"
+                              "ce\nUser=x\nDPH=0\n");
 }
 
 TEST(IniFile, SectionLinesKeepTheirQuotes)

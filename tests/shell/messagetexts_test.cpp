@@ -21,15 +21,14 @@ void writeFile(const QString& path, const QByteArray& bytes)
 TEST(MessageTexts, QuotesAndLetterCase)
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath("czech.ini"),
-              "[Other]\nSTR_OK=wrong\n[Messages]\n"
-              "STR_OK=\"OK\"\n"
-              "STR_ANO='Ano'\n"
-              "STR_NE=\"Ne\n"
-              "STR_CANCEL=\"Storno'\n"
-              "STR_ABORT=\"\n"
-              "STR_IGNORE=first\n"
-              "str_ignore=second\n");
+    writeFile(dir.filePath("czech.ini"), "[Other]\nSTR_OK=wrong\n[Messages]\n"
+                                         "STR_OK=\"OK\"\n"
+                                         "STR_ANO='Ano'\n"
+                                         "STR_NE=\"Ne\n"
+                                         "STR_CANCEL=\"Storno'\n"
+                                         "STR_ABORT=\"\n"
+                                         "STR_IGNORE=first\n"
+                                         "str_ignore=second\n");
     LoadMessageTexts(dir.path()); // no trailing separator: one is added
     EXPECT_EQ(MessageText("STR_OK"), "OK");
     EXPECT_EQ(MessageText("str_ano"), "Ano");
@@ -65,8 +64,12 @@ TEST(MessageTexts, TheShippedFileHasEveryButton)
 {
     LoadMessageTexts(TOLARIUS_BIN_DIR);
     const QList<QPair<const char*, const char*>> expected = {
-        {"STR_ANO", "Ano"},       {"STR_NE", "Ne"},         {"STR_CANCEL", "Storno"},
-        {"STR_ABORT", "Přerušit"}, {"STR_OPAKOVAT", "Opakovat"}, {"STR_IGNORE", "Ignorovat"},
+        {"STR_ANO", "Ano"},
+        {"STR_NE", "Ne"},
+        {"STR_CANCEL", "Storno"},
+        {"STR_ABORT", "Přerušit"},
+        {"STR_OPAKOVAT", "Opakovat"},
+        {"STR_IGNORE", "Ignorovat"},
         {"STR_OK", "OK"},
     };
     for (const auto& [key, text] : expected)

@@ -16,17 +16,14 @@ struct FractionCase {
 TEST(Rounding, FractionsRoundHalvesToEvenThenUpToTens)
 {
     const FractionCase cases[] = {
-        {90051, 10, 9005, 9010},    // 9 005,1
-        {900935, 100, 9009, 9010},  // 9 009,35
-        {90055, 10, 9006, 9010},    // 9 005,5: half to the even 9 006
-        {90105, 10, 9010, 9010},    // 9 010,5: half to the even 9 010, already tens
-        {90115, 10, 9012, 9020},    // 9 011,5
-        {90100, 10, 9010, 9010},
-        {90101, 10, 9010, 9010},
-        {90106, 10, 9011, 9020},
-        {-45, 10, -4, 0},           // the next multiple of ten above -4 is 0
-        {-55, 10, -6, 0},
-        {5, 10, 0, 0},              // 0,5 goes to the even 0
+        {90051, 10, 9005, 9010},   // 9 005,1
+        {900935, 100, 9009, 9010}, // 9 009,35
+        {90055, 10, 9006, 9010},   // 9 005,5: half to the even 9 006
+        {90105, 10, 9010, 9010},   // 9 010,5: half to the even 9 010, already tens
+        {90115, 10, 9012, 9020},   // 9 011,5
+        {90100, 10, 9010, 9010},   {90101, 10, 9010, 9010},
+        {90106, 10, 9011, 9020},   {-45, 10, -4, 0}, // the next multiple of ten above -4 is 0
+        {-55, 10, -6, 0},          {5, 10, 0, 0},    // 0,5 goes to the even 0
         {15, 10, 2, 10},
     };
     for (const auto& c : cases) {

@@ -30,9 +30,9 @@ struct ClaimCells {
     const char* amount;
     const char* due;
     const char* end;
-    const char* rate = "";     // column 5: "" statutory, "0.0025" the fee, else contractual
-    const char* marker = "";   // column 9: "jistina", "denní"
-    const char* costs = "";    // column 10: the recovery costs
+    const char* rate = "";   // column 5: "" statutory, "0.0025" the fee, else contractual
+    const char* marker = ""; // column 9: "jistina", "denní"
+    const char* costs = "";  // column 10: the recovery costs
     // The row values of a claim added without payments (the short account
     // of a contractual claim shows them as they stand).
     const char* days = "";
@@ -56,8 +56,7 @@ inline void addClaim(Calculation& calc, const ClaimCells& c)
 
 inline void addPayment(Calculation& calc, const PaymentCells& p)
 {
-    calc.payments().addRow(
-        {QString::fromUtf8(p.amount), QString::fromUtf8(p.date), QString::fromUtf8(p.claim)});
+    calc.payments().addRow({QString::fromUtf8(p.amount), QString::fromUtf8(p.date), QString::fromUtf8(p.claim)});
 }
 
 // The text with its no-break spaces shown as plain ones, for comparing with

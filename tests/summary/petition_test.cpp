@@ -35,7 +35,7 @@ Petition petitionOf(const Calculation& calc, bool withCosts = false)
     return composePetition(accounts, computeSummary(calc, accounts, true), options);
 }
 
-class PetitionWording : public ::testing::TestWithParam<PetitionCase> {};
+class PetitionWording : public ::testing::TestWithParam<PetitionCase> { };
 
 TEST_P(PetitionWording, SaysWhatTheStatementLeavesOwed)
 {
@@ -85,11 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      "částku 1 000 Kč s úrokem z prodlení ve výši 0,05 % denně z částky 1 000 Kč od 2. 5. 2020 do "
                      "zaplacení"},
-        PetitionCase{"LateFeeInItsOwnWords",
-                     {{"10000", "10.01.2013", "15.03.2013", "0.0025", "", "", "65", "1 625,00", "11 625,00"}},
-                     {},
-                     "částku 10 000 Kč s poplatkem z prodlení ve výši 0,25 % denně z částky 10 000 Kč od 11. 1. 2013 do "
-                     "zaplacení, nejméně však 25 Kč za každý i započatý měsíc prodlení"},
+        PetitionCase{
+            "LateFeeInItsOwnWords",
+            {{"10000", "10.01.2013", "15.03.2013", "0.0025", "", "", "65", "1 625,00", "11 625,00"}},
+            {},
+            "částku 10 000 Kč s poplatkem z prodlení ve výši 0,25 % denně z částky 10 000 Kč od 11. 1. 2013 do "
+            "zaplacení, nejméně však 25 Kč za každý i započatý měsíc prodlení"},
         PetitionCase{"RecoveryCostsWhenTicked",
                      {{"25000", "10.01.2025", "13.12.2026", "", "", "1 200,00"}},
                      {},
@@ -123,7 +124,8 @@ TEST(Petition, CostsOfProceedingsComeFromTheSummaryWhenAsked)
     const Petition p = petitionOf(calc, true);
     const QStringList paragraphs = plain(p.text).split(QLatin1Char('\n'));
     ASSERT_EQ(paragraphs.size(), 2) << p.text.toStdString();
-    EXPECT_TRUE(paragraphs.at(0).startsWith(QString::fromUtf8("I. Žalovaný je povinen zaplatit žalobci částku 25 000 Kč")));
+    EXPECT_TRUE(
+        paragraphs.at(0).startsWith(QString::fromUtf8("I. Žalovaný je povinen zaplatit žalobci částku 25 000 Kč")));
     EXPECT_EQ(paragraphs.at(1), QString::fromUtf8("II. Žalovaný je povinen zaplatit žalobci náhradu nákladů řízení ve "
                                                   "výši 7 050 Kč do tří dnů od právní moci rozsudku k rukám zástupce "
                                                   "žalobce."));
@@ -155,7 +157,8 @@ TEST(Petition, RefusesWhatCannotBeClaimed)
     addPayment(broken, {"100", "01.03.2025", "1"});
     const Petition p = petitionOf(broken);
     EXPECT_TRUE(p.text.isEmpty());
-    EXPECT_TRUE(p.refusal.startsWith(QString::fromUtf8("Návrh petitu nelze sestavit, výpočet prodlení nebyl dokončen.")))
+    EXPECT_TRUE(
+        p.refusal.startsWith(QString::fromUtf8("Návrh petitu nelze sestavit, výpočet prodlení nebyl dokončen.")))
         << p.refusal.toStdString();
 }
 
@@ -182,8 +185,9 @@ TEST(CourtForms, DatesAndAmounts)
     const struct {
         double value;
         const char* text;
-    } amounts[] = {{25000, "25 000"},     {25000.5, "25 000,50"}, {0.004, "0"},   {999.995, "1 000"},
-                   {1234567.89, "1 234 567,89"}, {12, "12"},        {12.1, "12,10"}};
+    } amounts[] = {{25000, "25 000"},  {25000.5, "25 000,50"},       {0.004, "0"},
+                   {999.995, "1 000"}, {1234567.89, "1 234 567,89"}, {12, "12"},
+                   {12.1, "12,10"}};
     for (const auto& a : amounts)
         EXPECT_EQ(plain(cz::formatCourtAmount(a.value)), QString::fromUtf8(a.text)) << a.value;
 }

@@ -100,7 +100,8 @@ TEST(Summary, RefusedWhenASumIsNotWholeOrTheStatementStopped)
     notANumber.grid(Calculation::CourtActs).addRow({"04.02.2025", "úkon", "abc", ""});
     const Summary s = summaryOf(notANumber, true);
     EXPECT_TRUE(s.parts.isEmpty());
-    EXPECT_TRUE(s.refusal.startsWith(QString::fromUtf8("Souhrn nelze sestavit, součet by nebyl úplný.\nPoplatky za úkony: ")))
+    EXPECT_TRUE(
+        s.refusal.startsWith(QString::fromUtf8("Souhrn nelze sestavit, součet by nebyl úplný.\nPoplatky za úkony: ")))
         << s.refusal.toStdString();
 
     Calculation stopped;

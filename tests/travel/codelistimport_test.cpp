@@ -49,8 +49,8 @@ protected:
 
 TEST_F(CodeListImport, ShowsNewAndChangedRowsThenTakesThemKeepingTheRest)
 {
-    const CodeListPlan plan =
-        planCodeListImport(file("01.01.2027,\"6,10\"\r\n01.01.2026,\"5,95\"\r\n01.01.2025,\"5,80\"\r\n"), m_folder);
+    const CodeListPlan plan = planCodeListImport(
+        file("01.01.2027,\"6,10\"\r\n01.01.2026,\"5,95\"\r\n01.01.2025,\"5,80\"\r\n"), m_folder);
     ASSERT_FALSE(plan.refused()) << plan.refusal.toStdString();
     EXPECT_EQ(plan.list, TravelList::BasicRates);
     EXPECT_EQ(plan.added, 1);
@@ -63,10 +63,10 @@ TEST_F(CodeListImport, ShowsNewAndChangedRowsThenTakesThemKeepingTheRest)
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     EXPECT_EQ(bytesOf(written.backup), m_before);
     EXPECT_EQ(codelist::load(written.path),
-              (codelist::Rows{{"01.01.2027", "6,10"}, {"01.01.2026", "5,95"}, {"01.01.2025", "5,80"}, {"01.01.2004", "3,80"}}));
+              (codelist::Rows{
+                  {"01.01.2027", "6,10"}, {"01.01.2026", "5,95"}, {"01.01.2025", "5,80"}, {"01.01.2004", "3,80"}}));
     // The same file again changes nothing.
-    const CodeListPlan again =
-        planCodeListImport(file("01.01.2027,\"6,10\"\r\n01.01.2026,\"5,95\"\r\n"), m_folder);
+    const CodeListPlan again = planCodeListImport(file("01.01.2027,\"6,10\"\r\n01.01.2026,\"5,95\"\r\n"), m_folder);
     EXPECT_FALSE(again.differs());
 }
 
@@ -75,7 +75,8 @@ TEST_F(CodeListImport, ShowsNewAndChangedRowsThenTakesThemKeepingTheRest)
 TEST_F(CodeListImport, TakesTheShippedFormWithDecreeAndMark)
 {
     const CodeListPlan plan = planCodeListImport(
-        file("\xEF\xBB\xBF" "01.10.2026,,,,\"41,80\",\"39,00\",\"44,50\",\"7,20\",175/2026 Sb.,VERIFIED\r\n"
+        file("\xEF\xBB\xBF"
+             "01.10.2026,,,,\"41,80\",\"39,00\",\"44,50\",\"7,20\",175/2026 Sb.,VERIFIED\r\n"
              "01.01.2026,,,,\"35,80\",\"38,90\",\"34,70\",,,\r\n"),
         m_folder);
     ASSERT_FALSE(plan.refused()) << plan.refusal.toStdString();
@@ -86,8 +87,8 @@ TEST_F(CodeListImport, TakesTheShippedFormWithDecreeAndMark)
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     const codelist::Rows rows = codelist::load(written.path);
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows.at(0),
-              (QStringList{"01.10.2026", "", "", "", "41,80", "39,00", "44,50", "7,20", u("175/2026 Sb."), "VERIFIED"}));
+    EXPECT_EQ(rows.at(0), (QStringList{"01.10.2026", "", "", "", "41,80", "39,00", "44,50", "7,20", u("175/2026 Sb."),
+                                       "VERIFIED"}));
 
     const CodeListPlan basic = planCodeListImport(
         file("01.01.2026,\"5,90\",573/2025 Sb.,VERIFIED\r\n01.01.2025,\"5,80\",475/2024 Sb.,VERIFIED\r\n"), m_folder);
@@ -98,9 +99,9 @@ TEST_F(CodeListImport, TakesTheShippedFormWithDecreeAndMark)
 
 TEST_F(CodeListImport, TellsTheFuelPricesByTheirSevenFields)
 {
-    const CodeListPlan plan =
-        planCodeListImport(file("01.06.2026,,,,\"36,00\",\"39,10\",\"44,50\"\r\n01.01.2026,,,,\"35,80\",\"38,90\",\"34,70\"\r\n"),
-                           m_folder);
+    const CodeListPlan plan = planCodeListImport(
+        file("01.06.2026,,,,\"36,00\",\"39,10\",\"44,50\"\r\n01.01.2026,,,,\"35,80\",\"38,90\",\"34,70\"\r\n"),
+        m_folder);
     ASSERT_FALSE(plan.refused()) << plan.refusal.toStdString();
     EXPECT_EQ(plan.list, TravelList::FuelPrices);
     EXPECT_EQ(plan.added, 1);
@@ -114,7 +115,7 @@ struct BadFile {
     const char* message;
 };
 
-class CodeListImportRefusal : public CodeListImport, public ::testing::WithParamInterface<BadFile> {};
+class CodeListImportRefusal : public CodeListImport, public ::testing::WithParamInterface<BadFile> { };
 
 TEST_P(CodeListImportRefusal, ChangesNothing)
 {
@@ -131,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"an HTML page", "<html><body>x</body></html>\r\n", "řádek 1"},
         BadFile{"a line with a field too few", "01.01.2027,\"6,10\"\r\n01.01.2026\r\n", "řádek 2: má 1 polí místo 2"},
         BadFile{"no date", "01.13.2027,\"6,10\"\r\n", "řádek 1: „01.13.2027“ není datum"},
-        BadFile{"a day twice", "01.01.2027,\"6,10\"\r\n01.01.2027,\"6,00\"\r\n", "řádek 2: den 01.01.2027 je v souboru podruhé"},
+        BadFile{"a day twice", "01.01.2027,\"6,10\"\r\n01.01.2027,\"6,00\"\r\n",
+                "řádek 2: den 01.01.2027 je v souboru podruhé"},
         BadFile{"oldest first", "01.01.2026,\"5,90\"\r\n01.01.2027,\"6,10\"\r\n", "řádek 2: den 01.01.2027 je novější"},
         BadFile{"not a number", "01.01.2027,abc\r\n", "není číslo"},
         BadFile{"a price beyond reason", "01.01.2027,\"6100\"\r\n", "mimo rozsah"},
@@ -146,8 +148,8 @@ TEST_F(CodeListImport, TheTakenTableIsTheUsersCopyWhichTheReaderPrefers)
     QTemporaryDir user;
     ASSERT_TRUE(user.isValid());
     const QString userRates = user.filePath(QLatin1String(kBasicRateFileName));
-    const CodeListPlan plan =
-        planCodeListImport(file("01.01.2027,\"6,10\"\r\n01.01.2026,\"5,95\"\r\n"), m_folder, user.path());
+    const CodeListPlan plan = planCodeListImport(file("01.01.2027,\"6,10\"\r\n01.01.2026,\"5,95\"\r\n"), m_folder,
+                                                 user.path());
     ASSERT_FALSE(plan.refused()) << plan.refusal.toStdString();
     EXPECT_EQ(plan.target, userRates);
     const CodeListWrite written = takeCodeListImport(plan);
@@ -155,7 +157,8 @@ TEST_F(CodeListImport, TheTakenTableIsTheUsersCopyWhichTheReaderPrefers)
     EXPECT_EQ(written.backup, QString()) << "no earlier copy of the user's";
     EXPECT_EQ(bytesOf(m_folder + QLatin1String(kBasicRateFileName)), m_before) << "the shipped table stays";
     EXPECT_EQ(codelist::loadOwn(userRates),
-              codelist::Rows({{"01.01.2027", "6,10"}, {"01.01.2026", "5,95"}, {"01.01.2025", "5,80"}, {"01.01.2004", "3,80"}}));
+              codelist::Rows(
+                  {{"01.01.2027", "6,10"}, {"01.01.2026", "5,95"}, {"01.01.2025", "5,80"}, {"01.01.2004", "3,80"}}));
 
     RecordingMessages messages;
     TravelTables tables = loadTravelTables(m_folder, user.path(), messages);
@@ -163,7 +166,8 @@ TEST_F(CodeListImport, TheTakenTableIsTheUsersCopyWhichTheReaderPrefers)
     EXPECT_EQ(FindBasicRate(tables.basicRates, QDate(2026, 6, 1)), QString("5,95"));
     EXPECT_EQ(FindBasicRate(tables.basicRates, QDate(2027, 2, 1)), QString("6,10"));
     EXPECT_EQ(travelTableToRead(m_folder, user.path(), kFuelPriceFileName),
-              m_folder + QLatin1String(kFuelPriceFileName)) << "no user's copy: the shipped one";
+              m_folder + QLatin1String(kFuelPriceFileName))
+        << "no user's copy: the shipped one";
 
     // A second import merges with the user's copy and keeps it as ".bak".
     const CodeListPlan again = planCodeListImport(file("01.01.2028,\"6,20\"\r\n"), m_folder, user.path());

@@ -29,11 +29,10 @@ TEST(TravelVat, ThresholdsOfEveryRow)
         int reduced;
     };
     const Case cases[] = {
-        {d(31, 12, 2004), 22, 5},  {d(1, 1, 2008), 22, 5},    {d(2, 1, 2008), 19, 9},
-        {d(1, 1, 2010), 19, 9},    {d(2, 1, 2010), 20, 10},   {d(15, 6, 2011), 20, 10},
-        {d(31, 12, 2011), 20, 10}, {d(1, 1, 2012), 20, 14},   {d(31, 12, 2012), 20, 14},
-        {d(1, 1, 2013), 21, 15},   {d(31, 1, 2019), 21, 15},  {d(1, 2, 2019), 21, 10},
-        {d(31, 12, 2023), 21, 10}, {d(1, 1, 2024), 21, 12},   {d(13, 12, 2026), 21, 12},
+        {d(31, 12, 2004), 22, 5},  {d(1, 1, 2008), 22, 5},   {d(2, 1, 2008), 19, 9},    {d(1, 1, 2010), 19, 9},
+        {d(2, 1, 2010), 20, 10},   {d(15, 6, 2011), 20, 10}, {d(31, 12, 2011), 20, 10}, {d(1, 1, 2012), 20, 14},
+        {d(31, 12, 2012), 20, 14}, {d(1, 1, 2013), 21, 15},  {d(31, 1, 2019), 21, 15},  {d(1, 2, 2019), 21, 10},
+        {d(31, 12, 2023), 21, 10}, {d(1, 1, 2024), 21, 12},  {d(13, 12, 2026), 21, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
@@ -203,10 +202,8 @@ TEST(TravelCodeTables, The2007BasicRateIsThereAndSaysItIsUnverified)
         bool notice; // the basic rate rests on an unverified row
     };
     const Case cases[] = {
-        {d(31, 12, 2006), "3,80", "", false},
-        {d(1, 1, 2007), "3,80", "28,10", true},
-        {d(15, 6, 2007), "3,80", "28,10", true},
-        {d(31, 12, 2007), "3,80", "28,10", true},
+        {d(31, 12, 2006), "3,80", "", false},    {d(1, 1, 2007), "3,80", "28,10", true},
+        {d(15, 6, 2007), "3,80", "28,10", true}, {d(31, 12, 2007), "3,80", "28,10", true},
         {d(1, 1, 2008), "4,10", "31,20", false},
     };
     for (const Case& c : cases) {
@@ -223,8 +220,8 @@ TEST(TravelCodeTables, The2007BasicRateIsThereAndSaysItIsUnverified)
 
 TEST(TravelCodeTables, DecreeAndMarkColumnsAreNoFuels)
 {
-    const CodeTable t(fuelPriceHeaders(), {{"01.01.2026", "", "", "", "34,70", "39,00", "34,10", "7,20",
-                                            "573/2025 Sb.", "UNVERIFIED"}});
+    const CodeTable t(fuelPriceHeaders(),
+                      {{"01.01.2026", "", "", "", "34,70", "39,00", "34,10", "7,20", "573/2025 Sb.", "UNVERIFIED"}});
     EXPECT_EQ(t.columnNamed(QString::fromUtf8("ELEKTŘINA")), 7);
     EXPECT_EQ(t.columnNamed(QString::fromUtf8("předpis")), -1);
     EXPECT_EQ(t.columnNamed(QString::fromUtf8("ověření")), -1);

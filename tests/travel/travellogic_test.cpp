@@ -58,9 +58,8 @@ TEST(TravelTrip, TheWorkedExamples)
         EXPECT_TRUE(messages.isEmpty());
         EXPECT_TRUE(calc.isModified());
         const CalcGrid& g = calc.grid(Calculation::Travel);
-        EXPECT_EQ(cells(g, out.row),
-                  QStringList({"15.3.2011", QString::fromUtf8("Služební - 1AB 2345"), "100"}) + c.tail
-                      + QStringList{"Brno"});
+        EXPECT_EQ(cells(g, out.row), QStringList({"15.3.2011", QString::fromUtf8("Služební - 1AB 2345"), "100"})
+                                         + c.tail + QStringList{"Brno"});
         EXPECT_EQ(g.rowCounter(), 2);
         // the fields keep their texts for the next trip
         EXPECT_EQ(f.km, QStringLiteral("100"));
@@ -90,20 +89,46 @@ TEST(TravelTrip, ChecksInOrderWithTheFieldEmptied)
         Field focus;
     };
     const Case cases[] = {
-        {"no date", [](TripForm& f) { f.date.clear(); f.vehicle.clear(); }, true, "Zadejte datum.", Field::None},
-        {"no vehicle", [](TripForm& f) { f.vehicle.clear(); f.km.clear(); }, true, "Vyberte vozidlo.", Field::None},
-        {"no km", [](TripForm& f) { f.km.clear(); f.date = "x"; }, true, "Zadejte počet kilometrů.", Field::None},
-        {"bad date", [](TripForm& f) { f.date = "31.2.2011"; f.km = "x"; }, true, "Chybně zadané datum.",
-         Field::TripDate},
+        {"no date",
+         [](TripForm& f) {
+             f.date.clear();
+             f.vehicle.clear();
+         },
+         true, "Zadejte datum.", Field::None},
+        {"no vehicle",
+         [](TripForm& f) {
+             f.vehicle.clear();
+             f.km.clear();
+         },
+         true, "Vyberte vozidlo.", Field::None},
+        {"no km",
+         [](TripForm& f) {
+             f.km.clear();
+             f.date = "x";
+         },
+         true, "Zadejte počet kilometrů.", Field::None},
+        {"bad date",
+         [](TripForm& f) {
+             f.date = "31.2.2011";
+             f.km = "x";
+         },
+         true, "Chybně zadané datum.", Field::TripDate},
         {"km with a blank", [](TripForm& f) { f.km = "1 234"; }, true, "Chybně zadaný počet kilometrů.", Field::Km},
         {"km -1", [](TripForm& f) { f.km = "-1"; }, true, "Chybně zadaný počet kilometrů.", Field::Km},
-        {"rate", [](TripForm& f) { f.amortisation.clear(); f.fuelPrice = "x"; }, true,
-         "Chybně zadaná amortizace.", Field::Amortisation},
-        {"rate unused", [](TripForm& f) { f.amortisation.clear(); f.fuelPrice = "x"; }, false,
-         "Chybně zadaná cena paliva.", Field::FuelPrice},
+        {"rate",
+         [](TripForm& f) {
+             f.amortisation.clear();
+             f.fuelPrice = "x";
+         },
+         true, "Chybně zadaná amortizace.", Field::Amortisation},
+        {"rate unused",
+         [](TripForm& f) {
+             f.amortisation.clear();
+             f.fuelPrice = "x";
+         },
+         false, "Chybně zadaná cena paliva.", Field::FuelPrice},
         {"price", [](TripForm& f) { f.fuelPrice = "29.90"; }, true, "Chybně zadaná cena paliva.", Field::FuelPrice},
-        {"consumption", [](TripForm& f) { f.consumption = "-1"; }, true, "Chybně zadaná spotřeba.",
-         Field::Consumption},
+        {"consumption", [](TripForm& f) { f.consumption = "-1"; }, true, "Chybně zadaná spotřeba.", Field::Consumption},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,12 +147,23 @@ TEST(TravelTrip, ChecksInOrderWithTheFieldEmptied)
         EXPECT_EQ(out.focus, c.focus);
         const QString TripForm::*emptied = nullptr;
         switch (c.focus) {
-        case Field::TripDate: emptied = &TripForm::date; break;
-        case Field::Km: emptied = &TripForm::km; break;
-        case Field::Amortisation: emptied = &TripForm::amortisation; break;
-        case Field::FuelPrice: emptied = &TripForm::fuelPrice; break;
-        case Field::Consumption: emptied = &TripForm::consumption; break;
-        default: break;
+        case Field::TripDate:
+            emptied = &TripForm::date;
+            break;
+        case Field::Km:
+            emptied = &TripForm::km;
+            break;
+        case Field::Amortisation:
+            emptied = &TripForm::amortisation;
+            break;
+        case Field::FuelPrice:
+            emptied = &TripForm::fuelPrice;
+            break;
+        case Field::Consumption:
+            emptied = &TripForm::consumption;
+            break;
+        default:
+            break;
         }
         if (emptied)
             EXPECT_TRUE((f.*emptied).isEmpty());
@@ -154,9 +190,8 @@ TEST(TravelTrip, VatByTheTripDate)
         bool reduced;
         const char* vat;
     };
-    const Case cases[] = {{"1.1.2010", false, "111,03"}, {"1.1.2010", true, "52,59"},
-                          {"2.1.2010", false, "116,87"}, {"2.1.2010", true, "58,44"},
-                          {"1.1.2008", true, "29,22"},   {"2.1.2008", true, "52,59"}};
+    const Case cases[] = {{"1.1.2010", false, "111,03"}, {"1.1.2010", true, "52,59"}, {"2.1.2010", false, "116,87"},
+                          {"2.1.2010", true, "58,44"},   {"1.1.2008", true, "29,22"}, {"2.1.2008", true, "52,59"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);
         Calculation calc;
@@ -380,8 +415,11 @@ TEST(TravelVehicleChoice, ANewTripDateRefreshesTheFuelPriceToo)
         const char* rate;
         const char* price;
     };
-    const Step steps[] = {{"15.06.2020", "4,20", "32,00"}, {"15.10.2026", "5,90", "41,80"},
-                          {"kdysi", "5,90", "41,80"}, {"30.06.2003", "5,90", "41,80"}, {"15.06.2007", "3,80", "28,10"}};
+    const Step steps[] = {{"15.06.2020", "4,20", "32,00"},
+                          {"15.10.2026", "5,90", "41,80"},
+                          {"kdysi", "5,90", "41,80"},
+                          {"30.06.2003", "5,90", "41,80"},
+                          {"15.06.2007", "3,80", "28,10"}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.date);
         f.date = QString::fromUtf8(s.date);
@@ -412,8 +450,7 @@ TEST(TravelVehicleChoice, AnElectricCarTakesThePricePerKwh)
     const AddOutcome out = addTrip(f, {true, false}, calc, l.messages);
     ASSERT_TRUE(out.added) << l.messages.lastText().toStdString();
     // 16,5 kWh/100 km * 100 km * 7,20 = 118,80; 100 km * 5,90 = 590,00
-    EXPECT_EQ(cells(calc.grid(Calculation::Travel), out.row).mid(3, 3),
-              QStringList({"118,80", "590,00", "708,80"}));
+    EXPECT_EQ(cells(calc.grid(Calculation::Travel), out.row).mid(3, 3), QStringList({"118,80", "590,00", "708,80"}));
     EXPECT_TRUE(calc.grid(Calculation::Travel).rowSourceNote(out.row).isEmpty());
 }
 
@@ -427,9 +464,10 @@ TEST(TravelTrip, ARowOnAnUnverifiedFigureSaysSo)
     vehicles.add({"Octavia", "1AB 2345", "6,5", "95 Super"}, cars, messages);
     const CodeTable basic(basicRateHeaders(), {{"01.01.2025", "5,80", "475/2024 Sb.", "VERIFIED"},
                                                {"01.01.2007", "3,80", "262/2006 Sb.", "UNVERIFIED"}});
-    const CodeTable fuel(fuelPriceHeaders(), {{"01.01.2026", "", "", "", "34,70", "", "", "", "573/2025 Sb.", "VERIFIED"},
-                                              {"01.01.2025", "", "", "", "35,80", "", "", "", "x/2024 Sb.", "UNVERIFIED"},
-                                              {"01.01.2007", "", "", "", "28,10", "", "", "", "577/2006 Sb.", ""}});
+    const CodeTable fuel(fuelPriceHeaders(),
+                         {{"01.01.2026", "", "", "", "34,70", "", "", "", "573/2025 Sb.", "VERIFIED"},
+                          {"01.01.2025", "", "", "", "35,80", "", "", "", "x/2024 Sb.", "UNVERIFIED"},
+                          {"01.01.2007", "", "", "", "28,10", "", "", "", "577/2006 Sb.", ""}});
     struct Case {
         const char* date;
         const char* typedPrice; // typed over the looked-up price; null: kept
@@ -437,10 +475,8 @@ TEST(TravelTrip, ARowOnAnUnverifiedFigureSaysSo)
         QStringList noteParts; // what the row's note names, in order; empty: no note
     };
     const Case cases[] = {
-        {"15.6.2026", nullptr, true, {}},
-        {"15.6.2025", nullptr, true, {"35,80", "01.01.2025", "x/2024 Sb."}},
-        {"15.6.2025", "36,00", true, {}},
-        {"15.6.2007", nullptr, true, {"3,80 Kč/km", "01.01.2007", "262/2006 Sb."}},
+        {"15.6.2026", nullptr, true, {}},  {"15.6.2025", nullptr, true, {"35,80", "01.01.2025", "x/2024 Sb."}},
+        {"15.6.2025", "36,00", true, {}},  {"15.6.2007", nullptr, true, {"3,80 Kč/km", "01.01.2007", "262/2006 Sb."}},
         {"15.6.2007", nullptr, false, {}},
     };
     for (const Case& c : cases) {
@@ -515,7 +551,8 @@ TEST(TravelTrip, NumbersBeyondTheirRangesAreRefused)
         EXPECT_EQ(calc.grid(Calculation::Travel).rowCounter(), 1);
         ASSERT_EQ(messages.entries().size(), 1);
         EXPECT_TRUE(messages.lastText().startsWith(QString::fromUtf8(c.message))) << messages.lastText().toStdString();
-        EXPECT_TRUE(messages.lastText().contains(QString::fromUtf8("musí být od 0 do"))) << messages.lastText().toStdString();
+        EXPECT_TRUE(messages.lastText().contains(QString::fromUtf8("musí být od 0 do")))
+            << messages.lastText().toStdString();
     }
     // Without amortisation an unreal basic rate is no reason to refuse, and
     // no part of the hidden column.
@@ -532,8 +569,8 @@ TEST(TravelTrip, AmountsStayDefinedFarBeyondTheRanges)
 {
     // The page refuses such numbers first; the arithmetic itself must still
     // never convert an out-of-range double (undefined behaviour).
-    for (const double huge : {1e24, -1e24, 1e300, std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double huge :
+         {1e24, -1e24, 1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(huge);
         const TripAmounts a = tripAmounts(huge, huge, huge, huge, true, 21);
         EXPECT_TRUE(std::isfinite(a.net));

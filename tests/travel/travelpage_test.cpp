@@ -103,8 +103,9 @@ TEST(TravelPage, SubPagesFocusHelpAndLinks)
     auto* link = f.get<LinkLabel>("lnkCestovniNahrady1");
     ASSERT_NE(link, nullptr);
     QList<std::pair<int, int>> requested;
-    QObject::connect(&f.page, &CalculatorPage::infoSystemRequested,
-                     [&](int document, int part) { requested.append({document, part}); });
+    QObject::connect(&f.page, &CalculatorPage::infoSystemRequested, [&](int document, int part) {
+        requested.append({document, part});
+    });
     emit link->clicked();
     EXPECT_EQ(requested, (QList<std::pair<int, int>>{{13986, 1124}}));
 }
@@ -164,9 +165,8 @@ TEST(TravelPage, OneTripAndOneFareThroughTheControls)
     const CalcGrid& trips = f.calc.grid(Calculation::Travel);
     ASSERT_EQ(trips.dataRowCount(), 1);
     // 6,5 l × 30,80 = 200,20; 100 km × 3,70 = 370,00; 10 % VAT of 570,20
-    EXPECT_EQ(trips.rowCells(1).mid(1),
-              QStringList({"15.3.2011", QString::fromUtf8("Služební - 1AB 2345"), "100", "200,20", "370,00", "570,20",
-                           "57,02", "627,22", "Brno"}));
+    EXPECT_EQ(trips.rowCells(1).mid(1), QStringList({"15.3.2011", QString::fromUtf8("Služební - 1AB 2345"), "100",
+                                                     "200,20", "370,00", "570,20", "57,02", "627,22", "Brno"}));
     EXPECT_EQ(f.text("edKm"), QStringLiteral("100")); // kept for the next trip
 
     // A refused trip empties and focuses the field.
@@ -255,8 +255,8 @@ TEST(TravelPage, ANewTripDateRefreshesThePriceAndTheRowNamesAnUnverifiedFigure)
 {
     PageFixture f;
     f.addVehicle(kOctavia);
-    f.addVehicle({QStringLiteral("Enyaq"), QStringLiteral("2EL 0001"), QStringLiteral("16,5"),
-                  travel::electricityFuel()});
+    f.addVehicle(
+        {QStringLiteral("Enyaq"), QStringLiteral("2EL 0001"), QStringLiteral("16,5"), travel::electricityFuel()});
     auto* date = f.get<DatePicker>("dtDatumJizdy");
     date->setText(QStringLiteral("15.06.2026"));
     f.cbAuto()->setCurrentIndex(0);
@@ -285,8 +285,7 @@ TEST(TravelPage, ANewTripDateRefreshesThePriceAndTheRowNamesAnUnverifiedFigure)
     f.cbAuto()->setCurrentIndex(1);
     f.page.chooseVehicle(1);
     EXPECT_EQ(f.text("edSpotreba"), QStringLiteral("16,5"));
-    EXPECT_EQ(f.get<QLineEdit>("edPalivo")->parentWidget()->findChild<QLabel*>()->text(),
-              QString::fromUtf8("Kč/kWh"));
+    EXPECT_EQ(f.get<QLineEdit>("edPalivo")->parentWidget()->findChild<QLabel*>()->text(), QString::fromUtf8("Kč/kWh"));
     EXPECT_EQ(f.get<QLineEdit>("edSpotreba")->parentWidget()->findChild<QLabel*>()->text(),
               QStringLiteral("kWh/100 km"));
 }

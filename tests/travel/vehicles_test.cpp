@@ -48,9 +48,10 @@ TEST(VehicleRegister, StoredAsCodeListLinesAndReadBackUnchanged)
     ASSERT_TRUE(reg.add(first, path, messages));
     ASSERT_TRUE(reg.add(second, path, messages));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(readAll(path), QByteArray("\xEF\xBB\xBF")
-                                 + QString::fromUtf8("Služební,1AB 2345,\"6,5\",Nafta\r\n\"Octavia \"\"Bílá\"\"\",2AB 1111,7,\r\n")
-                                       .toUtf8());
+    EXPECT_EQ(readAll(path),
+              QByteArray("\xEF\xBB\xBF")
+                  + QString::fromUtf8("Služební,1AB 2345,\"6,5\",Nafta\r\n\"Octavia \"\"Bílá\"\"\",2AB 1111,7,\r\n")
+                        .toUtf8());
 
     VehicleRegister again;
     again.load(path);
@@ -65,7 +66,8 @@ TEST(VehicleRegister, HandMadeSemicolonFileSplitsAtTheSemicolons)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cars.csv"));
-    write(path, codelist::encode1250(QString::fromUtf8("Fabia;1A1 0001;5,8;Nafta\r\nSuperb;2B2 0002;7,25;95 Super\r\n")));
+    write(path,
+          codelist::encode1250(QString::fromUtf8("Fabia;1A1 0001;5,8;Nafta\r\nSuperb;2B2 0002;7,25;95 Super\r\n")));
     VehicleRegister reg;
     reg.load(path);
     ASSERT_EQ(reg.count(), 2);
@@ -115,8 +117,8 @@ TEST(VehicleRegister, AFailedWriteKeepsRegisterAndFileAndNamesTheFile)
     VehicleRegister ok;
     ok.load(good);
     ASSERT_TRUE(ok.add({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("5"), QString()}, good, messages));
-    EXPECT_FALSE(ok.replace(0, {QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("6"), QString()}, path,
-                            messages));
+    EXPECT_FALSE(
+        ok.replace(0, {QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("6"), QString()}, path, messages));
     EXPECT_FALSE(ok.remove(0, path, messages));
     ASSERT_EQ(ok.count(), 1);
     EXPECT_EQ(ok.vehicles()[0].name, QStringLiteral("A"));
@@ -128,16 +130,28 @@ TEST(VehicleRegister, DialogAcceptsOnlyAConsumptionThatReads)
         const char* consumption;
         bool accepted;
     };
-    const Case cases[] = {{"6,5", true}, {"7", true}, {" 5,25 ", true}, {"", false}, {"abc", false},
-                          {"-1", false}, {"-1,0", false}, {"6.5", false}, {"1 000", false},
+    const Case cases[] = {{"6,5", true},
+                          {"7", true},
+                          {" 5,25 ", true},
+                          {"", false},
+                          {"abc", false},
+                          {"-1", false},
+                          {"-1,0", false},
+                          {"6.5", false},
+                          {"1 000", false},
                           // a consumption a trip accepts: 0 to 100 per 100 km
-                          {"0", true}, {"100", true}, {"100,01", false}, {"-2", false}, {"1e300", false}};
+                          {"0", true},
+                          {"100", true},
+                          {"100,01", false},
+                          {"-2", false},
+                          {"1e300", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.consumption);
         RecordingMessages messages;
         const Vehicle v{QStringLiteral("A"), QStringLiteral("B"), QString::fromUtf8(c.consumption), QString()};
         EXPECT_EQ(acceptVehicle(v, messages), c.accepted);
-        EXPECT_EQ(messages.texts(), c.accepted ? QStringList() : QStringList{QString::fromUtf8("Špatně zadaná spotřeba.")});
+        EXPECT_EQ(messages.texts(),
+                  c.accepted ? QStringList() : QStringList{QString::fromUtf8("Špatně zadaná spotřeba.")});
     }
 }
 
@@ -146,7 +160,8 @@ namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
 
 // Three vehicles as an earlier version wrote them (Windows-1250, commas).
-const QByteArray kThreeVehicles = "Slu\x9e" "ebn\xed,1AB 2345,\"6,5\",Nafta\r\n"
+const QByteArray kThreeVehicles = "Slu\x9e"
+                                  "ebn\xed,1AB 2345,\"6,5\",Nafta\r\n"
                                   "Octavia,2AB 1111,7,95 Super\r\n"
                                   "Fabia,3AB 2222,\"5,2\",Nafta\r\n";
 
@@ -225,11 +240,12 @@ TEST(VehicleRegister, NamesWithHyphensAreNoDelimiter)
     EXPECT_EQ(reg.vehicles()[0].consumption, QStringLiteral("6,5"));
     EXPECT_EQ(reg.vehicles()[1].fuel, QStringLiteral("Nafta"));
 
-    ASSERT_TRUE(reg.add({QStringLiteral("Audi A-4"), QStringLiteral("3AB"), QStringLiteral("5,9"), QString()}, path,
-                        messages));
-    EXPECT_EQ(readAll(path), kBom + "Mercedes-Benz E,1AB 2345,\"6,5\",Nafta\r\n"
-                                    "Mercedes-Benz C,2AB 3456,7,Nafta\r\n"
-                                    "Audi A-4,3AB,\"5,9\",\r\n");
+    ASSERT_TRUE(
+        reg.add({QStringLiteral("Audi A-4"), QStringLiteral("3AB"), QStringLiteral("5,9"), QString()}, path, messages));
+    EXPECT_EQ(readAll(path), kBom
+                                 + "Mercedes-Benz E,1AB 2345,\"6,5\",Nafta\r\n"
+                                   "Mercedes-Benz C,2AB 3456,7,Nafta\r\n"
+                                   "Audi A-4,3AB,\"5,9\",\r\n");
     // Written in the program's form, it reads back with the comma even when
     // its lines hold more hyphens than commas.
     VehicleRegister again;

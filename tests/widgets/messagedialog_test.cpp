@@ -57,14 +57,14 @@ TEST(MessageDialog, KindChoosesTheIconTheButtonsAndTheDefault)
         {35, "question", {6, 7, 2}},
         {0x10, "error", {1}},
         {0x40, "information", {1}},
-        {0x50, "error", {1}},     // error wins over information
-        {0x70, "warning", {1}},   // all of 0x30 first
+        {0x50, "error", {1}},   // error wins over information
+        {0x70, "warning", {1}}, // all of 0x30 first
         {0, "", {1}},
         {1, "", {1, 2}},
         {2, "", {3, 4, 5}},
         {3, "", {6, 7, 2}},
         {4, "", {6, 7}},
-        {5, "", {1, 2}},          // OK/Cancel: no Retry/Cancel layout exists
+        {5, "", {1, 2}}, // OK/Cancel: no Retry/Cancel layout exists
         {6, "", {3, 4, 5}},
         {7, "", {6, 7, 2}},
         {0x24, "question", {6, 7}},
@@ -139,7 +139,8 @@ TEST(MessageDialog, SizesItselfToItsText)
     EXPECT_EQ(shortOne.height(), label.height() + 105);
     EXPECT_EQ(shortOne.width(), std::max(64 + label.width() + 32, 81 + 16));
 
-    const QString longLine = QString("Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá. ").repeated(3);
+    const QString longLine = QString("Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá. ")
+                                 .repeated(3);
     MessageDialog wide(longLine, "Upozornění", 48);
     EXPECT_EQ(wide.width(), 64 + wide.textLabel()->width() + 32);
     EXPECT_GT(wide.width(), shortOne.width() + 300);

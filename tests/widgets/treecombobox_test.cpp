@@ -14,10 +14,8 @@ namespace {
 const ChoiceTree& tree()
 {
     static const ChoiceTree t{
-        {"1", "Úkony právní služby <B>(§11)</B>", -1},
-        {"1.1", "převzetí a příprava zastoupení <B>(§11/1a)</B>", 0},
-        {"1.2", "písemné podání ve věci samé", 0},
-        {"2", "Paušální náhrady <B>(§13)</B>", -1},
+        {"1", "Úkony právní služby <B>(§11)</B>", -1}, {"1.1", "převzetí a příprava zastoupení <B>(§11/1a)</B>", 0},
+        {"1.2", "písemné podání ve věci samé", 0},     {"2", "Paušální náhrady <B>(§13)</B>", -1},
         {"2.1", "jedna cesta <B>(§13/3)", 300},
     };
     return t;
@@ -165,10 +163,8 @@ TEST(TreeComboBox, DropDownSizeIsTheOneSet)
 const ChoiceTree& courtTree()
 {
     static const ChoiceTree t{
-        {"1", "Návrh na zahájení řízení", -1},
-        {"1.1", "žaloba o zaplacení <B>(pol. 1)</B>", 0},
-        {"1.2", "žaloba na určení", 0},
-        {"2", "Odvolání", -1},
+        {"1", "Návrh na zahájení řízení", -1}, {"1.1", "žaloba o zaplacení <B>(pol. 1)</B>", 0},
+        {"1.2", "žaloba na určení", 0},        {"2", "Odvolání", -1},
         {"2.1", "odvolání proti rozsudku", 0},
     };
     return t;

@@ -27,9 +27,6 @@ namespace {
 // The reference of the court fees act in the information system.
 
 
-
-
-
 CalcGridView* gridView(Calculation& calc, Calculation::GridId id, const char* name, QWidget* parent)
 {
     auto* view = new CalcGridView(parent);
@@ -95,8 +92,8 @@ QWidget* CourtFeesPage::buildProceedingsPage()
     connect(m_btnRizeniPridat, &QPushButton::clicked, this, &CourtFeesPage::addProceedingsRow);
 
     auto* splitter = new QSplitter(Qt::Vertical, page);
-    m_grdSoudniPoplatkyRizeni =
-        gridView(m_context.calc, Calculation::CourtProceedings, "grdSoudniPoplatkyRizeni", splitter);
+    m_grdSoudniPoplatkyRizeni = gridView(m_context.calc, Calculation::CourtProceedings, "grdSoudniPoplatkyRizeni",
+                                         splitter);
     connect(m_grdSoudniPoplatkyRizeni, &CalcGridView::deleteRequested, this, [this](int row) {
         if (courtfees::deleteProceedingsRow(m_context.calc, row))
             m_grdSoudniPoplatkyRizeni->fitRowHeights();
@@ -282,8 +279,8 @@ void CourtFeesPage::chooseAct(int position)
 
 void CourtFeesPage::addProceedingsRow()
 {
-    const courtfees::AddOutcome out =
-        courtfees::addProceedingsRow(proceedingsForm(), m_context.calc, m_context.messages);
+    const courtfees::AddOutcome out = courtfees::addProceedingsRow(proceedingsForm(), m_context.calc,
+                                                                   m_context.messages);
     if (out.amountText)
         m_edRizeniCastka->setText(*out.amountText);
     if (out.added)
@@ -292,8 +289,7 @@ void CourtFeesPage::addProceedingsRow()
 
 void CourtFeesPage::addActRow()
 {
-    const courtfees::AddOutcome out =
-        courtfees::addActRow(actsForm(), m_context.calc, m_context.messages);
+    const courtfees::AddOutcome out = courtfees::addActRow(actsForm(), m_context.calc, m_context.messages);
     if (out.added)
         m_grdSoudniPoplatkyUkony->fitRowHeights();
 }

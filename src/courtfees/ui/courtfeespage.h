@@ -77,10 +77,9 @@ private:
     QLineEdit* m_edSPPoznamka2 = nullptr;
     QPushButton* m_btnUkonyPridat = nullptr;
     CalcGridView* m_grdSoudniPoplatkyUkony = nullptr;
-
 };
 
 namespace courtfees {
 // The page as the window builds it (see src/pages/pagelist.h).
 PageWidgets pageWidgets();
-}
+} // namespace courtfees

@@ -111,8 +111,7 @@ DeadlinesPage::DeadlinesPage(PageContext& context, QWidget* parent)
     });
 
     askIcsFile = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(this, u("Uložit do kalendáře"), suggested,
-                                            u("Kalendář iCalendar (*.ics)"));
+        return QFileDialog::getSaveFileName(this, u("Uložit do kalendáře"), suggested, u("Kalendář iCalendar (*.ics)"));
     };
 }
 
@@ -265,9 +264,9 @@ QWidget* DeadlinesPage::buildPeriodPage()
     leftBox->setFixedWidth(330);
     layout->addWidget(leftBox);
 
-    layout->addLayout(calendarPane(page, "HTMLRadioGroup1", m_periodViews, "btnVymazatDelkuLhuty",
-                                   m_clearPeriod, "PlannerMonthView2", m_periodMonthView, "PlannerCalendarGroup2",
-                                   m_periodYearView, &m_periodCalendar),
+    layout->addLayout(calendarPane(page, "HTMLRadioGroup1", m_periodViews, "btnVymazatDelkuLhuty", m_clearPeriod,
+                                   "PlannerMonthView2", m_periodMonthView, "PlannerCalendarGroup2", m_periodYearView,
+                                   &m_periodCalendar),
                       1);
 
     connect(m_periodStart, &DatePicker::textChanged, this, [this] { periodChanged(false); });
@@ -468,8 +467,7 @@ bool DeadlinesPage::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const int which = watched->property("deadline").toInt();
-        if ((which == 1 || which == 2)
-            && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab)
+        if ((which == 1 || which == 2) && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab)
             && keyComputes(which, deadlineForm(which)))
             computeDeadline(which);
     }

@@ -78,7 +78,7 @@ private:
         DatePicker* suspensionTo = nullptr;
         QLineEdit* suspensionName = nullptr;
         QPushButton* save = nullptr;
-        QLabel* refusal = nullptr; // why the inputs give no deadline
+        QLabel* refusal = nullptr;                   // why the inputs give no deadline
         std::optional<deadlines::Deadline> computed; // what the result edit shows
         deadlines::DeadlineForm computedForm;
     };
@@ -129,4 +129,4 @@ private:
 namespace deadlines {
 // The page as the window builds it (see src/pages/pagelist.h).
 PageWidgets pageWidgets();
-}
+} // namespace deadlines

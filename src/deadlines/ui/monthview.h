@@ -19,7 +19,7 @@ public:
     void setMaxBarsPerCell(int lanes) { m_lanes = lanes; }
 
     QDate month() const { return m_month; } // the 1st of the month shown
-    void setMonth(const QDate& day);         // within 1945 … 2050
+    void setMonth(const QDate& day);        // within 1945 … 2050
 
     // The day under a point of the widget; null outside the day cells.
     QDate dateAt(const QPoint& pos) const;

@@ -101,8 +101,7 @@ void YearView::paintEvent(QPaintEvent*)
         p.drawRect(m);
         p.setFont(bold);
         p.setPen(pal.color(QPalette::Text));
-        p.drawText(QRect(m.left(), m.top(), m.width(), kMonthTitle), Qt::AlignCenter,
-                   calendarpaint::monthTitle(month));
+        p.drawText(QRect(m.left(), m.top(), m.width(), kMonthTitle), Qt::AlignCenter, calendarpaint::monthTitle(month));
         p.setFont(small);
         for (int column = 0; column < 7; ++column) {
             const QRect d = dayRect(i, 0, column);

@@ -40,13 +40,6 @@ const QSize kTreeDropDown{700, 300};
 const QSize kLostTimeDropDown{700, 150};
 
 
-
-
-
-
-
-
-
 void setTextIfChanged(QLineEdit* edit, const QString& text)
 {
     if (edit->text() != text)
@@ -234,8 +227,7 @@ QWidget* FeesPage::buildFlatPage()
     inputs->addWidget(m_btnOdmenaAdvokataTarifPridat2, 1, 6);
     inputs->setColumnStretch(5, 1);
     layout->addLayout(inputs);
-    connect(m_btnOdmenaAdvokataTarifPridat2, &QPushButton::clicked, this,
-            &FeesPage::addFlatRow);
+    connect(m_btnOdmenaAdvokataTarifPridat2, &QPushButton::clicked, this, &FeesPage::addFlatRow);
 
     m_grdOdmenaAdvokataPausal = gridView(m_context.calc, Calculation::FlatFees, "grdOdmenaAdvokataPausal",
                                          {30, 75, 460, 90, 66, 77, 180}, page);
@@ -540,8 +532,7 @@ void FeesPage::addTariffRow()
 void FeesPage::addFlatRow()
 {
     readFlat();
-    const fees::AddResult r =
-        fees::addFlatRow(m_flat, m_context.calc, m_context.messages);
+    const fees::AddResult r = fees::addFlatRow(m_flat, m_context.calc, m_context.messages);
     showFlat(true);
     if (r.added)
         m_grdOdmenaAdvokataPausal->fitRowHeights();

@@ -140,4 +140,4 @@ private:
 namespace fees {
 // The page as the window builds it (see src/pages/pagelist.h).
 PageWidgets pageWidgets();
-}
+} // namespace fees

@@ -71,8 +71,9 @@ bool isLoopback(const QUrl& url)
 bool sameOrigin(const QUrl& a, const QUrl& b)
 {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
-        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(a.scheme() == QLatin1String("https") ? 443 : 80)
-        == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+           && a.port(a.scheme() == QLatin1String("https") ? 443 : 80)
+                  == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
 } // namespace
@@ -109,7 +110,7 @@ QString RateFetcher::refusalOf(const QUrl& address)
     if (scheme == QLatin1String("http") && isLoopback(address))
         return QString();
     return u8("Adresa „%1“ nezačíná https://; sazby se stahují jen šifrovaným spojením.").arg(address.toString())
-        + kNothingChanged;
+           + kNothingChanged;
 }
 
 void RateFetcher::start(const RateSources& sources)
@@ -166,7 +167,7 @@ void RateFetcher::fetchNext()
         // Never ignored: a certificate that does not check out ends the download.
         m_failure = u8("Zabezpečené spojení s „%1“ se nepodařilo ověřit (%2).")
                         .arg(m_urls[m_file].host(), texts.join(QStringLiteral("; ")))
-            + kNothingChanged;
+                    + kNothingChanged;
     });
     m_timer->start(m_timeoutMs);
 }
@@ -181,7 +182,7 @@ void RateFetcher::onRedirected(const QUrl& target)
     }
     m_failure = u8("Server „%1“ přesměroval stažení na jinou adresu (%2); sazby se berou jen z nastaveného serveru.")
                     .arg(from.host(), target.toString())
-        + kNothingChanged;
+                + kNothingChanged;
     m_reply->abort();
 }
 
@@ -191,7 +192,7 @@ void RateFetcher::onReadyRead()
     if (m_body.size() > kMaxHistoryBytes && m_failure.isEmpty()) {
         m_failure = u8("Soubor z „%1“ je větší než 1 MB; historie sazeb ČNB má jen několik kilobajtů.")
                         .arg(m_urls[m_file].toString())
-            + kNothingChanged;
+                    + kNothingChanged;
         m_reply->abort();
     }
 }
@@ -223,7 +224,8 @@ void RateFetcher::onFinished()
     }
     const QNetworkReply::NetworkError error = reply->error();
     if (error == QNetworkReply::SslHandshakeFailedError) {
-        fail(u8("Zabezpečené spojení s „%1“ se nepodařilo navázat (%2).").arg(m_urls[m_file].host(), reply->errorString())
+        fail(u8("Zabezpečené spojení s „%1“ se nepodařilo navázat (%2).")
+                 .arg(m_urls[m_file].host(), reply->errorString())
              + kNothingChanged);
         return;
     }

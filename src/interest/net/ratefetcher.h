@@ -35,7 +35,7 @@ public:
         QByteArray discount;
         QString repoSource; // the addresses, for the messages of the check
         QString discountSource;
-        QString error;      // not empty: the download failed, nothing to use
+        QString error; // not empty: the download failed, nothing to use
         bool cancelled = false;
         bool ok() const { return error.isEmpty() && !cancelled; }
     };

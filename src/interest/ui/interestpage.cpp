@@ -53,7 +53,6 @@ QLineEdit* amountEdit(const char* name, QWidget* parent)
 }
 
 
-
 } // namespace
 
 InterestPage::InterestPage(PageContext& context, QWidget* parent)
@@ -159,11 +158,10 @@ QWidget* InterestPage::buildClaimsPage()
     m_grdUrokZProdleni2->setGrid(&m_context.calc.payments());
     m_grdUrokZProdleni2->setColumnWidths({40, 80, 95, 100});
     payments->addWidget(m_grdUrokZProdleni2, 1);
-    connect(m_grdUrokZProdleni2, &CalcGridView::deleteRequested, this,
-            [this](int row) {
-                if (deletePayment(m_context.calc, row))
-                    statementChanged();
-            });
+    connect(m_grdUrokZProdleni2, &CalcGridView::deleteRequested, this, [this](int row) {
+        if (deletePayment(m_context.calc, row))
+            statementChanged();
+    });
 
     // The free note.
     m_mUrok = addNotePane(splitter, "mUrok", m_context.calc.noteInterest);
@@ -286,8 +284,7 @@ void InterestPage::fitRateGridWidth()
 {
     // As wide as its columns, so that the whole of each row shows.
     m_grd2TRepo->setFixedWidth(m_grd2TRepo->horizontalHeader()->length()
-                               + m_grd2TRepo->verticalScrollBar()->sizeHint().width()
-                               + 2 * m_grd2TRepo->frameWidth());
+                               + m_grd2TRepo->verticalScrollBar()->sizeHint().width() + 2 * m_grd2TRepo->frameWidth());
 }
 
 int InterestPage::helpTopic(int index) const
@@ -435,7 +432,8 @@ void InterestPage::statementChanged()
     if (!m_statementTimer)
         return; // still being built
     const Calculation& calc = m_context.calc;
-    if (calc.grid(Calculation::Claims).dataRowCount() + calc.grid(Calculation::Payments).dataRowCount() <= kRowsShownAtOnce)
+    if (calc.grid(Calculation::Claims).dataRowCount() + calc.grid(Calculation::Payments).dataRowCount()
+        <= kRowsShownAtOnce)
         showCurrentStatement();
     else
         m_statementTimer->start();

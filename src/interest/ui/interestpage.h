@@ -103,7 +103,7 @@ private:
     QPlainTextEdit* m_mVypocet = nullptr;
     QTimer* m_statementTimer = nullptr; // a large matter's statement, after a pause
 
-    LazyPart* m_ratesPart = nullptr;         // the sub-page "Sazby ČNB"; the two below once built
+    LazyPart* m_ratesPart = nullptr; // the sub-page "Sazby ČNB"; the two below once built
     RateTableModel* m_rateModel = nullptr;
     QTableView* m_grd2TRepo = nullptr;
     RateUpdateFlow* m_rateUpdate = nullptr; // "Aktualizovat z ČNB", "Načíst ze souboru…"
@@ -116,4 +116,4 @@ public:
 namespace interest {
 // The page as the window builds it (see src/pages/pagelist.h).
 PageWidgets pageWidgets();
-}
+} // namespace interest

@@ -54,10 +54,10 @@ public:
         process.setWorkingDirectory(request.folder);
         return process.startDetached();
     }
-    void postMessage(infosystem::WindowHandle, unsigned, quint16, quint16) override {}
-    void bringToFront(infosystem::WindowHandle) override {}
+    void postMessage(infosystem::WindowHandle, unsigned, quint16, quint16) override { }
+    void bringToFront(infosystem::WindowHandle) override { }
     // Nothing to wait for: no window will ever be found.
-    void pause() override {}
+    void pause() override { }
 };
 
 } // namespace

@@ -16,7 +16,10 @@ std::unique_ptr<infosystem::WindowSystem> makePlatformWindowSystem(QWidget* wind
 // and the main window's native handle.
 class QtWindowSystem : public infosystem::WindowSystem {
 public:
-    explicit QtWindowSystem(QWidget* window) : m_window(window) {}
+    explicit QtWindowSystem(QWidget* window)
+        : m_window(window)
+    {
+    }
     ~QtWindowSystem() override;
     void setBusyCursor(bool busy) override;
     infosystem::WindowHandle ownWindow() override;

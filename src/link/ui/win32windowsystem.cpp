@@ -55,10 +55,7 @@ public:
     {
         PostMessageW(reinterpret_cast<HWND>(window), message, WPARAM(first), LPARAM(second));
     }
-    void bringToFront(infosystem::WindowHandle window) override
-    {
-        SetForegroundWindow(reinterpret_cast<HWND>(window));
-    }
+    void bringToFront(infosystem::WindowHandle window) override { SetForegroundWindow(reinterpret_cast<HWND>(window)); }
     void pause() override
     {
         Sleep(1);

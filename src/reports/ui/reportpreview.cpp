@@ -128,7 +128,7 @@ void ReportPreview::savePdf()
 void ReportPreview::exportRecords()
 {
     const QString filters = QString::fromUtf8(kXlsxFilter) + QStringLiteral(";;") + QString::fromUtf8(kCsvFilter)
-        + QStringLiteral(";;") + QString::fromUtf8(kOdfFilter);
+                            + QStringLiteral(";;") + QString::fromUtf8(kOdfFilter);
     QString path = m_askPath(QStringLiteral("Exportovat"), proposedPath(QStringLiteral("xlsx")), filters);
     if (path.isEmpty())
         return;

@@ -13,11 +13,13 @@ bool importCodeList(PageContext& context, QWidget* parent, std::function<QString
 {
     const QString caption = QString::fromUtf8("Číselníky");
     const QString path = chooseFile ? chooseFile()
-                                    : QFileDialog::getOpenFileName(parent, QString::fromUtf8("Číselník amortizace nebo ceník PHM"),
-                                                                   QString(), QString::fromUtf8("Číselníky (*.csv);;Všechny soubory (*)"));
+                                    : QFileDialog::getOpenFileName(
+                                        parent, QString::fromUtf8("Číselník amortizace nebo ceník PHM"), QString(),
+                                        QString::fromUtf8("Číselníky (*.csv);;Všechny soubory (*)"));
     if (path.isEmpty())
         return false;
-    const travel::CodeListPlan plan = travel::planCodeListImport(path, context.programFolder, context.settings.userFolder());
+    const travel::CodeListPlan plan = travel::planCodeListImport(path, context.programFolder,
+                                                                 context.settings.userFolder());
     if (plan.refused()) {
         context.messages.warning(plan.refusal);
         return false;

@@ -132,7 +132,7 @@ QWidget* TravelPage::buildTravelPage()
     layout->addLayout(trip);
 
     m_trips = gridView(m_context.calc, Calculation::Travel, "grdCestovniNahrady",
-                                    {24, 75, 210, 50, 95, kAmortisationWidth, 130, 63, 81, 180}, page);
+                       {24, 75, 210, 50, 95, kAmortisationWidth, 130, 63, 81, 180}, page);
     m_context.vatViews.add(Calculation::Travel, m_trips);
     layout->addWidget(m_trips, 1);
 
@@ -157,8 +157,8 @@ QWidget* TravelPage::buildTravelPage()
     fare->addWidget(m_addFare, 1, 5);
     fare->setColumnStretch(4, 1);
     faresLayout->addLayout(fare);
-    m_fares = gridView(m_context.calc, Calculation::ProvenFares, "grdProkazaneJizdne",
-                                    {24, 75, 100, 80, 100, 260}, fares);
+    m_fares = gridView(m_context.calc, Calculation::ProvenFares, "grdProkazaneJizdne", {24, 75, 100, 80, 100, 260},
+                       fares);
     m_context.vatViews.add(Calculation::ProvenFares, m_fares);
     // Room for a few fares and the sum row in the window's default size.
     m_fares->setMinimumHeight(5 * (fontMetrics().height() + 10));
@@ -191,8 +191,7 @@ QWidget* TravelPage::buildTravelPage()
             [this](int row) { travel::deleteTripRow(m_context.calc, row); });
     connect(m_fares, &CalcGridView::deleteRequested, this,
             [this](int row) { travel::deleteFareRow(m_context.calc, row); });
-    connect(m_note, &QPlainTextEdit::textChanged, this,
-            [this] { m_context.calc.noteTravel = m_note->toPlainText(); });
+    connect(m_note, &QPlainTextEdit::textChanged, this, [this] { m_context.calc.noteTravel = m_note->toPlainText(); });
     return page;
 }
 
@@ -469,8 +468,8 @@ void TravelPage::chooseVehicle(int index)
     if (index < 0)
         return;
     travel::TripForm f = tripForm();
-    const travel::Field focus =
-        travel::chooseVehicle(f, m_vehicles, m_tables.basicRates, m_tables.fuelPrices, m_context.messages);
+    const travel::Field focus = travel::chooseVehicle(f, m_vehicles, m_tables.basicRates, m_tables.fuelPrices,
+                                                      m_context.messages);
     applyTripForm(f);
     focusField(focus);
 }
@@ -495,7 +494,8 @@ void TravelPage::addFare()
 void TravelPage::updateAmortisationColumn()
 {
     // Width 0 hides the column; its cells keep the amounts.
-    m_trips->setColumnWidth(travel::tripcolumn::Amortisation, m_context.settings.useAmortisation() ? kAmortisationWidth : 0);
+    m_trips->setColumnWidth(travel::tripcolumn::Amortisation,
+                            m_context.settings.useAmortisation() ? kAmortisationWidth : 0);
 }
 
 void TravelPage::showVehicles()

@@ -55,8 +55,8 @@ public:
     // Asks for a vehicle: the dialog `TfrmCar` titled `title`, filled with
     // `vehicle`; nothing when it was cancelled. Tests put an answer in place
     // of the modal dialog.
-    using VehicleDialog = std::function<std::optional<travel::Vehicle>(const QString& title,
-                                                                       const travel::Vehicle& vehicle)>;
+    using VehicleDialog =
+        std::function<std::optional<travel::Vehicle>(const QString& title, const travel::Vehicle& vehicle)>;
     void setVehicleDialog(VehicleDialog dialog) { m_vehicleDialog = std::move(dialog); }
 
     const travel::VehicleRegister& vehicles() const { return m_vehicles; }
@@ -128,4 +128,4 @@ private:
 namespace travel {
 // The page as the window builds it (see src/pages/pagelist.h).
 PageWidgets pageWidgets();
-}
+} // namespace travel
