@@ -50,9 +50,10 @@ int main(int argc, char** argv)
     window.show();
     if (!options.file.isEmpty()) {
         // Opened once the window is on the screen, so that a message about
-        // the file has the window behind it.
+        // the file (a name that does not exist, a colleague's lock) has the
+        // window behind it.
         const QString file = QFileInfo(options.file).absoluteFilePath();
-        QTimer::singleShot(0, &window, [&window, file] { window.openDocument(file); });
+        QTimer::singleShot(0, &window, [&window, file] { window.openDocumentFile(file); });
     }
     return app.exec();
 }
