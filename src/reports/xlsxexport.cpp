@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <optional>
 #include <xlsxwriter.h>
 
 namespace report {
@@ -273,8 +274,8 @@ void writeStatement(lxw_workbook* book, const TextBlock& block, const QString& n
     sheet.fitColumns(kWidestStatement, f.wrap);
 }
 
-void writeSummary(lxw_worksheet* ws, const LaidOutReport& report, const QList<SumCell>& sums, const Formats& f,
-                  lxw_error& error)
+void writeSummary(lxw_worksheet* ws, const LaidOutReport& report, const QList<SumCell>& sums,
+                  const RecordTable* matterSummary, const Formats& f, lxw_error& error)
 {
     Sheet sheet(ws, error);
     sheet.text(0, 0, report.title, f.title, false);
@@ -301,6 +302,24 @@ void writeSummary(lxw_worksheet* ws, const LaidOutReport& report, const QList<Su
         sheet.text(row, 1, s.label);
         sheet.formula(row, 2, QLatin1Char('=') + sheetReference(s.sheet, s.row, s.col), s.value, f.money);
         ++row;
+    }
+    // The matter's summary (its parts and grand total) on the same sheet
+    // rather than on a second sheet of the same name.
+    if (matterSummary) {
+        ++row;
+        for (int c = 0; c < matterSummary->headers.size(); ++c)
+            sheet.text(row, c, matterSummary->headers.at(c), f.header);
+        ++row;
+        for (const QStringList& cells : matterSummary->rows) {
+            for (int c = 0; c < cells.size(); ++c) {
+                const std::optional<double> amount = c > 0 ? cz::tryParseNumber(cells.at(c)) : std::nullopt;
+                if (amount)
+                    sheet.number(row, c, *amount, f.money, cells.at(c) + QStringLiteral(" Kč"));
+                else
+                    sheet.text(row, c, cells.at(c));
+            }
+            ++row;
+        }
     }
     sheet.fitColumns(kWidestColumn, f.wrap);
 }
@@ -364,12 +383,17 @@ QByteArray recordsAsXlsx(const LaidOutReport& report, QString* reason)
     QSet<QString> taken{QString::fromLatin1(kSummarySheet).toLower()};
     lxw_worksheet* summary = workbook_add_worksheet(book, kSummarySheet);
     QList<SumCell> sums;
-    for (const RecordTable& table : report.tables)
-        writeTable(book, table, sheetName(table.caption, taken), f, sums, error);
+    const RecordTable* matterSummary = nullptr;
+    for (const RecordTable& table : report.tables) {
+        if (table.caption == QLatin1String(kSummarySheet))
+            matterSummary = &table;
+        else
+            writeTable(book, table, sheetName(table.caption, taken), f, sums, error);
+    }
     for (const TextBlock& block : report.texts)
         writeStatement(book, block, sheetName(block.caption, taken), f, error);
     if (summary)
-        writeSummary(summary, report, sums, f, error);
+        writeSummary(summary, report, sums, matterSummary, f, error);
     const lxw_error closed = workbook_close(book);
     if (error == LXW_NO_ERROR)
         error = closed;

@@ -4,6 +4,7 @@
 // one is installed.
 #include "reportfixture.h"
 #include "reports/exportcells.h"
+#include "reports/reportdata.h"
 #include "reports/reportexport.h"
 #include "reports/reportlayout.h"
 #include "reports/reports.h"
@@ -116,6 +117,28 @@ TEST(SpreadsheetExport, MainReportIsAWorkbookWithASheetEachSectionAndASummary)
     EXPECT_TRUE(summary.contains(u("<f>'Poplatky za řízení'!E3</f><v>2000</v>")));
     EXPECT_TRUE(summary.contains(u("<f>'Prokázané jízdné'!")));
     EXPECT_EQ(summary.count(u("<f>")), 7);
+}
+
+// The matter's summary (parts and grand total) joins the first sheet: one
+// sheet "Souhrn", its amounts as numbers.
+TEST(SpreadsheetExport, TheMattersSummaryIsOnTheSummarySheet)
+{
+    REQUIRE_UNZIP();
+    Calculation calc;
+    fillEverySection(calc);
+    MatterExtras extras;
+    extras.summaryRows = {{u("Soudní poplatky"), u("2 000,00"), u("Soudní poplatky")},
+                          {u("Celkem"), u("12 345,60"), QString()}};
+    const LaidOutReport laid = mainReport(calc, true, true, extras);
+    QTemporaryDir dir;
+    QString reason;
+    const QString path = dir.filePath(QStringLiteral("sestava.xlsx"));
+    ASSERT_TRUE(writeXlsx(laid, path, &reason)) << reason.toStdString();
+    const Workbook w = openWorkbook(path);
+    EXPECT_EQ(w.sheets.count(u("Souhrn")), 1);
+    EXPECT_FALSE(w.sheets.contains(u("Souhrn (2)")));
+    EXPECT_TRUE(w.strings.contains(u("Celkem")));
+    EXPECT_TRUE(w.sheetXml.at(0).contains(u("<v>12345.6</v>"))) << w.sheetXml.at(0).toStdString();
 }
 
 TEST(SpreadsheetExport, InterestReportHasItsAccountOnASheetOfItsOwn)
