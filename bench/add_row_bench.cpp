@@ -147,20 +147,42 @@ BENCHMARK(BM_AddPaymentWithRepaint)->Arg(10000)->Unit(benchmark::kMicrosecond);
 // The claim's "Přidat" on the page "Prodlení" itself: the form read from
 // the controls, the page logic, the controls written back (the claim list
 // gains the new number) and, with `repaint`, the claims' grid repainted.
-void addClaimOnPage(benchmark::State& state, bool repaint)
-{
-    const int rows = int(state.range(0));
+// The interest page over a calculation filled by `fill`, built and loaded as
+// the window builds it.
+struct FilledInterestPage {
+    FilledInterestPage(int claims, int payments)
+        : filledFirst(fillFirst(calc, claims, payments))
+        , context{calc, messages, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'), vatViews}
+        , page(context)
+    {
+        if (!page.loadRateTable())
+            qFatal("benchmark rate table missing");
+        page.refreshFromCalculation();
+    }
+
     Calculation calc;
-    InterestForm filled;
-    fill(calc, filled, rows, 0);
     RecordingMessages messages;
     AppSettings settings;
     VatColumnViews vatViews{settings};
-    PageContext context{calc, messages, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'), vatViews};
-    InterestPage page(context);
-    if (!page.loadRateTable())
-        qFatal("benchmark rate table missing");
-    page.refreshFromCalculation();
+    // The rows are in the calculation before the page is built on it.
+    static bool fillFirst(Calculation& calc, int claims, int payments)
+    {
+        InterestForm form;
+        fill(calc, form, claims, payments);
+        return true;
+    }
+    bool filledFirst;
+    PageContext context;
+    InterestPage page;
+};
+
+void addClaimOnPage(benchmark::State& state, bool repaint)
+{
+    const int rows = int(state.range(0));
+    FilledInterestPage filled(rows, 0);
+    Calculation& calc = filled.calc;
+    RecordingMessages& messages = filled.messages;
+    InterestPage& page = filled.page;
     InterestForm form = page.form();
     chooseClaimKind(form, ContractualAnnual);
     form.rateText = QStringLiteral("10");
@@ -207,17 +229,10 @@ BENCHMARK(BM_AddClaimOnPageWithRepaint)->Arg(10000)->Unit(benchmark::kMicrosecon
 void BM_FreshStatementAfterPayment(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    Calculation calc;
-    InterestForm filled;
-    fill(calc, filled, rows, rows);
-    RecordingMessages messages;
-    AppSettings settings;
-    VatColumnViews vatViews{settings};
-    PageContext context{calc, messages, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'), vatViews};
-    InterestPage page(context);
-    if (!page.loadRateTable())
-        qFatal("benchmark rate table missing");
-    page.refreshFromCalculation();
+    FilledInterestPage filled(rows, rows);
+    Calculation& calc = filled.calc;
+    RecordingMessages& messages = filled.messages;
+    InterestPage& page = filled.page;
     InterestForm form = page.form();
     setMiddlePayment(form, rows);
     page.applyForm(form);

@@ -107,14 +107,21 @@ void BM_SaveDocument(benchmark::State& state)
 }
 BENCHMARK(BM_SaveDocument)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::kMillisecond);
 
-void BM_OpenDocument(benchmark::State& state)
+// The calculation of the benchmark's arguments (rows, mixed) saved in `dir`.
+QString savedDocument(benchmark::State& state, const QTemporaryDir& dir)
 {
     Calculation source;
     fillCalculation(source, int(state.range(0)), state.range(1) != 0);
-    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.xml"));
     if (!document::save(path, source, programFolder()).ok())
         state.SkipWithError("save failed");
+    return path;
+}
+
+void BM_OpenDocument(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = savedDocument(state, dir);
     int rows = 0;
     for (auto _ : state) {
         Calculation calc;
@@ -132,12 +139,8 @@ BENCHMARK(BM_OpenDocument)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::
 // (what a report or the window's first look at a large matter costs).
 void BM_OpenDocumentThenStatement(benchmark::State& state)
 {
-    Calculation source;
-    fillCalculation(source, int(state.range(0)), state.range(1) != 0);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.xml"));
-    if (!document::save(path, source, programFolder()).ok())
-        state.SkipWithError("save failed");
+    const QString path = savedDocument(state, dir);
     for (auto _ : state) {
         Calculation calc;
         RecordingMessages messages;
