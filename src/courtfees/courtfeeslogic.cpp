@@ -7,6 +7,8 @@
 #include "shell/czech.h"
 #include "shell/messages.h"
 
+#include <QHash>
+
 #include <optional>
 
 namespace courtfees {
@@ -207,19 +209,14 @@ AddOutcome addActRow(const ActsForm& form, Calculation& calc, Messages& messages
 
 namespace {
 
-// The position of the item whose description is `description`; -1 for none.
-int positionOf(const ChoiceTree& tree, const QString& description)
-{
-    for (int p = 0; p < tree.size(); ++p)
-        if (!tree.isCategory(p) && tree.description(p) == description)
-            return p;
-    return -1;
-}
-
 void restoreNotesOf(CalcGrid& grid, const ChoiceTree& tree, QStringList (*notesOf)(int, const QDate&))
 {
+    QHash<QString, int> items; // description -> position
+    for (int p = 0; p < tree.size(); ++p)
+        if (!tree.isCategory(p))
+            items.insert(tree.description(p), p);
     for (int row = 1; row <= grid.dataRowCount(); ++row) {
-        const int position = positionOf(tree, grid.cell(row, courtfeecol::Description));
+        const int position = items.value(grid.cell(row, courtfeecol::Description), -1);
         const std::optional<QDate> date = cz::tryParseDate(grid.cell(row, courtfeecol::Date));
         if (position >= 0 && date)
             grid.setRowSourceNote(row, notesOf(position, *date).join(QLatin1Char('\n')));

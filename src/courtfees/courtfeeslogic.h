@@ -1,7 +1,8 @@
 #pragma once
 // What the controls of the page "Soudní poplatky" do, on plain forms: the
 // choice handlers that show, hide, enable and label the inputs, the two
-// "Přidat" handlers and the deletion of rows. The window reads a form from its
+// "Přidat" handlers, the deletion of rows and the notes of the rows of an
+// opened document. The window reads a form from its
 // controls, calls a handler and applies the result; the command-line companion
 // and the tests drive the same functions.
 
