@@ -3,13 +3,13 @@
 // Sources, as read in the Collection of Laws; the day each began to apply is
 // the one its own article on force gives, counted from the day of its
 // promulgation where it says so (the promulgation day as the Collection's
-// index of that issue gives it):
+// index of that částka gives it):
 // - 218/2011 Sb., Čl. I bod 20 replaced the whole schedule (the annex) from
 //   1. 9. 2011 (Čl. VI: the first day of the second month after promulgation);
 //   Čl. I bod 15: § 11 odst. 1 písm. m) exempted claims against the state.
 // - 19/2012 Sb., Čl. III bod 1: item 17a (setting aside an arbitral award),
 //   from 1. 4. 2012 (Čl. VI: the first day of the third month after
-//   promulgation, issue 5/2012 of 17. 1. 2012).
+//   promulgation, částka 5/2012 of 17. 1. 2012).
 // - 202/2012 Sb., § 37: item 9 bod 2 (approved mediation agreement), from
 //   1. 9. 2012 (§ 39, promulgated 13. 6. 2012).
 // - 396/2012 Sb., Čl. IX body 4, 5 and 8: the electronic payment order, the
@@ -27,14 +27,14 @@
 // - 296/2017 Sb., Čl. V body 6, 13 to 15 and 17: claims against the state
 //   charged (item 8a), extraordinary appeals (dovolání) and item 40
 //   (discrimination); in force on the fifteenth day after promulgation
-//   (Čl. XII), issue 103/2017: 30. 9. 2017.
+//   (Čl. XII), částka 103/2017: 30. 9. 2017.
 // - 255/2019 Sb., Čl. III: item 36 (court experts and interpreters) repealed,
 //   from 1. 1. 2021 (Čl. IX).
 // - 527/2020 Sb., Čl. VIII bod 4: item 11 bod 2 (register of beneficial
 //   owners), from the day the law 37/2021 Sb. came into force, 1. 6. 2021
 //   (Čl. XXXVIII písm. c)).
 // - 285/2023 Sb., Čl. III bod 1: item 9a (preventive restructuring), from the
-//   day after promulgation (Čl. XIII), issue 134/2023 of 22. 9. 2023.
+//   day after promulgation (Čl. XIII), částka 134/2023 of 22. 9. 2023.
 // - 180/2024 Sb., Čl. III bod 4: item 41 (collective proceedings), from
 //   1. 7. 2024 (Čl. VI: the first day of the month after promulgation).
 // - 268/2025 Sb., Čl. IV body 7 to 10: divorce (item 4a), maintenance
