@@ -7,6 +7,10 @@
 #include "shell/czech.h"
 #include "shell/messages.h"
 
+#include <QHash>
+
+#include <optional>
+
 namespace courtfees {
 
 namespace {
@@ -150,14 +154,16 @@ AddOutcome addProceedingsRow(const ProceedingsForm& form, Calculation& calc, Mes
         messages.warning(firstDayMessage(form.position));
         return {};
     }
+    QString note = form.note;
     if (form.amountShown && !form.countShown) {
         numbers.base = percentBase(numbers.amount, numbers.date);
-        // The field shows the amount the fee was computed from.
-        outcome.amountText = cz::formatGeneral(numbers.base);
+        // The field keeps what was typed; the row says what the fee was computed from.
+        const QString base = baseText(numbers.base, numbers.date);
+        note = note.isEmpty() ? base : base + QStringLiteral("; ") + note;
     }
     const FeeResult fee = proceedingsFee(form.position, numbers);
     outcome.row = writeRow(calc.grid(Calculation::CourtProceedings), form.date, tree.description(form.position), fee,
-                           form.note);
+                           note);
     outcome.added = true;
     return outcome;
 }
@@ -178,6 +184,12 @@ AddOutcome addActRow(const ActsForm& form, Calculation& calc, Messages& messages
         messages.warning(cz::wrongDateMessage());
         return {};
     }
+    const QDate date = cz::tryParseDate(form.date).value_or(QDate());
+    const QDate first = actFirstDay(form.position);
+    if (first.isValid() && date < first) {
+        messages.warning(actFirstDayMessage(form.position));
+        return {};
+    }
     double count = 0;
     if (actTakesCount(form.position)) {
         try {
@@ -189,11 +201,34 @@ AddOutcome addActRow(const ActsForm& form, Calculation& calc, Messages& messages
     }
 
     AddOutcome outcome;
-    const QDate date = cz::tryParseDate(form.date).value_or(QDate());
     outcome.row = writeRow(calc.grid(Calculation::CourtActs), form.date, tree.description(form.position),
                            actFee(form.position, count, date), form.note);
     outcome.added = true;
     return outcome;
+}
+
+namespace {
+
+void restoreNotesOf(CalcGrid& grid, const ChoiceTree& tree, QStringList (*notesOf)(int, const QDate&))
+{
+    QHash<QString, int> items; // description -> position
+    for (int p = 0; p < tree.size(); ++p)
+        if (!tree.isCategory(p))
+            items.insert(tree.description(p), p);
+    for (int row = 1; row <= grid.dataRowCount(); ++row) {
+        const int position = items.value(grid.cell(row, courtfeecol::Description), -1);
+        const std::optional<QDate> date = cz::tryParseDate(grid.cell(row, courtfeecol::Date));
+        if (position >= 0 && date)
+            grid.setRowSourceNote(row, notesOf(position, *date).join(QLatin1Char('\n')));
+    }
+}
+
+} // namespace
+
+void restoreRowNotes(Calculation& calc)
+{
+    restoreNotesOf(calc.grid(Calculation::CourtProceedings), proceedingsSchedule(), &proceedingsNotes);
+    restoreNotesOf(calc.grid(Calculation::CourtActs), actsSchedule(), &actNotes);
 }
 
 bool deleteProceedingsRow(Calculation& calc, int row)

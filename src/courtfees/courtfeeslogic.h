@@ -1,14 +1,14 @@
 #pragma once
 // What the controls of the page "Soudní poplatky" do, on plain forms: the
 // choice handlers that show, hide, enable and label the inputs, the two
-// "Přidat" handlers and the deletion of rows. The window reads a form from its
+// "Přidat" handlers, the deletion of rows and the notes of the rows of an
+// opened document. The window reads a form from its
 // controls, calls a handler and applies the result; the command-line companion
 // and the tests drive the same functions.
 
 #include "shell/addchecks.h"
 
 #include <QString>
-#include <optional>
 
 class Calculation;
 class Messages;
@@ -76,23 +76,30 @@ ProceedingsForm startProceedingsForm();
 ActsForm startActsForm();
 
 // What the screen must do after "Přidat".
-struct AddOutcome : pageadd::Outcome {
-    std::optional<QString> amountText; // the cut amount, written back into `edRizeniCastka`
-};
+using AddOutcome = pageadd::Outcome;
 
 // "Přidat" of "Poplatky za řízení": checks the form in order, stopping at the first
 // warning ("Zadejte typ řízení.", "Zadejte datum.", "Zadejte částku."); then
 // computes the fee by the row's date and adds a row to the grid
 // CourtProceedings; a node that did not exist on that date is refused. The
 // row's amount carries the notes of its fee (CalcGrid::setRowSourceNote).
-// Marks the calculation as changed first, also when it refuses. A disabled
-// button (a category chosen) does nothing.
+// An item charged from an amount keeps the amount as typed in its field and
+// shows the base the fee was computed from at the head of the row's note
+// ("základ 123 460 Kč, § 6 odst. 7; " and the note typed). Marks the
+// calculation as changed first, also when it refuses. A disabled button (a
+// category chosen) does nothing.
 AddOutcome addProceedingsRow(const ProceedingsForm& form, Calculation& calc, Messages& messages);
 
 // "Přidat" of "Poplatky za úkony": the same for CourtActs ("Zadejte úkon.",
 // "Zadejte datum."); a count that cannot be read shows the conversion error
 // and adds nothing.
 AddOutcome addActRow(const ActsForm& form, Calculation& calc, Messages& messages);
+
+// A document was opened: the rows of both grids get back the notes of their
+// amounts, which the document does not keep. A row is known by its
+// description (the item's ChoiceDescription, which every item has its own)
+// and its date; a row of neither schedule, or without a date, gets none.
+void restoreRowNotes(Calculation& calc);
 
 // The Delete key on data row `row`: the row goes, the grid is renumbered and
 // re-summed, its counter lowered, the calculation marked as changed. False

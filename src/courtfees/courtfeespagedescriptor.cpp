@@ -1,5 +1,6 @@
 #include "courtfees/courtfeespagedescriptor.h"
 
+#include "courtfees/courtfeeslogic.h"
 #include "courtfees/feerules.h"
 #include "courtfees/lawlinks.h"
 
@@ -16,6 +17,7 @@ const PageDescriptor& pageDescriptor()
         .help = {{6, "poplatky-rizeni.html", "Poplatky za řízení"}, {15, "poplatky-ukony.html", "Poplatky za úkony"}},
         .lawLinks = &lawLinks,
         .lawTables = &lawTables,
+        .rowsRestored = &restoreRowNotes,
     };
     return page;
 }

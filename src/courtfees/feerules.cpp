@@ -44,15 +44,13 @@ qint64 base(const ProceedingsNumbers& n)
     return wholeBase(n.base);
 }
 
-// What a node of the proceedings schedule asks for, how the first schedule
-// computes its fee (nullptr: the node's value in the tree), and the first
-// day of the nodes added later. A node not listed asks for nothing and is
-// charged its value in the tree.
+// What a node of the proceedings schedule asks for and how the first schedule
+// computes its fee (nullptr: the node's value in the tree). A node not listed
+// asks for nothing and is charged its value in the tree.
 struct ProceedingsItem {
     const char* code;
     ProceedingsInput input;
     double (*firstScheduleFee)(const ProceedingsNumbers&);
-    QDate firstDay;
 };
 
 const QList<ProceedingsItem>& proceedingsItems()
@@ -60,45 +58,34 @@ const QList<ProceedingsItem>& proceedingsItems()
     using In = ProceedingsInput;
     using N = ProceedingsNumbers;
     static const QList<ProceedingsItem> items{
-        {"1.1.1",
-         In::Amount,
-         [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 1), 300), 10'000)); },
-         {}},
-        {"1.3",
-         In::RealEstatesAndEnterprises,
-         [](const N& n) { return 1'000 + 3'000 * n.amount + 10'000 * n.count; },
-         {}},
-        {"1.4.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 1), 200)); }, {}},
-        {"1.4.2", In::Count, [](const N& n) { return n.count * 500; }, {}},
-        {"1.4.3", In::Count, [](const N& n) { return n.count * 100; }, {}},
+        {"1.1.1", In::Amount,
+         [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 1), 300), 10'000)); }},
+        {"1.3", In::RealEstatesAndEnterprises, [](const N& n) { return 1'000 + 3'000 * n.amount + 10'000 * n.count; }},
+        {"1.4.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 1), 200)); }},
+        {"1.4.2", In::Count, [](const N& n) { return n.count * 500; }},
+        {"1.4.3", In::Count, [](const N& n) { return n.count * 100; }},
         // Limited before it is halved, raised after: A = 10 000 gives 200,
         // halved to 100, raised to 300. The limited value is a multiple of
         // ten, so the half is whole.
-        {"1.6.1.1",
-         In::Amount,
-         [](const N& n) { return double(atLeast(atMost(percentOfAmount(base(n), 2), 50'000) / 2, 300)); },
-         {}},
-        {"1.6.4.1",
-         In::Amount,
-         [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 2), 300), 50'000)); },
-         {}},
-        {"1.8.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 4), 600)); }, {}},
-        {"1.8.2.1", In::RealEstatesAndEnterprises, [](const N& n) { return 3'000 * n.amount + 10'000 * n.count; }, {}},
-        {"2.2.1",
-         In::Amount,
-         [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 2), 300), 20'000)); },
-         {}},
-        {"4.1.2",
-         In::Amount,
-         [](const N& n) { return double(base(n) <= 30'000 ? 300 : atMost(percentOfAmount(base(n), 1), 20'000)); },
-         {}},
-        {"4.1.5.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 4), 600)); }, {}},
-        {"4.1.5.2", In::Count, [](const N& n) { return n.count * 3'000; }, {}},
-        {"4.1.5.3", In::Count, [](const N& n) { return n.count * 10'000; }, {}},
-        // Added by the schedule of 2011: no fee of the first schedule.
-        {kElectronicPaymentOrderCode, In::Amount, [](const N&) { return 0.0; }, kSchedule2011},
-        {kDivorceByAgreementCode, In::None, nullptr, kSchedule2011},
-        {kDivorceOtherCode, In::None, nullptr, kSchedule2011},
+        {"1.6.1.1", In::Amount,
+         [](const N& n) { return double(atLeast(atMost(percentOfAmount(base(n), 2), 50'000) / 2, 300)); }},
+        {"1.6.4.1", In::Amount,
+         [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 2), 300), 50'000)); }},
+        {"1.8.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 4), 600)); }},
+        {"1.8.2.1", In::RealEstatesAndEnterprises, [](const N& n) { return 3'000 * n.amount + 10'000 * n.count; }},
+        {"2.2.1", In::Amount,
+         [](const N& n) { return double(atMost(atLeast(percentOfAmount(base(n), 2), 300), 20'000)); }},
+        {"4.1.2", In::Amount,
+         [](const N& n) { return double(base(n) <= 30'000 ? 300 : atMost(percentOfAmount(base(n), 1), 20'000)); }},
+        {"4.1.5.1", In::Amount, [](const N& n) { return double(atLeast(percentOfAmount(base(n), 4), 600)); }},
+        {"4.1.5.2", In::Count, [](const N& n) { return n.count * 3'000; }},
+        {"4.1.5.3", In::Count, [](const N& n) { return n.count * 10'000; }},
+        // Added by later schedules: no fee of the first schedule.
+        {kElectronicPaymentOrderCode, In::Amount, nullptr},
+        {"1.2.5.5", In::Count, nullptr},
+        {"1.8.3", In::Amount, nullptr},
+        {"1.9.1", In::Amount, nullptr},
+        {"4.1.8", In::Amount, nullptr},
     };
     return items;
 }
@@ -112,13 +99,14 @@ const ProceedingsItem* proceedingsItem(int position)
     return nullptr;
 }
 
-// The acts charged per page or per document (item 6 and item 7 of the first schedule).
+// The acts charged per page, document or medium (items 6 and 7 of the first
+// schedule; items 31 and 32 of the later ones).
 bool chargedPerUnit(const QString& code)
 {
     static const QStringList codes{
         QStringLiteral("6.1"), QStringLiteral("6.1.1"), QStringLiteral("6.2"), QStringLiteral("6.2.1"),
         QStringLiteral("6.3"), QStringLiteral("6.3.1"), QStringLiteral("6.4"), QStringLiteral("6.4.1"),
-        QStringLiteral("7.1"), QStringLiteral("7.2"),
+        QStringLiteral("7.1"), QStringLiteral("7.2"),   QStringLiteral("20"),  QStringLiteral("21"),
     };
     return codes.contains(code);
 }
@@ -201,6 +189,10 @@ qint64 amountRuleHellers(FeeRule rule, qint64 a, BaseRounding rounding)
         return atLeast(amountRuleHellers(FeeRule::Enforcement2011, a, rounding) / 2, crowns(500));
     case FeeRule::SecondEnforcement2013:
         return atLeast(moneyClaimScale(a, rounding) / 2, crowns(500));
+    case FeeRule::NonPecuniary2011:
+        return a <= 200'000 ? crowns(2'000) : percent(a, 1, rounding);
+    case FeeRule::Knockdown2013:
+        return a <= 250'000 ? crowns(5'000) : atMost(percent(a, 2, rounding), crowns(100'000));
     default:
         return 0;
     }
@@ -220,6 +212,8 @@ bool takesBase(FeeRule rule)
     case FeeRule::Enforcement2011:
     case FeeRule::SecondEnforcement2011:
     case FeeRule::SecondEnforcement2013:
+    case FeeRule::NonPecuniary2011:
+    case FeeRule::Knockdown2013:
         return true;
     default:
         return false;
@@ -333,10 +327,49 @@ double percentBase(double amount, const QDate& date)
     return cutToHundreds(amount);
 }
 
+QString baseText(double base, const QDate& date)
+{
+    QString out = QStringLiteral("základ %1 Kč").arg(cz::formatCourtAmount(base));
+    const DatedRule<BaseRounding>::Row* rounding = baseRoundings().rowAt(date);
+    if (rounding && rounding->value == BaseRounding::UpToTens) {
+        out += QStringLiteral(", § 6 odst. 7");
+        if (lawmarks::needsNotice(rounding->mark))
+            out += text(" (den účinnosti neověřen)");
+    }
+    return out;
+}
+
+namespace {
+
+// The first day of a node added after the first schedule is that of its
+// oldest version; the nodes of the first schedule have none.
+QDate firstDayOf(const ChoiceTree& tree, const QList<NodeVersion>& versions, int firstScheduleNodes, int position)
+{
+    if (position < firstScheduleNodes || !tree.isValidPosition(position))
+        return {};
+    QDate first;
+    for (const NodeVersion& v : versions)
+        if (tree.node(position).outline == QLatin1String(v.code) && (!first.isValid() || v.from < first))
+            first = v.from;
+    return first;
+}
+
+QString laterNodeMessage(const ChoiceTree& tree, int position, const QDate& first)
+{
+    return text("Položku „%1“ lze počítat až pro podání od %2.")
+        .arg(tree.plainText(position), cz::formatCourtDate(first));
+}
+
+} // namespace
+
 QDate firstDay(int position)
 {
-    const ProceedingsItem* item = proceedingsItem(position);
-    return item ? item->firstDay : QDate();
+    return firstDayOf(proceedingsSchedule(), proceedingsVersions(), kFirstScheduleProceedingsNodes, position);
+}
+
+QDate actFirstDay(int position)
+{
+    return firstDayOf(actsSchedule(), actsVersions(), kFirstScheduleActsNodes, position);
 }
 
 QString paymentOrderBeforeItsDayMessage()
@@ -346,9 +379,29 @@ QString paymentOrderBeforeItsDayMessage()
 
 QString firstDayMessage(int position)
 {
-    if (codeAt(proceedingsSchedule(), position) == QLatin1String(kElectronicPaymentOrderCode))
+    const QString code = codeAt(proceedingsSchedule(), position);
+    if (code == QLatin1String(kElectronicPaymentOrderCode))
         return paymentOrderBeforeItsDayMessage();
-    return text("Poplatek za návrh na rozvod manželství lze v této položce počítat až pro podání od 1. 9. 2011.");
+    if (code == QLatin1String(kDivorceByAgreementCode) || code == QLatin1String(kDivorceOtherCode))
+        return text("Poplatek za návrh na rozvod manželství lze v této položce počítat až pro podání od 1. 9. 2011.");
+    return laterNodeMessage(proceedingsSchedule(), position, firstDay(position));
+}
+
+QString actFirstDayMessage(int position)
+{
+    return laterNodeMessage(actsSchedule(), position, actFirstDay(position));
+}
+
+QStringList proceedingsNotes(int position, const QDate& date)
+{
+    const NodeVersion* v = versionAt(proceedingsVersions(), codeAt(proceedingsSchedule(), position), date);
+    return v ? versionNotes(*v, date) : QStringList();
+}
+
+QStringList actNotes(int position, const QDate& date)
+{
+    const NodeVersion* v = versionAt(actsVersions(), codeAt(actsSchedule(), position), date);
+    return v ? versionNotes(*v, date) : QStringList();
 }
 
 namespace {
@@ -368,7 +421,7 @@ QString firstScheduleValueText(const ChoiceTree& tree, int position)
 }
 
 void appendNodeTables(QList<LawTable>& out, const char* scheduleName, const ChoiceTree& tree,
-                      const QList<NodeVersion>& versions, bool acts)
+                      const QList<NodeVersion>& versions, QDate (*laterNodesFirstDay)(int))
 {
     for (int p = 0; p < tree.size(); ++p) {
         QList<LawTableRow> rows;
@@ -377,7 +430,7 @@ void appendNodeTables(QList<LawTable>& out, const char* scheduleName, const Choi
                 rows.append({v.from, text(v.text), text(v.law), text(v.mark)});
         if (rows.isEmpty())
             continue;
-        if (acts || !firstDay(p).isValid())
+        if (!laterNodesFirstDay(p).isValid())
             rows.prepend({QDate(), firstScheduleValueText(tree, p), text("zák. 549/1991 Sb."), QString()});
         // A short node text ("v ostatních případech") says little alone: its path does.
         const QString name = tree.node(p).text.size() < 40 ? tree.description(p) : tree.node(p).text;
@@ -404,8 +457,8 @@ QList<LawTable> lawTables()
                              [](const double& limit) { return QStringLiteral("%1 Kč").arg(cz::formatAmount(limit)); }),
     };
     // "pozice" is the node's place in the program's tree; "položka" is the law's item number.
-    appendNodeTables(out, "Soudní poplatky za řízení, pozice", proceedingsSchedule(), proceedingsVersions(), false);
-    appendNodeTables(out, "Soudní poplatky za úkony, pozice", actsSchedule(), actsVersions(), true);
+    appendNodeTables(out, "Soudní poplatky za řízení, pozice", proceedingsSchedule(), proceedingsVersions(), &firstDay);
+    appendNodeTables(out, "Soudní poplatky za úkony, pozice", actsSchedule(), actsVersions(), &actFirstDay);
     return out;
 }
 
@@ -449,7 +502,7 @@ FeeResult proceedingsFee(int position, const ProceedingsNumbers& n)
     }
     const double fee = versionFee(*v, n);
     result.fee = hasItsOwnTop(v->rule) ? fee : std::min(fee, limitOn(n.date));
-    result.notes = versionNotes(*v, n.date);
+    result.notes = proceedingsNotes(position, n.date);
     return result;
 }
 
@@ -469,7 +522,7 @@ FeeResult actFee(int position, double count, const QDate& date)
     n.count = count;
     n.date = date;
     result.fee = std::min(versionFee(*v, n), limitOn(date));
-    result.notes = versionNotes(*v, date);
+    result.notes = actNotes(position, date);
     return result;
 }
 

@@ -58,6 +58,11 @@ const DatedRule<BaseRounding>& baseRoundings();
 // The base A of a percentage fee arising on `date`.
 double percentBase(double amount, const QDate& date);
 
+// The base as the row shows it beside the fee: "základ 123 460 Kč, § 6 odst. 7",
+// the provision where the base is rounded up to tens, and a word where the
+// day that rule began to apply was not read in the law's text.
+QString baseText(double base, const QDate& date);
+
 // The limit of every fee (§ 6a odst. 7).
 const DatedRule<double>& feeLimits();
 
@@ -84,12 +89,23 @@ FeeResult proceedingsFee(int position, const ProceedingsNumbers& numbers);
 // value per unit for the items charged per page or document, else the value.
 FeeResult actFee(int position, double count, const QDate& date);
 
-// The first day a node of the proceedings schedule can be charged (the nodes
-// added after the first schedule); invalid for the others. A row dated
-// before it is refused with firstDayMessage().
+// The first day a node of the proceedings (acts) schedule can be charged:
+// that of the oldest dated version of a node added after the first schedule;
+// invalid for the nodes of the first schedule. A row dated before it is
+// refused with firstDayMessage() (actFirstDayMessage()).
 QDate firstDay(int position);
 QString firstDayMessage(int position);
 QString paymentOrderBeforeItsDayMessage();
+QDate actFirstDay(int position);
+QString actFirstDayMessage(int position);
+
+// What a row of item `position` dated `date` says beside its amount: why the
+// item is charged nothing, which reading of the schedule it stands for, and
+// the figures it rests on that were not read in the law's text. The same
+// notes the fee functions return; they depend on the item and the day only,
+// so they are rebuilt for the rows of an opened document.
+QStringList proceedingsNotes(int position, const QDate& date);
+QStringList actNotes(int position, const QDate& date);
 
 // The tables as the legal-state listing shows them.
 QList<LawTable> lawTables();

@@ -6,8 +6,9 @@
 // the cut is part of the text the grid rows and saved documents carry.
 // Each line ends with the node's position. The values are those of the
 // first schedule; the later wordings are rows in scheduleversions.cpp. Nodes
-// added later stand at the end, so that the positions of the older ones keep
-// their meaning.
+// added later stand at the end of the list, so that the positions of the
+// older ones keep their meaning; their outline codes put each at the end of
+// its branch in the tree.
 
 namespace courtfees {
 
@@ -112,6 +113,40 @@ const ChoiceTree& proceedingsSchedule()
         {"6", "návrh na zahájení řízení o rozvod manželství", -1}, // 73
         {"6.1", "jde-li o návrh na zahájení řízení o smluveném rozvodu manželství", 0}, // 74: 2 000 (from 1. 9. 2011)
         {"6.2", "v ostatních případech", 0}, // 75: 2 000 (from 1. 9. 2011); 5 000 from 1. 1. 2026
+        // Items of the later schedules, each at the end of its branch.
+        {"1.2.1.4", "zápis obchodní firmy řádně založené obchodní korporace před zápisem obchodní korporace",
+         0},                                                            // 76: 11/1 d)
+        {"1.2.4", "řízení ve věcech evidence skutečných majitelů", -1}, // 77: 11/2
+        {"1.2.4.1",
+         "zápis, nahrazení nebo výmaz údajů o skutečném majiteli obchodní korporace (kromě bytového a sociálního družstva)",
+         0}, // 78
+        {"1.2.4.2",
+         "zápis, nahrazení nebo výmaz údajů o skutečném majiteli fundace, ústavu, svěřenského fondu nebo zahraničního svěřenského fondu",
+         0},                                                                                              // 79
+        {"1.2.4.3", "zápis, nahrazení nebo výmaz údajů o skutečném majiteli jiné osoby", 0},              // 80
+        {"1.2.5", "preventivní restrukturalizace", -1},                                                   // 81: 9a
+        {"1.2.5.1", "návrh na vyhlášení všeobecného moratoria", 0},                                       // 82
+        {"1.2.5.2", "návrh na vyhlášení individuálního moratoria", 0},                                    // 83
+        {"1.2.5.3", "návrh na potvrzení restrukturalizačního plánu", 0},                                  // 84
+        {"1.2.5.4", "návrh na doručení písemnosti vyhláškou", 0},                                         // 85
+        {"1.2.5.5", "návrh na doručení písemnosti v listinné podobě (za každý doručovaný stejnopis)", 0}, // 86: count
+        {"1.8.3", "s návrhem na náhradu nemajetkové újmy v penězích", 0},                 // 87: 3, amount
+        {"1.8.4", "o poddlužnické žalobě", 0},                                            // 88: 8
+        {"1.8.5", "o náhradě škody nebo jiné újmy způsobené při výkonu veřejné moci", 0}, // 89: 8a
+        {"1.8.6", "o zrušení rozhodčího nálezu", 0},                                      // 90: 17a
+        {"1.8.7", "o zrušení rozhodnutí rozhodčí komise spolku", 0},                      // 91: 17b
+        {"1.8.8", "ve věcech ochrany před diskriminací", 0},                              // 92: 40
+        {"1.9", "hromadné občanské řízení soudní", -1},                                   // 93: 41
+        {"1.9.1", "předmětem je peněžité plnění", 0},                                     // 94: amount
+        {"1.9.2", "předmětem není peněžité plnění, nebo řízení o ochraně kolektivních zájmů spotřebitelů", 0}, // 95
+        {"2.3", "schválená mediační dohoda uzavřená podle zákona o mediaci", 0},  // 96: 9/2
+        {"3.3", "návrh na přiznání odkladného účinku ve správním soudnictví", 0}, // 97: 20
+        {"4.1.6", "v řízení o rozvod manželství", 0},                             // 98: 22/10
+        {"4.1.7",
+         "ve věcech nezletilého dítěte (výživa, péče, styk, předání mezi rodiči, věci pro dítě významné, určení zastupujícího rodiče)",
+         0}, // 99: 22/5
+        {"4.1.8", "dražitele proti usnesení o příklepu nebo navrhovatele předražku proti usnesení o předražku",
+         0}, // 100: 22/12, amount
     };
     return tree;
 }
@@ -153,6 +188,16 @@ const ChoiceTree& actsSchedule()
         {"15", "Za vyhotovení opisu nebo výpisu z protestní listiny nebo z knihy protestů", 200},               // 24
         {"16", "Za žádost o povolení posečkání poplatku nebo o povolení zaplacení poplatku ve splátkách", 200}, // 25
         {"17", "Za žádost o prominutí nedoplatku na poplatku", 200},                                            // 26
+        // Items of the later schedules.
+        {"18", "Za vydání osvědčení či potvrzení podle právních předpisů Evropské unie", 0}, // 27: 29/1
+        {"19", "Za vydání, změnu nebo zrušení evropského dědického osvědčení", 0},           // 28: 29/2
+        {"20",
+         "Za poskytnutí kopie elektronických dat, které jsou součástí spisu, na trvalém nosiči dat, za každý nosič",
+         0}, // 29: 31, count
+        {"21", "Za přepis zvukového nebo zvukově obrazového záznamu ve formě protokolu za každou i započatou stránku",
+         0}, // 30: 32, count
+        {"22", "Za oznámení o výhradě práva dovolat se neúčinnosti právního jednání podle občanského zákoníku",
+         0}, // 31: 38
     };
     return tree;
 }

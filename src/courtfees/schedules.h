@@ -13,12 +13,16 @@
 
 namespace courtfees {
 
-// `cbtreeSPRizeni`: fees for proceedings (76 nodes; the electronic payment
-// order (5) and the two divorce items (6.1, 6.2) exist for dates from
-// 1. 9. 2011 only).
+// `cbtreeSPRizeni`: fees for proceedings. The first 72 nodes are those of the
+// first schedule; the nodes after them came with later wordings (the
+// electronic payment order, the divorce items and the items of 2011 to 2026)
+// and exist from the first day of their oldest dated version only.
 const ChoiceTree& proceedingsSchedule();
+inline constexpr int kFirstScheduleProceedingsNodes = 72;
 
-// `cbtreeSPUkony`: fees for individual acts of the court (27 nodes).
+// `cbtreeSPUkony`: fees for individual acts of the court; the same for the
+// nodes after the first 27.
 const ChoiceTree& actsSchedule();
+inline constexpr int kFirstScheduleActsNodes = 27;
 
 } // namespace courtfees

@@ -36,6 +36,8 @@ enum class FeeRule {
     SecondEnforcement2013, // half of Enforcement2013, at least 500
     Coownership2011,       // 2 000 + 5 000 a real estate + 15 000 a business
     RealEstates2011,       // 5 000 a real estate + 15 000 a business
+    NonPecuniary2011,      // non-pecuniary harm: up to 200 000: 2 000; above: 1 %
+    Knockdown2013,         // appeal against a knock-down: up to 250 000: 5 000; above: 2 %, at most 100 000
 };
 
 struct NodeVersion {
@@ -63,9 +65,11 @@ inline const QDate kSchedule2011{2011, 9, 1};
 inline const QDate kSchedule2013{2013, 1, 1};
 // The amendment 268/2025: maintenance and divorce.
 inline const QDate kSchedule2026{2026, 1, 1};
+// The amendment 285/2023: preventive restructuring (item 9a).
+inline const QDate kRestructuring2023{2023, 9, 23};
 
-// The nodes added after the first schedule, by outline code; they exist from
-// their first day only (the tree shows the day in the node's text).
+// Nodes the rules name. The nodes added after the first schedule exist from
+// their first day only (schedules.h).
 inline constexpr const char* kElectronicPaymentOrderCode = "5";
 inline constexpr const char* kDivorceCategoryCode = "6";
 inline constexpr const char* kDivorceByAgreementCode = "6.1";

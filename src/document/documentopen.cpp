@@ -793,6 +793,9 @@ RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const int
     const QList<int> rowOfClaim = replayClaims(parsed, calc, rates, result.notRestored, notices, tick);
     replayPayments(parsed, calc, rowOfClaim, result.notRestored, notices, tick);
     restoreRows(parsed, calc, result.notRestored, tick);
+    for (const PageDescriptor* page : pages::table())
+        if (page->rowsRestored)
+            page->rowsRestored(calc);
     restoreNotes(parsed, calc);
     restoreDeadlineInputs(parsed, calc);
     // The statement and the claims' interest with the payments applied, as

@@ -42,6 +42,9 @@ struct PageDescriptor {
     QList<PageHelp> help = {};
     const QList<LawLink>& (*lawLinks)() = nullptr;
     QList<LawTable> (*lawTables)() = nullptr; // nullptr: the page has no dated table
+    // A document was opened: what the page derives from its restored rows
+    // and the document does not keep (the notes on their amounts).
+    void (*rowsRestored)(Calculation&) = nullptr;
 };
 
 // The help topic of sub-page `subPage`; 0 where it has none of its own.

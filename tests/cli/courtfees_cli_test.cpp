@@ -1,9 +1,21 @@
 // tolarius-cli court-fee and tree proceedings|acts, run as the real program.
 #include "clirun.h"
+#include "courtfees/courtfeeslogic.h"
+#include "document/document.h"
+#include "interest/ratetable.h"
+#include "reports/reportdata.h"
+#include "reports/reportexport.h"
+#include "reports/reports.h"
+#include "shell/calculation.h"
+#include "shell/messages.h"
+#include "summary/interestaccounts.h"
+#include "summary/summary.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -16,7 +28,7 @@ const QString kNbsp(QChar(0x00A0));
 
 } // namespace
 
-TEST(CourtFeeCli, ProceedingsRowWithTheCutAmount)
+TEST(CourtFeeCli, ProceedingsRowWithItsBase)
 {
     const CliRun r = runCli({"court-fee", "proceedings", "2", "1.2.2010", "--amount", "1234567", "--note", "pozn"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
@@ -25,7 +37,8 @@ TEST(CourtFeeCli, ProceedingsRowWithTheCutAmount)
                                              "věci - návrh na zahájení řízení o určení výživného, včetně jeho "
                                              "zvýšení, jakož i o snížení nebo zrušení včetně jeho zvýšení, jakož i o "
                                              "snížení nebo zrušení výživného, jehož předmětem je peněžité plnění"),
-                           "10" + kNbsp + "000,00", "pozn"}));
+                           "10" + kNbsp + "000,00",
+                           QString::fromUtf8("základ 1") + kNbsp + "234" + kNbsp + QString::fromUtf8("500 Kč; pozn")}));
     EXPECT_TRUE(r.err.isEmpty());
 }
 
@@ -119,7 +132,7 @@ TEST(CourtFeeCli, CategoriesAndBadPositions)
     EXPECT_TRUE(r.out.isEmpty());
     r = runCli({"court-fee", "acts", "5", "1.1.2010"});
     EXPECT_EQ(r.status, 2);
-    for (const QStringList& args : {QStringList{"proceedings", "76", "d"}, QStringList{"acts", "x", "d"},
+    for (const QStringList& args : {QStringList{"proceedings", "101", "d"}, QStringList{"acts", "x", "d"},
                                     QStringList{"proceedings", "2"}, QStringList{"fees", "2", "d"}}) {
         r = runCli(QStringList{"court-fee"} + args);
         EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
@@ -131,16 +144,17 @@ TEST(CourtFeeCli, TreesPrintOneNodeALine)
     CliRun r = runCli({"tree", "proceedings"});
     EXPECT_EQ(r.status, 0);
     QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 76);
+    ASSERT_EQ(lines.size(), 101);
     EXPECT_EQ(lines.at(0), QString::fromUtf8("0\t1\t-1\tnávrh na zahájení občanského soudního řízení v prvním stupni"));
     EXPECT_EQ(lines.at(69), QString::fromUtf8("69\t4.3\t3000\tza kasační stížnost"));
     EXPECT_EQ(lines.at(65).split('\t').value(3).size(), 255);
     EXPECT_EQ(lines.at(75), QString::fromUtf8("75\t6.2\t0\tv ostatních případech"));
+    EXPECT_EQ(lines.at(93), QString::fromUtf8("93\t1.9\t-1\thromadné občanské řízení soudní"));
 
     r = runCli({"tree", "acts"});
     EXPECT_EQ(r.status, 0);
     lines = r.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 27);
+    ASSERT_EQ(lines.size(), 32);
     EXPECT_EQ(lines.at(7), QString::fromUtf8("7\t6.1.1\t15\tkopie pořízené na kopírovacích strojích nebo "
                                              "prostřednictvím počítače"));
 }
@@ -196,4 +210,36 @@ TEST(CourtFeeCli, AnExemptActPrintsZeroAndItsReason)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.at(0).split('\t').value(2), QStringLiteral("0,00"));
     EXPECT_TRUE(lines.at(1).contains(QStringLiteral("255/2019")));
+}
+
+// A saved calculation printed by tolarius-cli carries the notes on the court
+// fees' amounts that the window's own export of the same rows carries,
+// although the document does not keep them.
+TEST(CourtFeeCli, AReportOfASavedFileHasTheNotesOfTheWindowsExport)
+{
+    Calculation calc;
+    calc.client = QStringLiteral("Klient");
+    calc.subject = QString::fromUtf8("Žaloba");
+    RecordingMessages messages;
+    courtfees::ProceedingsForm form = courtfees::startProceedingsForm();
+    courtfees::chooseProceedings(form, 32); // a money claim
+    form.date = QStringLiteral("15.03.2026");
+    form.amount = QStringLiteral("123456");
+    ASSERT_TRUE(courtfees::addProceedingsRow(form, calc, messages).added);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vec.xml"));
+    const QString csv = dir.filePath(QStringLiteral("sestava.csv"));
+    ASSERT_TRUE(document::save(file, calc, QStringLiteral(TOLARIUS_BIN_DIR)).ok());
+    const CliRun r = runCli({"report", file, "--csv", csv});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+
+    report::MatterExtras extras;
+    extras.summaryRows = summary::reportRows(
+        summary::computeSummary(calc, summary::readInterestAccounts(calc, interest::RateTable()), true));
+    const QByteArray windows = report::recordsAsCsv(report::mainReport(calc, true, true, extras));
+    EXPECT_TRUE(windows.contains(QString::fromUtf8("Řádek 1: ").toUtf8()));
+    QFile printed(csv);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(printed.readAll(), windows);
 }

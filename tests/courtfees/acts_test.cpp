@@ -47,7 +47,6 @@ TEST(CourtFeeActs, FeesPerRowAndPerUnit)
         const AddOutcome out = addActRow(filled(c.position, QString::fromUtf8(c.count)), calc, messages);
         EXPECT_TRUE(messages.isEmpty());
         ASSERT_TRUE(out.added);
-        EXPECT_FALSE(out.amountText.has_value());
         EXPECT_EQ(calc.grid(Calculation::CourtActs).cell(out.row, 3), QString::fromUtf8(c.fee));
     }
 }

@@ -1,8 +1,11 @@
 // The page "Soudní poplatky" offscreen: the controls follow the choices, the
-// buttons add rows and write the cut amount back, the reset, the memo, the
-// Delete key and the link.
+// buttons add rows that show the base of their fee, the reset, the memo, the
+// Delete key and the link; and the rows are those tolarius-cli prints.
 #include "courtfees/ui/courtfeespage.h"
 
+#include "cli/clirun.h"
+#include "courtfees/schedules.h"
+#include "nodes.h"
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
 #include "shell/messages.h"
@@ -97,7 +100,9 @@ TEST(CourtFeesPage, ProceedingsFollowTheChoiceAndAddRows)
     const CalcGrid& grid = f.calc.grid(Calculation::CourtProceedings);
     ASSERT_EQ(grid.dataRowCount(), 1);
     EXPECT_EQ(grid.cell(1, 3), QString::fromUtf8("10\u00A0000,00"));
-    EXPECT_EQ(f.get<QLineEdit>("edRizeniCastka")->text(), QStringLiteral("1234500"));
+    // The amount stays as typed; the row shows the base the fee was computed from.
+    EXPECT_EQ(f.get<QLineEdit>("edRizeniCastka")->text(), QStringLiteral("1234567"));
+    EXPECT_EQ(grid.cell(1, 4), QString::fromUtf8("základ 1\u00A0234\u00A0500 Kč; pozn"));
     EXPECT_TRUE(f.calc.isModified());
 
     f.get<QLineEdit>("edRizeniCastka")->clear();
@@ -188,4 +193,57 @@ TEST(CourtFeesPage, AClaimOf2026ShowsItsBaseAndTheNoteOfItsAmount)
     EXPECT_EQ(f.get<QLineEdit>("edRizeniCastka")->text(), QStringLiteral("80000"));
     const QString tip = grid.data(grid.index(0, 3), Qt::ToolTipRole).toString();
     EXPECT_TRUE(tip.contains(QStringLiteral("§ 6 odst. 7"))) << tip.toStdString();
+}
+
+// The window writes the row that tolarius-cli prints for the same inputs:
+// the cells and every note on the amount.
+TEST(CourtFeesPage, TheWindowShowsWhatTheCommandLinePrints)
+{
+    struct Case {
+        bool acts;
+        const char* code;
+        const char* date;
+        const char* amount;
+        const char* count;
+    };
+    const Case cases[] = {
+        {false, "1.8.1", "15.03.2026", "123456", nullptr},  {false, "1.8.3", "15.03.2026", "300000", nullptr},
+        {false, "4.1.8", "31.12.2025", "1000000", nullptr}, {false, "1.2.2", "15.03.2026", nullptr, nullptr},
+        {false, "1.2.5.5", "23.09.2023", nullptr, "3"},     {true, "20.", "15.03.2026", nullptr, "2"},
+        {true, "22.", "15.03.2026", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        PageFixture f;
+        const ChoiceTree& tree = c.acts ? courtfees::actsSchedule() : courtfees::proceedingsSchedule();
+        QString code = QString::fromLatin1(c.code);
+        if (code.endsWith(QLatin1Char('.')))
+            code.chop(1);
+        f.get<TreeComboBox>(c.acts ? "cbtreeSPUkony" : "cbtreeSPRizeni")
+            ->choose(positionOf(tree, code.toLatin1().constData()));
+        f.get<DatePicker>(c.acts ? "dtpSP2" : "dtpSP1")->setText(QString::fromLatin1(c.date));
+        QStringList args{QStringLiteral("court-fee"), c.acts ? QStringLiteral("acts") : QStringLiteral("proceedings"),
+                         QString::fromLatin1(c.code), QString::fromLatin1(c.date),
+                         QStringLiteral("--note"),    QStringLiteral("pozn")};
+        if (c.amount) {
+            f.get<QLineEdit>("edRizeniCastka")->setText(QString::fromLatin1(c.amount));
+            args << QStringLiteral("--amount") << QString::fromLatin1(c.amount);
+        }
+        if (c.count) {
+            f.get<QLineEdit>(c.acts ? "edUkonyPocet" : "edRizeniPocet")->setText(QString::fromLatin1(c.count));
+            args << QStringLiteral("--count") << QString::fromLatin1(c.count);
+        }
+        f.get<QLineEdit>(c.acts ? "edSPPoznamka2" : "edSPPoznamka1")->setText(QStringLiteral("pozn"));
+        f.get<QPushButton>(c.acts ? "btnUkonyPridat" : "btnRizeniPridat")->click();
+        ASSERT_TRUE(f.messages.isEmpty()) << f.messages.lastText().toStdString();
+
+        const CalcGrid& grid = f.calc.grid(c.acts ? Calculation::CourtActs : Calculation::CourtProceedings);
+        ASSERT_EQ(grid.dataRowCount(), 1);
+        QString shown = grid.rowCells(1).mid(1, 4).join(QLatin1Char('\t')) + QLatin1Char('\n');
+        for (const QString& note : grid.rowSourceNote(1).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            shown += QString::fromUtf8("poznámka k částce: ") + note + QLatin1Char('\n');
+        const CliRun printed = runCli(args);
+        EXPECT_EQ(printed.status, 0) << printed.err.toStdString();
+        EXPECT_EQ(printed.out, shown);
+    }
 }

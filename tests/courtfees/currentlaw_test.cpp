@@ -1,12 +1,17 @@
 // The later wordings of the court-fee schedules, each at both sides of the day
-// it began: 1. 9. 2011 (218/2011), 1. 1. 2013 (396/2012), 1. 1. 2014
-// (293/2013), 30. 9. 2017 (296/2017), 1. 1. 2021 (255/2019) and 1. 1. 2026
-// (268/2025, and the base rounded up to tens). Rows are added through the
-// page logic, as the window and tolarius-cli add them.
+// it began: 1. 9. 2011 (218/2011), 1. 4. 2012 (19/2012), 1. 9. 2012
+// (202/2012), 1. 1. 2013 (396/2012), 1. 1. 2014 (293/2013), 1. 5. 2015
+// (87/2015), 7. 6. 2016 (161/2016), 1. 12. 2016 (258/2016), 30. 9. 2017
+// (296/2017), 1. 1. 2021 (255/2019), 1. 6. 2021 (527/2020), 23. 9. 2023
+// (285/2023), 1. 7. 2024 (180/2024) and 1. 1. 2026 (268/2025, and the base
+// rounded up to tens). Rows are added through the page logic, as the window
+// and tolarius-cli add them.
 #include "courtfees/courtfeeslogic.h"
 #include "courtfees/feerules.h"
 #include "courtfees/schedules.h"
+#include "nodes.h"
 #include "shell/calculation.h"
+#include "shell/czech.h"
 #include "shell/lawmarks.h"
 #include "shell/messages.h"
 #include "testsupport.h"
@@ -19,10 +24,15 @@ namespace {
 struct Added {
     bool added = false;
     QString fee;
-    QString base;       // what the amount field shows afterwards
+    QString note;       // the row's note: the base of an amount item first
     QString sourceNote; // the tooltip of the row's amount
     QString message;    // the last message shown, if any
 };
+
+int proceedingsPosition(const char* code)
+{
+    return positionOf(proceedingsSchedule(), code);
+}
 
 Added addProceedings(int position, const char* date, const char* amount = "", const char* count = "")
 {
@@ -43,7 +53,7 @@ Added addProceedings(int position, const char* date, const char* amount = "", co
         const CalcGrid& grid = calc.grid(Calculation::CourtProceedings);
         a.fee = grid.cell(out.row, 3);
         a.sourceNote = grid.rowSourceNote(out.row);
-        a.base = out.amountText.value_or(QString());
+        a.note = grid.cell(out.row, 4);
     }
     return a;
 }
@@ -65,6 +75,13 @@ Added addAct(int position, const char* date, const char* count = "1")
         a.sourceNote = calc.grid(Calculation::CourtActs).rowSourceNote(out.row);
     }
     return a;
+}
+
+// An item of either schedule, with the amount and the count typed where the item shows them.
+Added addItem(bool acts, int position, const QString& date, const char* amount, const char* count)
+{
+    const QByteArray day = date.toLatin1();
+    return acts ? addAct(position, day.constData(), count) : addProceedings(position, day.constData(), amount, count);
 }
 
 struct ProceedingsCase {
@@ -207,12 +224,17 @@ TEST(CourtFeesCurrentLaw, WithoutADayTheFirstScheduleApplies)
     EXPECT_DOUBLE_EQ(actFee(6, 3, QDate()).fee, 150);
 }
 
-TEST(CourtFeesCurrentLaw, TheAmountFieldShowsTheBaseOfItsDay)
+// The amount field keeps what was typed; the row says what the fee was
+// computed from, and that the day § 6 odst. 7 began to apply was not read.
+TEST(CourtFeesCurrentLaw, TheRowShowsTheBaseOfItsDay)
 {
-    EXPECT_EQ(addProceedings(32, "31.12.2025", "123456").base, QStringLiteral("123400"));
-    EXPECT_EQ(addProceedings(32, "01.01.2026", "123456").base, QStringLiteral("123460"));
-    EXPECT_EQ(addProceedings(32, "01.01.2026", "123450").base, QStringLiteral("123450"));
-    EXPECT_EQ(addProceedings(32, "01.01.2026", "123450,01").base, QStringLiteral("123460"));
+    const QString nbsp(QChar(0x00A0));
+    const QString since2026 = QString::fromUtf8(" Kč, § 6 odst. 7 (den účinnosti neověřen)");
+    EXPECT_EQ(addProceedings(32, "31.12.2025", "123456").note, "základ 123" + nbsp + QString::fromUtf8("400 Kč"));
+    EXPECT_EQ(addProceedings(32, "01.01.2026", "123456").note, "základ 123" + nbsp + "460" + since2026);
+    EXPECT_EQ(addProceedings(32, "01.01.2026", "123450").note, "základ 123" + nbsp + "450" + since2026);
+    EXPECT_EQ(addProceedings(32, "01.01.2026", "123450,01").note, "základ 123" + nbsp + "460" + since2026);
+    EXPECT_TRUE(addProceedings(74, "01.01.2026").note.isEmpty()); // a fixed fee has no base
 }
 
 TEST(CourtFeesCurrentLaw, BaseRoundingIsExactOnTheDecimalForm)
@@ -285,6 +307,7 @@ TEST(CourtFeesCurrentLaw, ARowSaysWhatItsAmountRestsOn)
     EXPECT_TRUE(addProceedings(32, "31.12.2025", "123456").sourceNote.isEmpty());
     EXPECT_TRUE(addProceedings(75, "01.01.2026").sourceNote.isEmpty());
     EXPECT_TRUE(addProceedings(64, "29.09.2017").sourceNote.isEmpty());
+    EXPECT_TRUE(addProceedings(64, "30.09.2017").sourceNote.isEmpty()); // 296/2017: day read in the Collection
     // The first schedule: the program's own figures, no note.
     EXPECT_TRUE(addProceedings(69, "31.08.2011").sourceNote.isEmpty());
 
@@ -296,10 +319,6 @@ TEST(CourtFeesCurrentLaw, ARowSaysWhatItsAmountRestsOn)
     EXPECT_TRUE(addProceedings(2, "15.03.2026", "80000").sourceNote.startsWith(unverified));
     // A fixed fee of 2026 does not rest on the rounding.
     EXPECT_TRUE(addProceedings(74, "15.03.2026").sourceNote.isEmpty());
-    // The day of 296/2017 comes from a professional source, not from the text.
-    const Added appeal = addProceedings(64, "30.09.2017");
-    EXPECT_TRUE(appeal.sourceNote.startsWith(unverified)) << appeal.sourceNote.toStdString();
-    EXPECT_TRUE(appeal.sourceNote.contains(QStringLiteral("296/2017")));
 }
 
 TEST(CourtFeesCurrentLaw, AnItemWithoutAFeeComputesZeroWithItsReason)
@@ -311,9 +330,13 @@ TEST(CourtFeesCurrentLaw, AnItemWithoutAFeeComputesZeroWithItsReason)
         const char* reasonPart;
     };
     const Case cases[] = {
-        {false, 7, "15.03.2026", "§ 11 odst. 1"},      {false, 23, "15.03.2026", "položka 21 bod 3"},
-        {false, 53, "15.03.2026", "položka 22 bod 4"}, {false, 9, "15.03.2026", "moratoria"},
-        {true, 19, "15.03.2026", "255/2019"},          {true, 22, "15.03.2026", "293/2013"},
+        {false, 7, "15.03.2026", "§ 11 odst. 1"},
+        {false, 23, "15.03.2026", "položka 21 bod 3"},
+        {false, 53, "15.03.2026", "položka 22 bod 4"},
+        {false, 9, "22.09.2023", "moratoria"},
+        {false, proceedingsPosition("1.8.5"), "29.09.2017", "osvobozeno"},
+        {true, 19, "15.03.2026", "255/2019"},
+        {true, 22, "15.03.2026", "293/2013"},
         {true, 25, "15.03.2026", "neuvádí"},
     };
     for (const Case& c : cases) {
@@ -325,20 +348,6 @@ TEST(CourtFeesCurrentLaw, AnItemWithoutAFeeComputesZeroWithItsReason)
         EXPECT_TRUE(a.sourceNote.contains(QString::fromUtf8(c.reasonPart))) << a.sourceNote.toStdString();
     }
 }
-
-namespace {
-
-// The place of the node with outline code `code` in the proceedings schedule.
-int proceedingsPosition(const char* code)
-{
-    const ChoiceTree& t = proceedingsSchedule();
-    for (int p = 0; p < t.size(); ++p)
-        if (t.node(p).outline == QLatin1String(code))
-            return p;
-    return -1;
-}
-
-} // namespace
 
 TEST(CourtFeesCurrentLaw, ItemsAddedLaterExistFromTheirDay)
 {
@@ -352,6 +361,102 @@ TEST(CourtFeesCurrentLaw, ItemsAddedLaterExistFromTheirDay)
         EXPECT_TRUE(addProceedings(position, "01.09.2011", "5000").added);
     }
     EXPECT_EQ(firstDayMessage(kElectronicPaymentOrder), paymentOrderBeforeItsDayMessage());
+
+    // Every node added later: refused the day before its first day, added on it.
+    const struct {
+        const ChoiceTree& tree;
+        int firstLater;
+        QDate (*first)(int);
+        QString (*message)(int);
+        bool acts;
+    } schedules[] = {
+        {proceedingsSchedule(), kFirstScheduleProceedingsNodes, &firstDay, &firstDayMessage, false},
+        {actsSchedule(), kFirstScheduleActsNodes, &actFirstDay, &actFirstDayMessage, true},
+    };
+    for (const auto& schedule : schedules) {
+        for (int position = schedule.firstLater; position < schedule.tree.size(); ++position) {
+            if (schedule.tree.isCategory(position))
+                continue;
+            SCOPED_TRACE(schedule.tree.node(position).outline.toStdString());
+            const QDate first = schedule.first(position);
+            ASSERT_TRUE(first.isValid());
+            const Added refused = addItem(schedule.acts, position, cz::formatDate(first.addDays(-1)), "100000", "1");
+            EXPECT_FALSE(refused.added);
+            EXPECT_EQ(refused.message, schedule.message(position));
+            EXPECT_TRUE(addItem(schedule.acts, position, cz::formatDate(first), "100000", "1").added);
+        }
+    }
+    const QString nbsp(QChar(0x00A0));
+    EXPECT_EQ(firstDayMessage(proceedingsPosition("1.2.5.1")),
+              QString::fromUtf8("Položku „návrh na vyhlášení všeobecného moratoria“ lze počítat až pro podání od 23.")
+                  + nbsp + "9." + nbsp + "2023.");
+    EXPECT_FALSE(firstDay(9).isValid()); // the nodes of the first schedule exist always
+}
+
+// The items the later schedules added, each figure at both sides of its day.
+TEST(CourtFeesCurrentLaw, LaterItemsAtBothSidesOfTheirChanges)
+{
+    struct Case {
+        bool acts;
+        const char* code;
+        const char* date;
+        const char* amount;
+        const char* count;
+        const char* fee;
+    };
+    const Case cases[] = {
+        {false, "1.2.2", "22.09.2023", "", "", "0,00"}, // not listed before item 9a
+        {false, "1.2.2", "23.09.2023", "", "", "5 000,00"},
+        {false, "1.2.1.4", "01.05.2015", "", "", "1 000,00"},
+        {false, "1.2.4.1", "01.06.2021", "", "", "4 000,00"},
+        {false, "1.2.4.2", "01.06.2021", "", "", "2 000,00"},
+        {false, "1.2.4.3", "01.06.2021", "", "", "500,00"},
+        {false, "1.2.5.1", "23.09.2023", "", "", "5 000,00"},
+        {false, "1.2.5.2", "23.09.2023", "", "", "1 000,00"},
+        {false, "1.2.5.3", "23.09.2023", "", "", "15 000,00"},
+        {false, "1.2.5.4", "23.09.2023", "", "", "1 000,00"},
+        {false, "1.2.5.5", "23.09.2023", "", "3", "3 000,00"}, // per copy served
+        {false, "1.8.3", "01.09.2011", "200000", "", "2 000,00"},
+        {false, "1.8.3", "31.12.2025", "200100", "", "2 010,00"},        // 1 % of 200 100, up to tens
+        {false, "1.8.3", "15.03.2026", "200001", "", "2 000,10"},        // 1 % of the base 200 010
+        {false, "1.8.3", "15.03.2026", "300000000", "", "2 000 000,00"}, // § 6a odst. 7
+        {false, "1.8.4", "01.09.2011", "", "", "2 000,00"},
+        {false, "1.8.5", "29.09.2017", "", "", "0,00"}, // exempt until 296/2017
+        {false, "1.8.5", "30.09.2017", "", "", "2 000,00"},
+        {false, "1.8.6", "01.04.2012", "", "", "3 000,00"},
+        {false, "1.8.6", "01.12.2016", "", "", "3 000,00"},
+        {false, "1.8.7", "01.01.2014", "", "", "3 000,00"},
+        {false, "1.8.8", "30.09.2017", "", "", "1 000,00"},
+        {false, "1.9.1", "01.07.2024", "20000", "", "1 000,00"},
+        {false, "1.9.1", "15.03.2026", "100000", "", "5 000,00"},
+        {false, "1.9.1", "15.03.2026", "300000000", "", "4 100 000,00"}, // the scale of item 1, its own top
+        {false, "1.9.2", "01.07.2024", "", "", "30 000,00"},
+        {false, "2.3", "01.09.2012", "", "", "500,00"},
+        {false, "3.3", "01.09.2011", "", "", "1 000,00"},
+        {false, "4.1.6", "31.12.2025", "", "", "2 000,00"}, // by item 4 bod 1 c)
+        {false, "4.1.6", "01.01.2026", "", "", "5 000,00"}, // by item 4a b)
+        {false, "4.1.7", "01.01.2026", "", "", "3 000,00"},
+        {false, "4.1.8", "01.01.2013", "250000", "", "5 000,00"},
+        {false, "4.1.8", "31.12.2025", "250100", "", "5 010,00"},
+        {false, "4.1.8", "15.03.2026", "250001", "", "5 000,20"}, // 2 % of the base 250 010
+        {false, "4.1.8", "15.03.2026", "6000000", "", "100 000,00"},
+        {true, "18", "01.09.2011", "", "1", "300,00"},
+        {true, "19", "07.06.2016", "", "1", "500,00"},
+        {true, "20", "01.09.2011", "", "3", "150,00"},
+        {true, "21", "01.09.2011", "", "2", "200,00"},
+        {true, "22", "01.01.2014", "", "1", "2 000,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.date << " " << c.amount);
+        const int position = positionOf(c.acts ? actsSchedule() : proceedingsSchedule(), c.code);
+        const Added a = addItem(c.acts, position, QString::fromLatin1(c.date), c.amount, c.count);
+        ASSERT_TRUE(a.added) << a.message.toStdString();
+        EXPECT_EQ(a.fee, amt(c.fee));
+    }
+    // What the item stands for is said beside the amount.
+    EXPECT_TRUE(addProceedings(9, "23.09.2023").sourceNote.contains(QString::fromUtf8("položka 9a bod 1")));
+    EXPECT_TRUE(addProceedings(proceedingsPosition("4.1.7"), "01.01.2026")
+                    .sourceNote.contains(QString::fromUtf8("§ 11 odst. 3")));
 }
 
 TEST(CourtFeesCurrentLaw, TheDivorceItemsStandAfterTheOlderPositions)

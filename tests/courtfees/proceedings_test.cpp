@@ -1,11 +1,12 @@
 // "Přidat" of "Poplatky za řízení": every rule of the fee table with its
-// boundaries, the cut of the amount to hundreds and its write-back, the
-// checks and their messages, the rows and the deletions.
+// boundaries, the cut of the amount to hundreds and the base the row shows,
+// the checks and their messages, the rows and the deletions.
 #include "courtfees/courtfeeslogic.h"
 #include "courtfees/feerules.h"
 #include "courtfees/schedules.h"
 
 #include "shell/calculation.h"
+#include "shell/czech.h"
 #include "shell/messages.h"
 #include "testsupport.h"
 
@@ -32,10 +33,10 @@ ProceedingsForm filled(int position, const QString& amountText, const QString& c
 
 struct FeeCase {
     int position;
-    const char* amount;      // typed into `edRizeniCastka` when shown
-    const char* count;       // typed into `edRizeniPocet` when shown
-    const char* fee;         // cell 3
-    const char* writtenBack; // nullptr: nothing written back
+    const char* amount; // typed into `edRizeniCastka` when shown
+    const char* count;  // typed into `edRizeniPocet` when shown
+    const char* fee;    // cell 3
+    const char* base;   // the base the note shows first; nullptr: the item takes no amount
 };
 
 class ProceedingsFee : public ::testing::TestWithParam<FeeCase> { };
@@ -52,13 +53,15 @@ TEST_P(ProceedingsFee, FollowsTheFeeTable)
                                              calc, messages);
     EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
     ASSERT_TRUE(out.added);
-    EXPECT_EQ(calc.grid(Calculation::CourtProceedings).cell(out.row, 3), amt(c.fee));
-    if (c.writtenBack) {
-        ASSERT_TRUE(out.amountText.has_value());
-        EXPECT_EQ(*out.amountText, QString::fromUtf8(c.writtenBack));
-    } else {
-        EXPECT_FALSE(out.amountText.has_value());
-    }
+    const CalcGrid& grid = calc.grid(Calculation::CourtProceedings);
+    EXPECT_EQ(grid.cell(out.row, 3), amt(c.fee));
+    // Before 2026 the base is the amount cut to hundreds, and no provision is named.
+    const QString note = grid.cell(out.row, 4);
+    if (c.base)
+        EXPECT_EQ(note, QStringLiteral("základ %1 Kč; pozn.")
+                            .arg(cz::formatCourtAmount(QString::fromUtf8(c.base).toDouble())));
+    else
+        EXPECT_EQ(note, QStringLiteral("pozn."));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,10 +25,11 @@ QList<int> categoriesOf(const ChoiceTree& tree)
 TEST(CourtFeeSchedules, ProceedingsHaveTheirPositionsAndCategories)
 {
     const ChoiceTree& t = proceedingsSchedule();
-    // 72 and 73 to 75 were added after the first schedule, at the end.
-    ASSERT_EQ(t.size(), 76);
-    EXPECT_EQ(categoriesOf(t),
-              (QList<int>{0, 1, 4, 5, 12, 17, 18, 22, 25, 28, 31, 33, 36, 38, 41, 42, 45, 51, 52, 57, 62, 66, 73}));
+    // The nodes from 72 on were added after the first schedule, at the end.
+    ASSERT_EQ(t.size(), 101);
+    EXPECT_EQ(kFirstScheduleProceedingsNodes, 72);
+    EXPECT_EQ(categoriesOf(t), (QList<int>{0,  1,  4,  5,  12, 17, 18, 22, 25, 28, 31, 33, 36,
+                                           38, 41, 42, 45, 51, 52, 57, 62, 66, 73, 77, 81, 93}));
     struct Spot {
         int pos;
         const char* outline;
@@ -51,6 +52,8 @@ TEST(CourtFeeSchedules, ProceedingsHaveTheirPositionsAndCategories)
         {60, "4.1.5.3", 0, "je-li předmětem řízení podnik"},
         {69, "4.3", 3000, "za kasační stížnost"},
         {71, "4.5", 1000, "za žalobu pro zmatečnost"},
+        {82, "1.2.5.1", 0, "návrh na vyhlášení všeobecného moratoria"},
+        {100, "4.1.8", 0, "dražitele proti usnesení o příklepu nebo navrhovatele předražku proti usnesení o předražku"},
     };
     for (const Spot& s : spots) {
         SCOPED_TRACE(s.pos);
@@ -80,15 +83,17 @@ TEST(CourtFeeSchedules, ThreeProceedingsTextsAreHeldCutAt255)
 TEST(CourtFeeSchedules, ActsHaveTheirPositionsAndValues)
 {
     const ChoiceTree& t = actsSchedule();
-    ASSERT_EQ(t.size(), 27);
+    ASSERT_EQ(t.size(), 32);
+    EXPECT_EQ(kFirstScheduleActsNodes, 27);
     EXPECT_EQ(categoriesOf(t), (QList<int>{5, 14}));
     // Items with children that are still items with a fee of their own.
     for (int p : {6, 8, 10, 12}) {
         EXPECT_FALSE(t.children(p).isEmpty()) << p;
         EXPECT_GT(t.node(p).value, 0) << p;
     }
-    const QList<int> values{300, 200, 1000, 1000, 100, -1,  50,  15, 70,  35,   60,  15,  100, 35,
-                            -1,  20,  50,   30,   200, 300, 100, 50, 500, 1000, 200, 200, 200};
+    // The items added later have their fees in the dated versions only.
+    const QList<int> values{300, 200, 1000, 1000, 100, -1, 50,  15,   70,  35,  60,  15, 100, 35, -1, 20,
+                            50,  30,  200,  300,  100, 50, 500, 1000, 200, 200, 200, 0,  0,   0,  0,  0};
     for (int p = 0; p < t.size(); ++p)
         EXPECT_EQ(t.node(p).value, values.at(p)) << p;
     EXPECT_EQ(t.node(13).outline, QStringLiteral("6.4.1"));
@@ -119,6 +124,24 @@ TEST(CourtFeeSchedules, DescriptionsJoinTheAncestors)
                                 "prostřednictvím počítače"));
     EXPECT_EQ(actsSchedule().description(17),
               QString::fromUtf8("Za ověření podpisu na listině nebo jejím stejnopisu za každý podpis"));
+    // An item added later stands at the end of its branch.
+    const ChoiceTree& p = proceedingsSchedule();
+    EXPECT_EQ(p.description(91), QString::fromUtf8("návrh na zahájení občanského soudního řízení v prvním stupni - "
+                                                   "ostatní - o zrušení rozhodnutí rozhodčí komise spolku"));
+    EXPECT_EQ(p.children(31).last(), 92); // "1.8 ostatní" ends with item 40
+    EXPECT_EQ(p.children(0).last(), 93);  // collective proceedings close the first branch
+}
+
+// A saved row is known again by its description: no two items share one.
+TEST(CourtFeeSchedules, EveryItemHasADescriptionOfItsOwn)
+{
+    for (const ChoiceTree* t : {&proceedingsSchedule(), &actsSchedule()}) {
+        QStringList descriptions;
+        for (int p = 0; p < t->size(); ++p)
+            if (!t->isCategory(p))
+                descriptions << t->description(p);
+        EXPECT_EQ(descriptions.removeDuplicates(), 0);
+    }
 }
 
 // The dated versions are keyed by the outline codes of the nodes: each code

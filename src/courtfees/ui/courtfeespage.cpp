@@ -24,9 +24,6 @@ using namespace pageparts;
 
 namespace {
 
-// The reference of the court fees act in the information system.
-
-
 CalcGridView* gridView(Calculation& calc, Calculation::GridId id, const char* name, QWidget* parent)
 {
     auto* view = new CalcGridView(parent);
@@ -281,8 +278,6 @@ void CourtFeesPage::addProceedingsRow()
 {
     const courtfees::AddOutcome out = courtfees::addProceedingsRow(proceedingsForm(), m_context.calc,
                                                                    m_context.messages);
-    if (out.amountText)
-        m_edRizeniCastka->setText(*out.amountText);
     if (out.added)
         m_grdSoudniPoplatkyRizeni->fitRowHeights();
 }
