@@ -19,12 +19,9 @@ QString withSeparator(QString folder)
     return folder;
 }
 
-void printUsage(QTextStream& err)
+bool isHelp(const QString& arg)
 {
-    err << "usage: tolarius-cli [--program-folder DIR] COMMAND ..." << Qt::endl;
-    err << "       tolarius-cli --version" << Qt::endl;
-    for (const CliCommand& c : CliRegistrar::all())
-        err << "       tolarius-cli " << c.usage << Qt::endl;
+    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
 }
 
 } // namespace
@@ -50,14 +47,14 @@ int main(int argc, char** argv)
     QString programFolder = shippedDataFolder(QCoreApplication::applicationDirPath());
     if (!args.isEmpty() && args.first() == QLatin1String("--program-folder")) {
         if (args.size() < 2) {
-            printUsage(err);
+            err << cli::programUsage();
             return cli::Usage;
         }
         programFolder = withSeparator(args.at(1));
         args = args.mid(2);
     }
     if (args.isEmpty()) {
-        printUsage(err);
+        err << cli::programUsage();
         return cli::Usage;
     }
     const QString name = args.takeFirst();
@@ -65,8 +62,18 @@ int main(int argc, char** argv)
         out << programVersionText() << Qt::endl;
         return cli::Ok;
     }
+    // Asked for, the help is the answer: on stdout, and no error.
+    if (isHelp(name)) {
+        out << cli::programUsage();
+        return cli::Ok;
+    }
     for (const CliCommand& c : CliRegistrar::all()) {
         if (c.name == name) {
+            // Only the long form here: "-h" may be a command's own text.
+            if (args.contains(QStringLiteral("--help"))) {
+                out << cli::commandHelp(c);
+                return cli::Ok;
+            }
             CliContext ctx{programFolder, args, out, err};
             const int status = c.run(ctx);
             out.flush();
@@ -74,6 +81,6 @@ int main(int argc, char** argv)
             return status;
         }
     }
-    printUsage(err);
+    err << QStringLiteral("Neznámý příkaz „%1“.").arg(name) << Qt::endl << Qt::endl << cli::programUsage();
     return cli::Usage;
 }
