@@ -79,7 +79,7 @@ QList<Source> dataSources(const AppSettings& settings)
     for (const LawTable& t : law)
         rows += int(t.rows.size());
     sources.append({QStringLiteral("Předpisy"),
-                    QStringLiteral("pravidla, která se mění podle data: %1, v nich období: %2, každé s předpisem "
+                    QStringLiteral("pravidel, která se mění podle data, je %1 a mají %2 období, každé s předpisem "
                                    "a mírou ověření; jejich seznam je na stránce Nastavení › Právní stav")
                         .arg(law.size())
                         .arg(rows)});
@@ -117,6 +117,7 @@ AboutDialog::AboutDialog(const AppSettings& settings, QWidget* parent)
     layout->addWidget(caption);
     auto* form = new QFormLayout;
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const about::Source& s : about::dataSources(settings)) {
         auto* text = new QLabel(s.text, this);
         text->setWordWrap(true);
@@ -139,7 +140,11 @@ AboutDialog::AboutDialog(const AppSettings& settings, QWidget* parent)
         emit legalStateRequested();
         accept();
     });
+    layout->addStretch(1);
     layout->addWidget(buttons);
-    // Wide enough for an address in one line, never wider than the screen.
+    close->setFocus();
+    // Wide enough for an address in one line, never wider than the screen;
+    // as tall as the wrapped texts are at that width.
     setMinimumWidth(std::min(620, screen() ? screen()->availableGeometry().width() - 40 : 620));
+    adjustSize();
 }

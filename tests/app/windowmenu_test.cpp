@@ -73,8 +73,9 @@ TEST_F(WindowMenu, MenusCarryTheCommandsWithTheirStandardKeys)
         ASSERT_NE(a, nullptr);
         // The platform's key where it has one (offscreen it has none for
         // "Uložit jako" and "Konec"; the usual keys stand in).
-        if (!QKeySequence::keyBindings(c.key).isEmpty())
+        if (!QKeySequence::keyBindings(c.key).isEmpty()) {
             EXPECT_EQ(a->shortcut(), QKeySequence(c.key));
+        }
         EXPECT_FALSE(a->shortcut().isEmpty());
         EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
         EXPECT_TRUE(window->findChild<QMenu*>(c.menu)->actions().contains(a));
