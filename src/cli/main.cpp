@@ -3,6 +3,7 @@
 #include "shell/versioninfo.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <QDir>
@@ -32,7 +33,11 @@ int main(int argc, char** argv)
     // GUI application (the offscreen platform, no display); every other
     // command stays a plain core application.
     const int command = argc > 1 && std::strcmp(argv[1], "--program-folder") == 0 ? 3 : 1;
-    const bool needsFonts = command < argc && std::strcmp(argv[command], "report") == 0;
+    // Its help alone needs none (and a GUI application would warn about the
+    // missing session of a headless machine).
+    const bool needsFonts = command < argc && std::strcmp(argv[command], "report") == 0
+                            && std::none_of(argv + command, argv + argc,
+                                            [](const char* arg) { return std::strcmp(arg, "--help") == 0; });
     if (needsFonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app = needsFonts ? std::make_unique<QGuiApplication>(argc, argv)
