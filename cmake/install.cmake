@@ -10,7 +10,6 @@ include(GNUInstallDirs)
 # after the build).
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
-set(TOLARIUS_APP_ID cz.tolarius.Tolarius)
 set(TOLARIUS_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 
 install(TARGETS tolarius tolarius-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -7,14 +7,17 @@ namespace docnames {
 
 QString windowTitle(const QString& documentFile, bool readOnly)
 {
+    // The document first, as desktop programs name their windows: the task
+    // list shows the start of a title, and several windows differ there.
     if (documentFile.isEmpty())
         return QStringLiteral("Tolarius[*]");
-    QString title = QStringLiteral("Tolarius – ") + QFileInfo(documentFile).fileName();
+    QString name = QFileInfo(documentFile).fileName();
+    // A "[*]" inside the file name would be taken for the placeholder.
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    QString title = name + QStringLiteral("[*]");
     if (readOnly)
         title += QStringLiteral(" (jen pro čtení)");
-    // A "[*]" inside the file name would be taken for the placeholder.
-    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    return title + QStringLiteral("[*]");
+    return title + QStringLiteral(" – Tolarius");
 }
 
 QString safeFileName(const QString& client)

@@ -7,7 +7,7 @@
 
 namespace docnames {
 
-// "Tolarius – Novák.xml[*]" ("[*]" is where the window shows "*" while the
+// "Novák.xml[*] – Tolarius" ("[*]" is where the window shows "*" while the
 // calculation has unsaved changes); "Tolarius[*]" for a calculation that has
 // no file yet; " (jen pro čtení)" after the name of a document opened only
 // for reading.

@@ -37,7 +37,7 @@ HelpViewer::HelpViewer(const QString& helpFolder, QWidget* parent)
     , m_folder(helpFolder)
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Tolarius – nápověda"));
+    setWindowTitle(QStringLiteral("Nápověda – Tolarius"));
     resize(980, 680);
 
     auto* outer = new QVBoxLayout(this);

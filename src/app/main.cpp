@@ -1,3 +1,4 @@
+#include "app/desktopidentity.h"
 #include "app/keychainpasswordstore.h"
 #include "app/mainwindow.h"
 #include "app/splash.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     setProgramName();
+    desktopidentity::install();
     installCzechQtTexts();
     // Qt's own options (-platform, -style …) are gone from the arguments now.
     const StartOptions options = readStartOptions(QCoreApplication::arguments().mid(1));

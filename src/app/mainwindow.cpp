@@ -32,6 +32,7 @@
 #include "widgets/vatcolumnviews.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -182,7 +183,9 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
     m_context = std::make_unique<PageContext>(
         PageContext{m_calc, *m_messages, m_settings, m_programFolder, *m_vatViews});
 
+    buildCommands();
     buildFrame();
+    buildMenuBar();
     buildStatusBars();
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     placeWindow();
@@ -195,9 +198,6 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
 
     m_windowSystem = makePlatformWindowSystem(this);
     m_urlOpener = std::make_unique<DesktopUrlOpener>();
-
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
 }
 
 MainWindow::~MainWindow() = default;
@@ -249,15 +249,16 @@ void MainWindow::buildFrame()
     m_pagerMain->addPage(buildSettingsPage(), QStringLiteral("Nastavení"));
 
     // The document buttons under the tabs, 75 × 25, 32 pixels apart.
+    // Each triggers its command's action, which the menu bar shares.
     struct ButtonDef {
         const char* name;
         const char* caption;
-        void (MainWindow::*handler)();
+        QAction* command;
     };
     const ButtonDef buttons[] = {
-        {"btnNew", "Nový", &MainWindow::btnNewClick},       {"btnOpen", "Otevřít", &MainWindow::btnOpenClick},
-        {"btnSave", "Uložit", &MainWindow::btnSaveClick},   {"btnSaveAs", "Uložit jako", &MainWindow::btnSaveAsClick},
-        {"btnReport", "Tisk", &MainWindow::btnReportClick}, {"btnCalc", "Kalkulačka", &MainWindow::btnCalcClick},
+        {"btnNew", "Nový", m_commands.newDocument}, {"btnOpen", "Otevřít", m_commands.open},
+        {"btnSave", "Uložit", m_commands.save},     {"btnSaveAs", "Uložit jako", m_commands.saveAs},
+        {"btnReport", "Tisk", m_commands.print},    {"btnCalc", "Kalkulačka", m_commands.calculator},
     };
     QVBoxLayout* strip = m_pagerMain->stripBottom();
     strip->setSpacing(32 - 25);
@@ -266,8 +267,10 @@ void MainWindow::buildFrame()
         auto* button = new QPushButton(QString::fromUtf8(b.caption), m_pagerMain);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setFixedSize(75, 25);
-        if (b.handler)
-            connect(button, &QPushButton::clicked, this, b.handler);
+        connect(button, &QPushButton::clicked, b.command, &QAction::trigger);
+        if (!b.command->shortcut().isEmpty())
+            button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(),
+                                                             b.command->shortcut().toString(QKeySequence::NativeText)));
         if (qstrcmp(b.name, "btnOpen") != 0) {
             strip->addWidget(button, 0, Qt::AlignHCenter);
             continue;
@@ -307,8 +310,9 @@ void MainWindow::buildFrame()
     auto* exit = new QPushButton(QStringLiteral("Konec"), m_bottomBar);
     exit->setObjectName(QStringLiteral("btnExit"));
     exit->setFixedSize(75, 25);
+    exit->setToolTip(QStringLiteral("Konec (%1)").arg(m_commands.exit->shortcut().toString(QKeySequence::NativeText)));
     bottom->addWidget(exit);
-    connect(exit, &QPushButton::clicked, this, &MainWindow::btnExitClick);
+    connect(exit, &QPushButton::clicked, m_commands.exit, &QAction::trigger);
     outer->addWidget(m_bottomBar);
 
     setCentralWidget(central);
@@ -391,6 +395,8 @@ QWidget* MainWindow::buildHomePage()
     m_summaryPage = new SummaryPage(m_calc, m_settings,
                                     [this]() -> const interest::RateTable& { return pageOf<InterestPage>()->rates(); });
     pages->addTab(m_summaryPage, QStringLiteral("Souhrn"));
+    // The tick is a change the document keeps, as a typed client is.
+    connect(m_summaryPage->costsTick(), &QCheckBox::toggled, this, &MainWindow::updateTitle);
     connect(m_edKlient, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_calc.client = text;
         m_topPanels[1]->setText(text);
@@ -593,6 +599,8 @@ void MainWindow::firstActivation()
 void MainWindow::resetAllPages()
 {
     m_edPopis->clear();
+    m_calc.petitionWithCosts = false;
+    m_summaryPage->syncFromCalculation();
     setDocumentFile(QString());
     // Every grid back to header and sum row with its counter at 1. Done before
     // the pages, which rebuild what depends on the counters (the claim list).
@@ -893,6 +901,7 @@ bool MainWindow::openDocument(const QString& path)
     for (CalculatorPage* p : builtPages())
         p->refreshFromCalculation();
     m_printChoices->syncFromCalculation();
+    m_summaryPage->syncFromCalculation();
     // The controls now show what was opened, in their own form of it (a
     // memo keeps no carriage returns): that is the opened calculation.
     m_calc.setModified(differs);
@@ -959,6 +968,15 @@ void MainWindow::btnCalcClick()
         }
     }
     emit calculatorStarted(started);
+    if (!started) {
+        QStringList names;
+        for (const char* name : kCalculators)
+            names << QStringLiteral("„%1“").arg(QString::fromLatin1(name));
+        m_messages->warning(QStringLiteral("Kalkulačku nelze spustit: v systému není nainstalován žádný program "
+                                           "kalkulačky (program hledá %1). Nainstalujte některý z nich, například "
+                                           "balíček gnome-calculator.")
+                                .arg(names.join(QStringLiteral(", "))));
+    }
 }
 
 // ---- focus and help --------------------------------------------------------
@@ -1015,7 +1033,12 @@ int MainWindow::helpTopicFor(const QWidget* widget) const
 
 void MainWindow::showHelp()
 {
-    m_lastHelpTopic = helpTopicFor(QApplication::focusWidget());
+    // The control that has the window's focus, also when the key or the menu
+    // item came while a menu of the menu bar was open.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != this)
+        focused = focusWidget();
+    m_lastHelpTopic = helpTopicFor(focused);
     helpViewer()->showTopic(m_lastHelpTopic);
 }
 

@@ -26,6 +26,7 @@
 #include <memory>
 
 class HelpViewer;
+class QAction;
 class LazyPart;
 class PasswordStore;
 class PrintChoicesPage;
@@ -136,6 +137,11 @@ public:
     using FileChooser = std::function<QString(bool forSaving, const QString& start)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 
+    // "O programu": the version and where the rates, prices and law come from.
+    void showAbout();
+    // Nastavení › Právní stav.
+    void showLegalState();
+
     // The help topic of the page that holds `widget` (the focused control).
     int helpTopicFor(const QWidget* widget) const;
     int lastHelpTopic() const { return m_lastHelpTopic; }
@@ -161,6 +167,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window's commands, one action each: the buttons under the page
+    // tree and the menu bar trigger the same action (mainmenu.cpp).
+    void buildCommands();
+    void buildMenuBar();
     void buildFrame();
     void buildPage(int index, QWidget* host);
     void catchUpPage(int index);
@@ -209,6 +219,16 @@ private:
     std::unique_ptr<DocumentLock> m_lock;
     bool m_readOnly = false;
     doclock::FileStamp m_stamp; // the document file as it was opened or saved
+    struct Commands {
+        QAction* newDocument = nullptr;
+        QAction* open = nullptr;
+        QAction* save = nullptr;
+        QAction* saveAs = nullptr;
+        QAction* print = nullptr;
+        QAction* calculator = nullptr;
+        QAction* exit = nullptr;
+        QAction* help = nullptr;
+    } m_commands;
     QMenu* m_recentMenu = nullptr;
     QToolButton* m_recentButton = nullptr;
     bool m_frameFitted = false;

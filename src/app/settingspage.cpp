@@ -225,7 +225,7 @@ void SettingsPage::btnJuravixSaveClick()
 
 void SettingsPage::browseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Select Directory"),
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Vyberte složku programu Juravix"),
                                                              m_edPath->text());
     if (!folder.isEmpty()) {
         m_edPath->setText(QDir::toNativeSeparators(folder));

@@ -71,7 +71,11 @@ SummaryPage::SummaryPage(Calculation& calc, AppSettings& settings, RatesSource r
         if (QClipboard* clipboard = QApplication::clipboard())
             clipboard->setText(currentPetition().text);
     });
-    connect(m_withCosts, &QCheckBox::toggled, this, &SummaryPage::markStale);
+    // The tick belongs to the calculation: the document keeps it.
+    connect(m_withCosts, &QCheckBox::toggled, this, [this](bool ticked) {
+        m_calc.petitionWithCosts = ticked;
+        markStale();
+    });
     connect(&m_settings, &AppSettings::vatPayerChanged, this, &SummaryPage::markStale);
     for (int g = 0; g < Calculation::GridCount; ++g) {
         CalcGrid* grid = &m_calc.grid(Calculation::GridId(g));
@@ -82,6 +86,11 @@ SummaryPage::SummaryPage(Calculation& calc, AppSettings& settings, RatesSource r
         connect(grid, &QAbstractItemModel::layoutChanged, this, &SummaryPage::markStale);
         connect(grid, &CalcGrid::sumsChanged, this, &SummaryPage::markStale);
     }
+}
+
+void SummaryPage::syncFromCalculation()
+{
+    m_withCosts->setChecked(m_calc.petitionWithCosts);
 }
 
 void SummaryPage::markStale()
@@ -104,7 +113,7 @@ void SummaryPage::refresh()
     const summary::InterestAccounts accounts = summary::readInterestAccounts(m_calc, m_rates());
     m_summary = summary::computeSummary(m_calc, accounts, m_settings.vatPayer());
     summary::PetitionOptions options;
-    options.withCostsOfProceedings = m_withCosts->isChecked();
+    options.withCostsOfProceedings = m_calc.petitionWithCosts;
     m_petitionResult = summary::composePetition(accounts, m_summary, options);
     display(m_summary, m_petitionResult);
 }

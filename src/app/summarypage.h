@@ -2,7 +2,8 @@
 // The sub-page "Souhrn" of "Úvodní stránka": the matter as one whole. A grid
 // of the cost summary (each part, its amount and the page it comes from; the
 // total last) and below it the wording for the petition in a read-only box
-// with "Kopírovat" and the tick "včetně nákladů řízení".
+// with "Kopírovat" and the tick "včetně nákladů řízení", which the
+// calculation keeps (and so the document).
 //
 // It follows the calculation: every change of a grid marks it stale; while
 // the page is in view it is worked out again at the next turn of the event
@@ -35,6 +36,9 @@ public:
 
     // Works the summary and the wording out now (if anything changed).
     void refresh();
+    // Ticks "včetně nákladů řízení" as the calculation says (an opened
+    // document, a new calculation).
+    void syncFromCalculation();
 
     const summary::Summary& currentSummary();
     const summary::Petition& currentPetition();

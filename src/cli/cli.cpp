@@ -26,9 +26,54 @@ const QList<CliCommand>& CliRegistrar::all()
 
 namespace cli {
 
+namespace {
+
+const QString kLead = QStringLiteral("Použití: ");
+
+// The forms of `usage`, one a line, each after the program's name; the
+// first after `lead`, the others under it.
+QString formsText(const QString& usage, const QString& lead, const QString& program)
+{
+    QStringList lines;
+    const QString indent(lead.size(), QLatin1Char(' '));
+    for (const QString& form : usage.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        lines << (lines.isEmpty() ? lead : indent) + program + form.trimmed();
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace
+
+QString usageText(const QString& usage)
+{
+    return formsText(usage, kLead, QStringLiteral("tolarius-cli [--program-folder SLOŽKA] "));
+}
+
+QString programUsage()
+{
+    QString text = formsText(QStringLiteral("[--program-folder SLOŽKA] PŘÍKAZ …\n--version\n--help\nPŘÍKAZ --help"),
+                             kLead, QStringLiteral("tolarius-cli "));
+    text += QStringLiteral("\nPříkazy:\n");
+    const QString indent(kLead.size(), QLatin1Char(' '));
+    for (const CliCommand& c : CliRegistrar::all())
+        text += formsText(c.usage, indent, QString());
+    text += QStringLiteral("\n--program-folder SLOŽKA: soubory programu (sazby, ceny, nastavení) se čtou ze složky "
+                           "SLOŽKA místo té, kterou program najde sám.\nCo který příkaz dělá, vypíše "
+                           "tolarius-cli PŘÍKAZ --help.\n");
+    return text;
+}
+
+QString commandHelp(const CliCommand& command)
+{
+    QString text = usageText(command.usage);
+    if (!command.help.isEmpty())
+        text += QLatin1Char('\n') + command.help.trimmed() + QLatin1Char('\n');
+    return text;
+}
+
 int usageError(CliContext& ctx, const QString& usage)
 {
-    ctx.err << "usage: tolarius-cli [--program-folder DIR] " << usage << Qt::endl;
+    ctx.err << usageText(usage);
+    ctx.err.flush();
     return Usage;
 }
 
@@ -70,7 +115,9 @@ int printOutcome(CliContext& ctx, const pageadd::Outcome& outcome, const CalcGri
 
 int categoryChosen(CliContext& ctx, int position)
 {
-    ctx.err << QStringLiteral("position %1 is a category: \"Přidat\" is disabled").arg(position) << Qt::endl;
+    ctx.err << QStringLiteral("Pozice %1 je kategorie: tlačítko „Přidat“ je pro ni neaktivní, vyberte položku pod ní.")
+                   .arg(position)
+            << Qt::endl;
     return Refused;
 }
 

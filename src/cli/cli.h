@@ -1,12 +1,14 @@
 #pragma once
-// The command-line companion: `tolarius-cli [--program-folder DIR] COMMAND …`.
+// The command-line companion: `tolarius-cli [--program-folder SLOŽKA] PŘÍKAZ …`.
 // Each command drives the same page logic as the window and prints grid rows
 // and messages as UTF-8 text. A refused input or a failed read prints the
 // program's message alone on stderr and ends with status 2; wrong usage prints
-// a usage line and ends with status 1.
+// the command's usage on stderr and ends with status 1. `--help` (alone or
+// after a command) prints the usage, or the command's help, on stdout and
+// ends with status 0. Everything it says is Czech, as the window is.
 //
-// Commands register themselves from their own file:
-//   static const CliRegistrar reg{{"rate", "rate DATE", &runRate}};
+// Commands register themselves from their own file, the help beside them:
+//   static const CliRegistrar reg{{"rate", "rate DATUM", &runRate, "Vypíše …"}};
 
 #include "cli/cliargs.h"
 #include "shell/addchecks.h"
@@ -28,8 +30,12 @@ struct CliContext {
 
 struct CliCommand {
     QString name;
-    QString usage;                       // e.g. "rate DATE"
+    // e.g. "rate DATUM"; a command of several forms has one form a line.
+    QString usage;
     std::function<int(CliContext&)> run; // returns the exit status
+    // What `tolarius-cli PŘÍKAZ --help` says below the usage: what the
+    // command does, its arguments and options, and what it prints.
+    QString help = {};
 };
 
 class CliRegistrar {
@@ -46,7 +52,15 @@ enum Status { Ok = 0, Usage = 1, Refused = 2 };
 // rate table taken from the bank may live); empty when there is none.
 QString userFolder(const CliContext& ctx);
 
-// Prints "usage: tolarius-cli USAGE" on stderr and returns Usage.
+// The usage of a command (its forms, each after "tolarius-cli
+// [--program-folder SLOŽKA] "), led by "Použití: ".
+QString usageText(const QString& usage);
+// The whole program's usage: its forms and every command's.
+QString programUsage();
+// What `--help` after `command` prints: its usage and its help.
+QString commandHelp(const CliCommand& command);
+
+// Prints the command's usage on stderr and returns Usage.
 int usageError(CliContext& ctx, const QString& usage);
 
 // Messages that print each shown text alone on stderr, as the program's

@@ -3,14 +3,15 @@
 
 namespace {
 
+const QString kUsage = QStringLiteral("codelist SOUBOR");
+
 // `codelist FILE`: the rows of a code-list file as the reader sees them, one
 // line a row, cells separated by a tab, a line break inside a cell shown as
 // the two characters \n.
 int runCodeList(CliContext& ctx)
 {
-    const QString usage = QStringLiteral("codelist FILE");
     if (ctx.args.size() != 1)
-        return cli::usageError(ctx, usage);
+        return cli::usageError(ctx, kUsage);
     codelist::Rows rows;
     try {
         rows = codelist::load(ctx.args.first());
@@ -32,6 +33,10 @@ int runCodeList(CliContext& ctx)
     return cli::Ok;
 }
 
-const CliRegistrar reg{{QStringLiteral("codelist"), QStringLiteral("codelist FILE"), &runCodeList}};
+const CliRegistrar reg{
+    {QStringLiteral("codelist"), kUsage, &runCodeList,
+     QStringLiteral("Přečte číselník (soubor jako 2t.csv, cars.csv, phm.csv nebo amortizace.csv) tak, jak jej čte "
+                    "program, a vypíše jeho řádky: jeden řádek souboru na řádek, buňky oddělené tabulátorem, "
+                    "konec řádku uvnitř buňky jako \\n. Soubor, který program přečíst nemůže, odmítne s důvodem.")}};
 
 } // namespace

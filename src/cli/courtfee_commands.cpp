@@ -31,8 +31,9 @@ int printRowAndNotes(CliContext& ctx, const courtfees::AddOutcome& outcome, cons
     return status;
 }
 
-const QString kUsage = QStringLiteral("court-fee proceedings POS DATE [--amount T] [--count T] [--note T]\n"
-                                      "       tolarius-cli court-fee acts POS DATE [--count T] [--note T]");
+const QString kUsage = QStringLiteral(
+    "court-fee proceedings POZICE DATUM [--amount TEXT] [--count TEXT] [--note TEXT]\n"
+    "court-fee acts POZICE DATUM [--count TEXT] [--note TEXT]");
 
 int runProceedings(CliContext& ctx, const QStringList& positional, const QMap<QString, QString>& options)
 {
@@ -95,7 +96,16 @@ int runCourtFee(CliContext& ctx)
     return cli::usageError(ctx, kUsage);
 }
 
-const CliRegistrar reg{{QStringLiteral("court-fee"), kUsage, &runCourtFee}};
+const CliRegistrar reg{
+    {QStringLiteral("court-fee"), kUsage, &runCourtFee,
+     QStringLiteral("Soudní poplatek za řízení (proceedings) nebo za úkon soudu (acts) ke dni DATUM, jako záložky "
+                    "„Poplatky za řízení“ a „Poplatky za úkony“: POZICE je položka sazebníku, jak ji vypíše "
+                    "„tree proceedings“ nebo „tree acts“, nebo její kód osnovy (s tečkou). Vyplní pole, která "
+                    "volba ukáže, stiskne „Přidat“ a vypíše datum, řízení nebo úkon, částku a poznámku přidaného "
+                    "řádku oddělené tabulátorem a pak každou poznámku k částce na řádku „poznámka k částce: …“.\n\n"
+                    "  --amount TEXT  částka, ze které se poplatek počítá (jen u řízení)\n"
+                    "  --count TEXT   počet (u položek, které jej mají)\n"
+                    "  --note TEXT    poznámka řádku")}};
 const CliTreeRegistrar regProceedings{QStringLiteral("proceedings"), &courtfees::proceedingsSchedule};
 const CliTreeRegistrar regActs{QStringLiteral("acts"), &courtfees::actsSchedule};
 

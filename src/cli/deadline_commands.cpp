@@ -19,7 +19,11 @@ namespace {
 using namespace deadlines;
 
 const QString kDeadlineUsage = QStringLiteral(
-    "deadline days|weeks|months|years N EVENT [--suspension FROM TO] [--explain] [--ics FILE]");
+    "deadline days|weeks|months|years POČET UDÁLOST [--suspension OD DO] [--explain] [--ics SOUBOR]");
+const QString kWorkingDayUsage = QStringLiteral("working-day DATUM");
+const QString kEasterUsage = QStringLiteral("easter ROK");
+const QString kHolidaysUsage = QStringLiteral("holidays ROK");
+const QString kPeriodUsage = QStringLiteral("period ZAČÁTEK KONEC");
 
 int refuse(CliContext& ctx, const QString& message)
 {
@@ -88,7 +92,7 @@ int runDeadline(CliContext& ctx)
 int runWorkingDay(CliContext& ctx)
 {
     if (ctx.args.size() != 1)
-        return cli::usageError(ctx, QStringLiteral("working-day DATE"));
+        return cli::usageError(ctx, kWorkingDayUsage);
     const std::optional<QDate> date = readDate(ctx, ctx.args.at(0));
     if (!date)
         return cli::Refused;
@@ -109,7 +113,7 @@ std::optional<int> readYear(CliContext& ctx, const QString& text, int first, int
 int runEaster(CliContext& ctx)
 {
     if (ctx.args.size() != 1)
-        return cli::usageError(ctx, QStringLiteral("easter YEAR"));
+        return cli::usageError(ctx, kEasterUsage);
     const std::optional<int> year = readYear(ctx, ctx.args.at(0), 1583, 9999);
     if (!year)
         return cli::Refused;
@@ -120,7 +124,7 @@ int runEaster(CliContext& ctx)
 int runHolidays(CliContext& ctx)
 {
     if (ctx.args.size() != 1)
-        return cli::usageError(ctx, QStringLiteral("holidays YEAR"));
+        return cli::usageError(ctx, kHolidaysUsage);
     const std::optional<int> year = readYear(ctx, ctx.args.at(0), kListFirstYear, kListLastYear);
     if (!year)
         return cli::Refused;
@@ -132,7 +136,7 @@ int runHolidays(CliContext& ctx)
 int runPeriod(CliContext& ctx)
 {
     if (ctx.args.size() != 2)
-        return cli::usageError(ctx, QStringLiteral("period START END"));
+        return cli::usageError(ctx, kPeriodUsage);
     const PeriodOutcome out = readPeriod(ctx.args.at(0), ctx.args.at(1));
     if (!out.computed)
         return refuse(ctx, out.refusal);
@@ -140,10 +144,28 @@ int runPeriod(CliContext& ctx)
     return cli::Ok;
 }
 
-const CliRegistrar regDeadline{{QStringLiteral("deadline"), kDeadlineUsage, &runDeadline}};
-const CliRegistrar regWorkingDay{{QStringLiteral("working-day"), QStringLiteral("working-day DATE"), &runWorkingDay}};
-const CliRegistrar regEaster{{QStringLiteral("easter"), QStringLiteral("easter YEAR"), &runEaster}};
-const CliRegistrar regHolidays{{QStringLiteral("holidays"), QStringLiteral("holidays YEAR"), &runHolidays}};
-const CliRegistrar regPeriod{{QStringLiteral("period"), QStringLiteral("period START END"), &runPeriod}};
+const CliRegistrar regDeadline{
+    {QStringLiteral("deadline"), kDeadlineUsage, &runDeadline,
+     QStringLiteral("Spočítá lhůtu jako záložka „1“ Lhůtníku: lhůtu POČET dnů (days), týdnů (weeks), měsíců "
+                    "(months) nebo let (years) od data UDÁLOST (dd.mm.rrrr), s posunem konce na nejbližší pracovní "
+                    "den. Vypíše text výsledku a pak pruhy kalendáře, každý na řádku: od, do a „lhůta“ nebo "
+                    "„stavění“, oddělené tabulátorem.\n\n"
+                    "  --suspension OD DO  stavění lhůty od data OD do data DO\n"
+                    "  --explain           připojí, jak se konec lhůty spočítal\n"
+                    "  --ics SOUBOR        uloží lhůtu do kalendáře iCalendar jako „Uložit do kalendáře“")}};
+const CliRegistrar regWorkingDay{
+    {QStringLiteral("working-day"), kWorkingDayUsage, &runWorkingDay,
+     QStringLiteral("Řekne, zda je DATUM (dd.mm.rrrr) v Česku pracovním dnem: vypíše „yes“, nebo „no“ pro "
+                    "sobotu, neděli a státní svátek.")}};
+const CliRegistrar regEaster{{QStringLiteral("easter"), kEasterUsage, &runEaster,
+                              QStringLiteral("Vypíše datum Velikonoční neděle v roce ROK (1583 až 9999).")}};
+const CliRegistrar regHolidays{
+    {QStringLiteral("holidays"), kHolidaysUsage, &runHolidays,
+     QStringLiteral("Vypíše svátky roku ROK (1951 až 2100) tak, jak je zákon toho roku pojmenoval, jako záložka "
+                    "„Seznam svátků“: na každém řádku datum a název, oddělené tabulátorem.")}};
+const CliRegistrar regPeriod{
+    {QStringLiteral("period"), kPeriodUsage, &runPeriod,
+     QStringLiteral("Spočítá jako záložka „Délka lhůty“, jak dlouhé je období od data ZAČÁTEK do data KONEC "
+                    "(oba dny se počítají), a vypíše to.")}};
 
 } // namespace

@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString kShowUsage = QStringLiteral("show FILE");
-const QString kConvertUsage = QStringLiteral("convert IN OUT");
+const QString kShowUsage = QStringLiteral("show SOUBOR");
+const QString kConvertUsage = QStringLiteral("convert VSTUP VÝSTUP");
 
 // The window opens documents with the rates of its own folder, or with an
 // empty table when they cannot be read.
@@ -103,7 +103,15 @@ int runConvert(CliContext& ctx)
     return cli::Ok;
 }
 
-const CliRegistrar showReg{{QStringLiteral("show"), kShowUsage, &runShow}};
-const CliRegistrar convertReg{{QStringLiteral("convert"), kConvertUsage, &runConvert}};
+const CliRegistrar showReg{
+    {QStringLiteral("show"), kShowUsage, &runShow,
+     QStringLiteral(
+         "Otevře dokument výpočtu SOUBOR jako okno a vypíše jej: klienta, věc, zaškrtnutí tisku, "
+         "poznámky stránek a řádky všech tabulek (každou pod jménem jejího prvku v hranatých závorkách, buňky "
+         "oddělené tabulátorem) s jejich součty. Co z dokumentu nejde obnovit, vypíše na chybový výstup.")}};
+const CliRegistrar convertReg{
+    {QStringLiteral("convert"), kConvertUsage, &runConvert,
+     QStringLiteral("Otevře dokument výpočtu VSTUP jako okno a uloží jej do souboru VÝSTUP jako „Uložit“ "
+                    "(i se zálohou .bak a souborem data.dtd). Dokument bez klienta nebo věci neuloží.")}};
 
 } // namespace

@@ -38,11 +38,40 @@
 namespace {
 
 const QString kTariffUsage = QStringLiteral(
-    "tariff KIND DATE [--matter POS] [--amount T] [--input T] [--correction T] [--expenses T] [--note T] "
-    "[--persons N] [--stage civil|enforcement] [--act CODE]");
+    "tariff DRUH DATUM [--matter POZICE] [--amount TEXT] [--input TEXT] [--correction TEXT] [--expenses TEXT] "
+    "[--note TEXT] [--persons POČET] [--stage civil|enforcement] [--act KÓD]");
 const QString kFlatUsage = QStringLiteral(
-    "flat DATE POS [--amount T] [--correction T] [--acts T] [--other T] [--note T]");
-const QString kLostTimeUsage = QStringLiteral("lost-time DATE ITEM [--fee T] [--half-hours T] [--note T]");
+    "flat DATUM POZICE [--amount TEXT] [--correction TEXT] [--acts TEXT] [--other TEXT] [--note TEXT]");
+const QString kLostTimeUsage = QStringLiteral("lost-time DATUM POLOŽKA [--fee TEXT] [--half-hours TEXT] [--note TEXT]");
+
+// What the three commands print, and how a node of a tree is named.
+const QString kRowPrinted = QStringLiteral(
+    "Vyplní záložku jako uživatel (volby nastaví pole jako v okně), stiskne „Přidat“ a vypíše buňky přidaného "
+    "řádku oddělené tabulátorem; odmítnuté zadání vypíše se zprávou okna na chybový výstup.");
+const QString kNodeNamed = QStringLiteral(
+    "Položku stromu lze zadat pořadím, jak je vypíše příkaz tree, nebo jejím kódem osnovy (s tečkou).");
+
+QString tariffHelp()
+{
+    QStringList kinds;
+    for (int kind = 0; kind < fees::kTariffKindCount; ++kind)
+        kinds << QStringLiteral("  %1  %2").arg(kind).arg(fees::tariffKindText(kind));
+    return QStringLiteral("Tarifní výpočet odměny advokáta ke dni DATUM. DRUH je volba výpočtu:\n") + kinds.join('\n')
+           + QStringLiteral("\n\n") + kRowPrinted
+           + QStringLiteral(" Opírá-li se částka o údaj neověřený v textu předpisu, následuje řádek „poznámka: …“. ")
+           + kNodeNamed
+           + QStringLiteral("\n\n"
+                            "  --matter POZICE      úkon ze stromu tarifu (tree tariff), jen u druhu 0; kód osnovy lze "
+                            "dát i místo DRUHU\n"
+                            "  --amount TEXT        tarifní hodnota („Částka“)\n"
+                            "  --input TEXT         příjem ze správy majetku, nebo počet podpisů\n"
+                            "  --correction TEXT    korekce v procentech (jinak 100)\n"
+                            "  --expenses TEXT      paušální náhrada hotových výdajů\n"
+                            "  --note TEXT          poznámka řádku\n"
+                            "  --persons POČET      počet zastoupených osob\n"
+                            "  --stage civil|enforcement  řízení podle § 14b (jen u druhu 3)\n"
+                            "  --act KÓD            úkon podle § 11 (například 1d nebo 2c), jen u druhu 0");
+}
 
 bool parse(CliContext& ctx, const QStringList& known, int positionalCount, QStringList& positional,
            QMap<QString, QString>& options)
@@ -175,9 +204,26 @@ int runLostTime(CliContext& ctx)
                              losttimecol::Last);
 }
 
-const CliRegistrar regTariff{{QStringLiteral("tariff"), kTariffUsage, &runTariff}};
-const CliRegistrar regFlat{{QStringLiteral("flat"), kFlatUsage, &runFlat}};
-const CliRegistrar regLostTime{{QStringLiteral("lost-time"), kLostTimeUsage, &runLostTime}};
+const CliRegistrar regTariff{{QStringLiteral("tariff"), kTariffUsage, &runTariff, tariffHelp()}};
+const CliRegistrar regFlat{
+    {QStringLiteral("flat"), kFlatUsage, &runFlat,
+     QStringLiteral("Paušální výpočet odměny advokáta ke dni DATUM: POZICE je paušál ze stromu „tree flat“. ")
+         + kRowPrinted + QStringLiteral(" ") + kNodeNamed
+         + QStringLiteral("\n\n"
+                          "  --amount TEXT       částka\n"
+                          "  --correction TEXT   korekce v procentech (jinak 100)\n"
+                          "  --acts TEXT         počet úkonů pro paušální náhradu hotových výdajů\n"
+                          "  --other TEXT        ostatní hotové výdaje (jinak 0)\n"
+                          "  --note TEXT         poznámka řádku")}};
+const CliRegistrar regLostTime{
+    {QStringLiteral("lost-time"), kLostTimeUsage, &runLostTime,
+     QStringLiteral("Náhrada za promeškaný čas ke dni DATUM: POLOŽKA je druh náhrady ze stromu „tree lost-time“ "
+                    "(počítáno od 1). ")
+         + kRowPrinted
+         + QStringLiteral("\n\n"
+                          "  --fee TEXT          mimosmluvní odměna (pro náhradu, která se z ní počítá)\n"
+                          "  --half-hours TEXT   počet započatých půlhodin\n"
+                          "  --note TEXT         poznámka řádku")}};
 
 const CliTreeRegistrar treeTariff{QStringLiteral("tariff"), &fees::tariffTree};
 const CliTreeRegistrar treeFlat{QStringLiteral("flat"), &fees::flatTree};

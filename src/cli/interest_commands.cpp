@@ -15,10 +15,20 @@ using namespace interest;
 
 namespace {
 
-const QString kRateUsage = QStringLiteral("rate DATE");
-const QString kClaimUsage = QStringLiteral("claim [--naklady] TYPE AMOUNT DUE END [RATE [NOTE]]");
-const QString kStatutoryUsage = QStringLiteral("statutory AMOUNT START END");
-const QString kStatementUsage = QStringLiteral("statement [--claims-grid] CLAIMS PAYMENTS");
+const QString kRateUsage = QStringLiteral("rate DATUM");
+const QString kClaimUsage = QStringLiteral("claim [--naklady] TYP ČÁSTKA SPLATNOST KONEC [SAZBA [POZNÁMKA]]");
+const QString kStatutoryUsage = QStringLiteral("statutory ČÁSTKA ZAČÁTEK KONEC");
+const QString kStatementUsage = QStringLiteral("statement [--claims-grid] POHLEDÁVKY ÚHRADY");
+
+// The kinds of "Výpočet:" as TYP takes them.
+QString claimKinds()
+{
+    QStringList kinds;
+    const QStringList items = calculationTypeItems();
+    for (int i = 0; i < items.size(); ++i)
+        kinds << QStringLiteral("  %1  %2").arg(i).arg(items.at(i));
+    return kinds.join(QLatin1Char('\n'));
+}
 
 int refuse(CliContext& ctx, const QString& message)
 {
@@ -111,7 +121,7 @@ int runClaim(CliContext& ctx)
     const bool costs = a.removeAll(QStringLiteral("--naklady")) > 0;
     int type = -1;
     if (a.size() < 4 || a.size() > 6 || !parseType(a.at(0), type))
-        return cli::usageError(ctx, kClaimUsage + QStringLiteral("  (TYPE 0-5 or \"\")"));
+        return cli::usageError(ctx, kClaimUsage);
     const QString rate = field(a, 4);
     InterestForm form = claimForm(type, a.at(1), a.at(2), a.at(3), a.size() > 4 ? &rate : nullptr, field(a, 5));
     form.recoveryCosts = costs;
@@ -219,9 +229,29 @@ int runStatementCommand(CliContext& ctx)
     return refused ? cli::Refused : cli::Ok;
 }
 
-const CliRegistrar regRate{{QStringLiteral("rate"), kRateUsage, &runRate}};
-const CliRegistrar regClaim{{QStringLiteral("claim"), kClaimUsage, &runClaim}};
-const CliRegistrar regStatutory{{QStringLiteral("statutory"), kStatutoryUsage, &runStatutory}};
-const CliRegistrar regStatement{{QStringLiteral("statement"), kStatementUsage, &runStatementCommand}};
+const CliRegistrar regRate{
+    {QStringLiteral("rate"), kRateUsage, &runRate,
+     QStringLiteral("Vypíše roční sazbu zákonného úroku z prodlení v procentech pro prodlení, které začalo dne "
+                    "DATUM, podle tabulky sazeb ČNB, kterou používá okno.")}};
+const CliRegistrar regClaim{
+    {QStringLiteral("claim"), kClaimUsage, &runClaim,
+     QStringLiteral("Přidá pohledávku jako „Přidat“ na záložce „Soukromé právo - vnitrostátní“ a vypíše buňky "
+                    "přidaného řádku oddělené tabulátorem. TYP je volba „Výpočet:“ (prázdný text: nic nevybráno):\n")
+         + claimKinds()
+         + QStringLiteral("\n\nČÁSTKA je jistina, SPLATNOST den splatnosti, KONEC den, do kterého se úrok počítá, "
+                          "SAZBA roční sazba smluvního úroku v procentech (u zákonného úroku se nezadává) a POZNÁMKA "
+                          "poznámka řádku.\n\n"
+                          "  --naklady  i náklady spojené s uplatněním pohledávky")}};
+const CliRegistrar regStatutory{
+    {QStringLiteral("statutory"), kStatutoryUsage, &runStatutory,
+     QStringLiteral("Spočítá zákonný úrok z prodlení z částky ČÁSTKA od data ZAČÁTEK do data KONEC. Vypíše úrok "
+                    "a dlužnou částku oddělené tabulátorem a pod nimi rozpis po obdobích sazeb.")}};
+const CliRegistrar regStatement{
+    {QStringLiteral("statement"), kStatementUsage, &runStatementCommand,
+     QStringLiteral("Vypočítá výpis úhrad jako tlačítko „Vypočítat“. POHLEDÁVKY je číselník pohledávek (na řádku "
+                    "typ, částka, splatnost, konec, sazba, poznámka a 1, 0 nebo nic pro náklady spojené "
+                    "s uplatněním), ÚHRADY číselník úhrad (částka, datum, číslo pohledávky nebo „Nestanoveno“); "
+                    "prázdný soubor úhrad znamená žádné úhrady. Vypíše text výpisu.\n\n"
+                    "  --claims-grid  místo výpisu vypíše řádky pohledávek po započtení úhrad")}};
 
 } // namespace

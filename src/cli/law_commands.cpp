@@ -8,10 +8,12 @@
 
 namespace {
 
+const QString kUsage = QStringLiteral("law");
+
 int runLaw(CliContext& ctx)
 {
     if (!ctx.args.isEmpty())
-        return cli::usageError(ctx, QStringLiteral("law"));
+        return cli::usageError(ctx, kUsage);
     for (const QString& line : legalstate::lawTablesText())
         ctx.out << line << '\n';
     // The rate table's marked rows, from the table the window reads.
@@ -29,6 +31,10 @@ int runLaw(CliContext& ctx)
     return cli::Ok;
 }
 
-const CliRegistrar regLaw{{QStringLiteral("law"), QStringLiteral("law"), &runLaw}};
+const CliRegistrar regLaw{
+    {QStringLiteral("law"), kUsage, &runLaw,
+     QStringLiteral("Vypíše pravidla, která se mění podle data, jako stránka Nastavení › Právní stav: u každého "
+                    "pravidla jeho období (od kdy platí, hodnota, předpis a míra ověření) a nakonec označené "
+                    "řádky tabulky sazeb ČNB, kterou program používá.")}};
 
 } // namespace

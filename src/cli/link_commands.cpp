@@ -3,14 +3,15 @@
 
 namespace {
 
+const QString kUsage = QStringLiteral("links [STRÁNKA]");
+
 // `links [PAGE]`: every link label of every page's "Související předpisy"
 // (or of the page with that caption), one line a label:
 // PAGE, caption, document, part, public address, separated by tabs.
 int runLinks(CliContext& ctx)
 {
-    const QString usage = QStringLiteral("links [PAGE]");
     if (ctx.args.size() > 1)
-        return cli::usageError(ctx, usage);
+        return cli::usageError(ctx, kUsage);
     const QString wanted = ctx.args.value(0);
     bool found = wanted.isEmpty();
     for (const linkregistry::PageLinks& row : linkregistry::pages()) {
@@ -30,6 +31,10 @@ int runLinks(CliContext& ctx)
     return cli::Ok;
 }
 
-const CliRegistrar reg{{QStringLiteral("links"), QStringLiteral("links [PAGE]"), &runLinks}};
+const CliRegistrar reg{
+    {QStringLiteral("links"), kUsage, &runLinks,
+     QStringLiteral("Vypíše odkazy záložek „Související předpisy“ všech stránek, nebo jen stránky s názvem "
+                    "STRÁNKA (například „Prodlení“): na každém řádku stránku, text odkazu, číslo dokumentu a části "
+                    "v systému Juravix a veřejnou adresu předpisu, oddělené tabulátorem.")}};
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "shell/versioninfo.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <QDir>
@@ -19,12 +20,9 @@ QString withSeparator(QString folder)
     return folder;
 }
 
-void printUsage(QTextStream& err)
+bool isHelp(const QString& arg)
 {
-    err << "usage: tolarius-cli [--program-folder DIR] COMMAND ..." << Qt::endl;
-    err << "       tolarius-cli --version" << Qt::endl;
-    for (const CliCommand& c : CliRegistrar::all())
-        err << "       tolarius-cli " << c.usage << Qt::endl;
+    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
 }
 
 } // namespace
@@ -35,7 +33,11 @@ int main(int argc, char** argv)
     // GUI application (the offscreen platform, no display); every other
     // command stays a plain core application.
     const int command = argc > 1 && std::strcmp(argv[1], "--program-folder") == 0 ? 3 : 1;
-    const bool needsFonts = command < argc && std::strcmp(argv[command], "report") == 0;
+    // Its help alone needs none (and a GUI application would warn about the
+    // missing session of a headless machine).
+    const bool needsFonts = command < argc && std::strcmp(argv[command], "report") == 0
+                            && std::none_of(argv + command, argv + argc,
+                                            [](const char* arg) { return std::strcmp(arg, "--help") == 0; });
     if (needsFonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app = needsFonts ? std::make_unique<QGuiApplication>(argc, argv)
@@ -50,14 +52,14 @@ int main(int argc, char** argv)
     QString programFolder = shippedDataFolder(QCoreApplication::applicationDirPath());
     if (!args.isEmpty() && args.first() == QLatin1String("--program-folder")) {
         if (args.size() < 2) {
-            printUsage(err);
+            err << cli::programUsage();
             return cli::Usage;
         }
         programFolder = withSeparator(args.at(1));
         args = args.mid(2);
     }
     if (args.isEmpty()) {
-        printUsage(err);
+        err << cli::programUsage();
         return cli::Usage;
     }
     const QString name = args.takeFirst();
@@ -65,8 +67,18 @@ int main(int argc, char** argv)
         out << programVersionText() << Qt::endl;
         return cli::Ok;
     }
+    // Asked for, the help is the answer: on stdout, and no error.
+    if (isHelp(name)) {
+        out << cli::programUsage();
+        return cli::Ok;
+    }
     for (const CliCommand& c : CliRegistrar::all()) {
         if (c.name == name) {
+            // Only the long form here: "-h" may be a command's own text.
+            if (args.contains(QStringLiteral("--help"))) {
+                out << cli::commandHelp(c);
+                return cli::Ok;
+            }
             CliContext ctx{programFolder, args, out, err};
             const int status = c.run(ctx);
             out.flush();
@@ -74,6 +86,6 @@ int main(int argc, char** argv)
             return status;
         }
     }
-    printUsage(err);
+    err << QStringLiteral("Neznámý příkaz „%1“.").arg(name) << Qt::endl << Qt::endl << cli::programUsage();
     return cli::Usage;
 }

@@ -14,7 +14,7 @@ using namespace interest;
 
 namespace {
 
-const QString kUsage = QStringLiteral("rates-update [--from-file REPO DISCOUNT] [--dry-run]");
+const QString kUsage = QStringLiteral("rates-update [--from-file REPO DISKONT] [--dry-run]");
 
 int runRatesUpdate(CliContext& ctx)
 {
@@ -87,6 +87,13 @@ QString cli::userFolder(const CliContext& ctx)
 
 namespace {
 
-const CliRegistrar reg{{QStringLiteral("rates-update"), kUsage, &runRatesUpdate}};
+const CliRegistrar reg{
+    {QStringLiteral("rates-update"), kUsage, &runRatesUpdate,
+     QStringLiteral("Převezme sazby ČNB jako „Aktualizovat z ČNB“ a „Převzít“ na záložce „Sazby ČNB“: stáhne "
+                    "historii repo a diskontní sazby z adres v nastavení (oddíl „Sazby“), zkontroluje je, vypíše "
+                    "rozdíly proti tabulce programu a novou tabulku zapíše. Skončí stavem 0 po převzetí i tehdy, je-li "
+                    "tabulka už aktuální, a stavem 2 se zprávou, když data odmítne.\n\n"
+                    "  --from-file REPO DISKONT  historie ze dvou souborů místo stažení\n"
+                    "  --dry-run                 jen vypíše rozdíly, nic nezapíše")}};
 
 } // namespace

@@ -18,7 +18,8 @@
 
 namespace {
 
-const QString kReportUsage = QStringLiteral("report FILE [--interest] --pdf OUT | --xlsx OUT | --csv OUT | --odt OUT");
+const QString kReportUsage = QStringLiteral(
+    "report SOUBOR [--interest] --pdf VÝSTUP | --xlsx VÝSTUP | --csv VÝSTUP | --odt VÝSTUP");
 
 // The output options and what they write; exactly one is given.
 const struct {
@@ -89,11 +90,24 @@ int runReport(CliContext& ctx)
         ctx.err << report::cannotSaveMessage(out, reason) << Qt::endl;
         return cli::Refused;
     }
-    // The PDF's sheets; an export's lists.
-    ctx.out << (format ? laid.tables.size() : laid.pages.size()) << Qt::endl;
+    // What was written, and its size: the PDF's sheets, an export's lists.
+    if (format)
+        ctx.out << QStringLiteral("Export uložen do „%1“, počet tabulek: %2").arg(out).arg(laid.tables.size())
+                << Qt::endl;
+    else
+        ctx.out << QStringLiteral("Sestava uložena do „%1“, počet stran: %2").arg(out).arg(laid.pages.size())
+                << Qt::endl;
     return cli::Ok;
 }
 
-const CliRegistrar reg{{QStringLiteral("report"), kReportUsage, &runReport}};
+const CliRegistrar reg{
+    {QStringLiteral("report"), kReportUsage, &runReport,
+     QStringLiteral("Otevře dokument výpočtu SOUBOR jako okno a uloží jeho hlavní sestavu (s --interest sestavu "
+                    "úroků z prodlení) do souboru VÝSTUP, bez obrazovky. Nakonec řekne, kam sestavu uložil a kolik "
+                    "má stran, u exportu kolik tabulek.\n\n"
+                    "  --pdf VÝSTUP   sestava jako PDF\n"
+                    "  --xlsx VÝSTUP  sešit Excel, jako „Exportovat“ v náhledu\n"
+                    "  --csv VÝSTUP   text CSV, jako „Exportovat“ v náhledu\n"
+                    "  --odt VÝSTUP   textový dokument ODF, jako „Exportovat“ v náhledu")}};
 
 } // namespace

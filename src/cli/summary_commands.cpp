@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString kSummaryUsage = QStringLiteral("summary FILE");
-const QString kPetitionUsage = QStringLiteral("petition FILE [--naklady]");
+const QString kSummaryUsage = QStringLiteral("summary SOUBOR");
+const QString kPetitionUsage = QStringLiteral("petition SOUBOR [--naklady]");
 
 // The document opened as the window opens it, and its summary with the VAT
 // setting of the program folder. False (the reason printed) when it does not open.
@@ -87,7 +87,14 @@ int runPetition(CliContext& ctx)
     return cli::Ok;
 }
 
-const CliRegistrar regSummary{{QStringLiteral("summary"), kSummaryUsage, &runSummary}};
-const CliRegistrar regPetition{{QStringLiteral("petition"), kPetitionUsage, &runPetition}};
+const CliRegistrar regSummary{
+    {QStringLiteral("summary"), kSummaryUsage, &runSummary,
+     QStringLiteral("Vypíše souhrn nákladů věci z dokumentu výpočtu SOUBOR jako záložka „Souhrn“: na každém řádku "
+                    "část, částku a stránku, ze které pochází, oddělené tabulátorem.")}};
+const CliRegistrar regPetition{
+    {QStringLiteral("petition"), kPetitionUsage, &runPetition,
+     QStringLiteral("Vypíše návrh petitu pro věc z dokumentu výpočtu SOUBOR jako záložka „Souhrn“; upozornění "
+                    "k němu jdou na chybový výstup.\n\n"
+                    "  --naklady  i s náhradou nákladů řízení (zaškrtnutí „včetně nákladů řízení“)")}};
 
 } // namespace

@@ -25,12 +25,14 @@ bool takeFlag(QStringList& args, const QString& flag)
     return args.removeAll(flag) > 0;
 }
 
-const QString kTripUsage = QStringLiteral(
-    "trip DATE KM CONSUMPTION FUEL_PRICE BASIC_RATE [--vehicle TEXT] [--reduced] [--no-amortisation] [--note TEXT]");
+const QString kTripUsage = QStringLiteral("trip DATUM KM SPOTŘEBA CENA_PALIVA SAZBA [--vehicle TEXT] [--reduced] "
+                                          "[--no-amortisation] [--note TEXT]");
 const QString kFareUsage = QStringLiteral(
-    "fare DATE [--without AMOUNT] [--with AMOUNT] [--vat PERCENT] [--reduced] [--note TEXT]");
-const QString kRatesUsage = QStringLiteral("travel-rates DATE [FUEL]");
-const QString kVatUsage = QStringLiteral("travel-vat DATE [--reduced]");
+    "fare DATUM [--without ČÁSTKA] [--with ČÁSTKA] [--vat PROCENTA] [--reduced] [--note TEXT]");
+const QString kRatesUsage = QStringLiteral("travel-rates DATUM [PALIVO]");
+const QString kVatUsage = QStringLiteral("travel-vat DATUM [--reduced]");
+const QString kReducedHelp = QStringLiteral("  --reduced           snížená sazba DPH (nastavení „Snížená sazba u "
+                                            "cestovních náhrad“)");
 
 int runTrip(CliContext& ctx)
 {
@@ -143,9 +145,30 @@ int runTravelVat(CliContext& ctx)
     return cli::Ok;
 }
 
-const CliRegistrar regTrip{{QStringLiteral("trip"), kTripUsage, &runTrip}};
-const CliRegistrar regFare{{QStringLiteral("fare"), kFareUsage, &runFare}};
-const CliRegistrar regRates{{QStringLiteral("travel-rates"), kRatesUsage, &runTravelRates}};
-const CliRegistrar regVat{{QStringLiteral("travel-vat"), kVatUsage, &runTravelVat}};
+const CliRegistrar regTrip{
+    {QStringLiteral("trip"), kTripUsage, &runTrip,
+     QStringLiteral("Přidá jízdu vlastním vozidlem jako „Přidat“ na záložce „Cestovní náhrady“: dne DATUM, KM "
+                    "kilometrů, spotřeba SPOTŘEBA (l nebo kWh na 100 km), cena paliva CENA_PALIVA a sazba základní "
+                    "náhrady SAZBA (Kč/km). Vypíše buňky přidaného řádku oddělené tabulátorem.\n\n"
+                    "  --vehicle TEXT      vozidlo, jak je v řádku\n")
+         + kReducedHelp
+         + QStringLiteral("\n  --no-amortisation   bez základní náhrady (nastavení „Amortizace“ vypnuto)\n"
+                          "  --note TEXT         poznámka řádku")}};
+const CliRegistrar regFare{
+    {QStringLiteral("fare"), kFareUsage, &runFare,
+     QStringLiteral("Přidá prokázané jízdné ze dne DATUM jako „Přidat“ na záložce „Cestovní náhrady“. Vypíše buňky "
+                    "přidaného řádku oddělené tabulátorem a na druhém řádku částku s DPH, jak ji pole ukáže.\n\n"
+                    "  --without ČÁSTKA    částka bez DPH\n"
+                    "  --with ČÁSTKA       částka s DPH\n"
+                    "  --vat PROCENTA      sazba DPH (jinak podle data)\n")
+         + kReducedHelp + QStringLiteral("\n  --note TEXT         poznámka řádku")}};
+const CliRegistrar regRates{
+    {QStringLiteral("travel-rates"), kRatesUsage, &runTravelRates,
+     QStringLiteral("Vypíše sazbu základní náhrady za 1 km platnou dne DATUM a s názvem PALIVO (například "
+                    "„Nafta“) na druhém řádku i průměrnou cenu toho paliva, z číselníků, které používá okno. "
+                    "Údaj neověřený v textu vyhlášky pojmenuje na chybovém výstupu.")}};
+const CliRegistrar regVat{
+    {QStringLiteral("travel-vat"), kVatUsage, &runTravelVat,
+     QStringLiteral("Vypíše sazbu DPH cestovních náhrad platnou dne DATUM v procentech.\n\n") + kReducedHelp}};
 
 } // namespace

@@ -17,7 +17,7 @@ QList<std::pair<QString, CliTreeAccessor>>& treeRegistry()
 QString treeUsage()
 {
     const QStringList names = cliTreeNames();
-    return QStringLiteral("tree ") + (names.isEmpty() ? QStringLiteral("NAME") : names.join(QLatin1Char('|')));
+    return QStringLiteral("tree ") + (names.isEmpty() ? QStringLiteral("NÁZEV") : names.join(QLatin1Char('|')));
 }
 
 int runTree(CliContext& ctx)
@@ -34,7 +34,12 @@ int runTree(CliContext& ctx)
     return cli::Ok;
 }
 
-const CliRegistrar reg{{QStringLiteral("tree"), QStringLiteral("tree NAME (a built-in choice tree)"), &runTree}};
+const CliRegistrar reg{
+    {QStringLiteral("tree"), QStringLiteral("tree NÁZEV"), &runTree,
+     QStringLiteral("Vypíše vestavěný strom voleb stránky (tariff, flat, lost-time, proceedings, acts): na každém "
+                    "řádku pořadí, kód osnovy, hodnotu položky (−1 kategorie, 0 počítaná nebo bez poplatku, jinak "
+                    "pevná částka) a text, oddělené tabulátorem. Pořadí nebo kód osnovy pak berou příkazy, které "
+                    "položku stromu vybírají.")}};
 
 } // namespace
 

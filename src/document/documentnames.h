@@ -32,6 +32,10 @@ inline constexpr const char* kNote = "note";
 // stored documents have always had it so.
 inline constexpr std::array<const char*, Calculation::ReportItemCount> kPrintItems{"OA_P", "OA_T", "NPC", "SP_R",
                                                                                    "SP_U", "CN",   "PJ"};
+// "Tisk": the petition's tick "včetně nákladů řízení", written ("1") only when
+// ticked, so that a document without it reads as unticked and documents
+// saved without it stay byte for byte what they were.
+inline constexpr const char* kPetitionWithCosts = "petitNaklady";
 
 // The note a section carries.
 enum class SectionNote { Interest, Fees, CourtFees, Travel };

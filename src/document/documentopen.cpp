@@ -757,12 +757,17 @@ ReadResult readBytes(const QByteArray& bytes, const QString& nameForMessages)
 
 QString RestoreResult::message() const
 {
+    // The count first: a list of thousands is read by scrolling, and its
+    // length is the first thing to know about it.
+    const auto count = [](const QStringList& lines) { return cz::formatFixed(double(lines.size()), 0, true); };
     QStringList parts;
     if (!notRestored.isEmpty())
-        parts << u8("Tyto řádky se ze souboru nepodařilo obnovit (ostatní údaje jsou otevřeny):\n")
+        parts << u8("Tyto řádky se ze souboru nepodařilo obnovit (celkem %1, ostatní údaje jsou otevřeny):\n")
+                         .arg(count(notRestored))
                      + notRestored.join(QLatin1Char('\n'));
     if (!notices.isEmpty())
-        parts << u8("Upozornění k otevřeným údajům:\n") + notices.join(QLatin1Char('\n'));
+        parts << u8("Upozornění k otevřeným údajům (celkem %1):\n").arg(count(notices))
+                     + notices.join(QLatin1Char('\n'));
     return parts.join(QStringLiteral("\n\n"));
 }
 
@@ -784,9 +789,11 @@ RestoreResult restore(const ParsedDocument& parsed, Calculation& calc, const int
         calc.client = attribute(*a, kText);
     if (const StoredAttributes* a = single(parsed, kSubject))
         calc.subject = subjectFrom(attribute(*a, kText));
+    calc.petitionWithCosts = false;
     if (const StoredAttributes* a = single(parsed, kPrint)) {
         for (int i = 0; i < Calculation::ReportItemCount; ++i)
             calc.reportChoices[i] = cz::tryParseInteger(attribute(*a, kPrintItems[i])) == 1;
+        calc.petitionWithCosts = cz::tryParseInteger(attribute(*a, kPetitionWithCosts)) == 1;
     }
     Notices notices;
     RowTicker tick(parsed, progress);

@@ -104,6 +104,8 @@ Attributes ownAttributes(const Calculation& calc, const QString& element, Texts&
         Attributes a;
         for (int i = 0; i < Calculation::ReportItemCount; ++i)
             a.append({latin(kPrintItems[i]), calc.reportChoices[i] ? QStringLiteral("1") : QStringLiteral("0")});
+        if (calc.petitionWithCosts)
+            a.append({latin(kPetitionWithCosts), QStringLiteral("1")});
         return a;
     }
     // Every page's note is kept, rows or none.

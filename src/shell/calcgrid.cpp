@@ -451,6 +451,13 @@ QString CalcGrid::sumText(int col) const
     return cz::formatSum(sum(col));
 }
 
+QString CalcGrid::sumDisplayText(int col) const
+{
+    if (!isSummed(col) || sumFault(col) != SumFault::None)
+        return sumText(col);
+    return cz::formatAmount(sum(col));
+}
+
 QVariant CalcGrid::rowTag(int row) const
 {
     if (row < 1 || row > m_rows.size())
@@ -522,13 +529,13 @@ QVariant CalcGrid::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::ToolTipRole) {
         const QString& note = m_rows.at(index.row()).sourceNote;
-        const QString text = shownText(index.row() + 1, index.column());
+        const QString text = displayText(index.row() + 1, index.column());
         if (note.isEmpty())
             return text;
         return text.isEmpty() ? note : text + QLatin1Char('\n') + note;
     }
     if (role == Qt::DisplayRole)
-        return shownText(index.row() + 1, index.column());
+        return displayText(index.row() + 1, index.column());
     if (role == Qt::TextAlignmentRole)
         return int(alignment(index.column()));
     return {};
@@ -544,6 +551,19 @@ QString CalcGrid::shownText(int row, int col) const
         }
     }
     return cell(row, col);
+}
+
+QString CalcGrid::displayText(int row, int col) const
+{
+    const QString text = shownText(row, col);
+    if (!isAmount(col) || !holdsValues(col) || row < 1 || row > m_rows.size() || text.trimmed().isEmpty())
+        return text;
+    const Row& r = m_rows.at(row - 1);
+    // Only the cell's own text has the value read for it.
+    if (col >= r.values.size() || text != r.cells.at(col))
+        return text;
+    const double value = r.values.at(col);
+    return std::isfinite(value) ? cz::formatAmount(value) : text;
 }
 
 Qt::Alignment CalcGrid::alignment(int col) const

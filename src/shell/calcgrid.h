@@ -4,8 +4,10 @@
 // Rows are numbered as the user sees them: data rows are 1 … dataRowCount();
 // column 0 holds the row numbers, columns 1 … are the page's cells (the column
 // numbers the document and the reports read by). Every cell is text: amounts
-// as the page formatted them, dates as typed. The sum row is not a stored row;
-// sum(col) and sumText(col) give what it shows.
+// as the page formatted them (or as an opened document had them), dates as
+// typed. The sum row is not a stored row; sum(col) and sumText(col) give its
+// value, sumDisplayText(col) what it shows. Views show an amount cell's value
+// in the amount format, whatever form its text has (displayText).
 //
 // To views the model exposes the data rows only (Qt row r = grid row r + 1);
 // the header texts come through headerData and the sums through sumText().
@@ -61,6 +63,12 @@ public:
     // What views show in the cell: its text, or that of the column the
     // layout shows in its place (Layout::shownFrom).
     QString shownText(int row, int col) const;
+    // What the user reads in the cell (the model's display text): shownText(),
+    // except that an amount is written the one way every amount is shown,
+    // "25 000,00", from the value the grid read for the cell. The cell itself,
+    // which the document stores, stays as it was written; a cell that is not
+    // a number keeps its text.
+    QString displayText(int row, int col) const;
 
     // Index of the row the next "Přidat" writes: data rows + 1 while the grid is
     // kept by the conventions below.
@@ -127,6 +135,10 @@ public:
     // "%.2f" form; empty when not summed; for a refused sum the short Czech
     // word the sum row shows in its place ("nelze sečíst", "příliš velké").
     QString sumText(int col) const;
+    // What the sum row shows under `col`: the sum written as an amount
+    // ("25 000,00"), sumText()'s word for a refused sum, empty when the
+    // column is not summed.
+    QString sumDisplayText(int col) const;
 
     // Per-row state that travels with its row (the payments' settlement state).
     QVariant rowTag(int row) const;

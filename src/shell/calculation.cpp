@@ -90,6 +90,7 @@ QStringList Calculation::storedTexts() const
     QString ticks;
     for (bool ticked : reportChoices)
         ticks += ticked ? QLatin1Char('1') : QLatin1Char('0');
+    ticks += petitionWithCosts ? QLatin1Char('1') : QLatin1Char('0');
     QStringList texts{client, subject, noteInterest, noteFees, noteCourtFees, noteTravel, ticks};
     for (const DeadlineTexts& d : deadlines)
         texts << d.kind << d.count << d.event << d.name << d.suspensionFrom << d.suspensionTo << d.suspensionName;

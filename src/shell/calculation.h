@@ -39,7 +39,7 @@ public:
 
     // The unsaved-changes flag ("Modified"). Besides what sets it, every edit
     // of a text the document stores (client, subject, the notes, the report
-    // ticks, the deadline inputs) counts as a change until the next setModified(false): the
+    // and petition ticks, the deadline inputs) counts as a change until the next setModified(false): the
     // widgets that edit them need not remember to set it.
     bool isModified() const { return m_modified || storedTexts() != m_savedTexts; }
     // false: what the calculation holds now is what is saved.
@@ -102,6 +102,8 @@ public:
     };
     // Ticked items; all ticked at the first activation.
     std::array<bool, ReportItemCount> reportChoices{true, true, true, true, true, true, true};
+    // The tick "včetně nákladů řízení" of the petition's wording ("Souhrn").
+    bool petitionWithCosts = false;
 
 signals:
     void modifiedChanged(bool modified);

@@ -112,7 +112,7 @@ private:
 
 } // namespace
 
-// The sum row: one strip under the table that paints grid->sumText(col) under
+// The sum row: one strip under the table that paints grid->sumDisplayText(col) under
 // every summed column, at the columns' current positions.
 class SumRow : public QWidget {
 public:
@@ -132,7 +132,7 @@ public:
     QString textAt(int column) const
     {
         const CalcGrid* grid = m_view->grid();
-        return grid ? grid->sumText(column) : QString();
+        return grid ? grid->sumDisplayText(column) : QString();
     }
 
 protected:
@@ -157,7 +157,7 @@ protected:
             const QRect cell(inView.left() - offset.x(), 1, inView.width(), height() - 1);
             p.setPen(gridLineColour(pal));
             p.drawLine(cell.right(), 0, cell.right(), height());
-            const QString text = grid->sumText(col);
+            const QString text = grid->sumDisplayText(col);
             if (text.isEmpty())
                 continue;
             p.setPen(pal.color(QPalette::ButtonText));
@@ -421,7 +421,7 @@ int CalcGridView::fittedRowHeight(int row) const
     for (int c = 0; c < m_grid->columnCount(); ++c) {
         if (m_table->isColumnHidden(c))
             continue;
-        const QString text = m_grid->cell(row, c);
+        const QString text = m_grid->displayText(row, c); // as the delegate paints it
         if (text.isEmpty())
             continue;
         const QRect cell(0, 0, m_table->columnWidth(c), 100000);
@@ -454,6 +454,13 @@ void CalcGridView::fitRowHeights()
         fitRows(0, m_grid->dataRowCount() - 1);
 }
 
+void CalcGridView::requestDeleteCurrentRow()
+{
+    const int row = currentRow();
+    if (m_grid && row >= 1 && row <= m_grid->dataRowCount())
+        emit deleteRequested(row);
+}
+
 bool CalcGridView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_table && event->type() == QEvent::ShortcutOverride) {
@@ -468,9 +475,7 @@ bool CalcGridView::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && !(key->modifiers() & Qt::AltModifier)) {
-            const int row = currentRow();
-            if (m_grid && row >= 1 && row <= m_grid->dataRowCount())
-                emit deleteRequested(row);
+            requestDeleteCurrentRow();
             return true;
         }
     }

@@ -32,6 +32,10 @@ public:
     int currentRow() const;
     void setCurrentRow(int row);
 
+    // Asks the page to delete the current data row, as the Delete key does;
+    // nothing without one.
+    void requestDeleteCurrentRow();
+
     // Fits every row's height to its text plus 2 pixels.
     void fitRowHeights();
     // The height fitRowHeights() gives grid row `row`.

@@ -6,9 +6,14 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -26,7 +31,9 @@ constexpr int kNarrowerWithoutIcon = 40;
 constexpr int kButtonWidth = 81;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 7;
-constexpr int kRowRoom = 16; // beside the button row
+constexpr int kRowRoom = 16;      // beside the button row
+constexpr int kLongestLine = 600; // the widest the text goes before it wraps
+constexpr int kScreenRoom = 48;   // left of the screen's free area for the window's frame
 
 struct ButtonSpec {
     const char* key;
@@ -92,6 +99,15 @@ double screenScale(const QWidget* parent)
     return dpi > 0 && std::abs(dpi - 96.0) > 0.5 ? dpi / 96.0 : 1.0;
 }
 
+// The free area of the screen the dialog opens on.
+QRect screenArea(const QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 } // namespace
 
 MessageDialog::MessageDialog(const QString& text, const QString& caption, int kind, QWidget* parent)
@@ -121,17 +137,55 @@ MessageDialog::MessageDialog(const QString& text, const QString& caption, int ki
     m_label = new QLabel(this);
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(false);
-    m_label->setText(text);
     m_label->setTextInteractionFlags(Qt::NoTextInteraction);
-    const QSize textSize = m_label->sizeHint();
-    m_label->setGeometry(px(kLabelLeft), px(kLabelTop), textSize.width(), textSize.height());
-
-    int width = px(kLabelLeft) + textSize.width() + px(kRightRoom);
-    const int height = textSize.height() + px(kHeightExtra);
-    if (m_iconName.isEmpty()) {
-        m_label->move(px(kLabelLeftWithoutIcon), px(kLabelTop));
-        width -= px(kNarrowerWithoutIcon);
+    const int labelLeft = px(m_iconName.isEmpty() ? kLabelLeftWithoutIcon : kLabelLeft);
+    // How much wider the dialog is than its text: the room left and right of it.
+    const int besideText = px(kLabelLeft) + px(kRightRoom) - (m_iconName.isEmpty() ? px(kNarrowerWithoutIcon) : 0);
+    // The text takes its own width up to a line that still reads as one, and
+    // never more than the screen leaves; a longer line wraps. A text taller
+    // than the screen goes into a box that scrolls.
+    const QRect area = screenArea(parent);
+    const int widest = std::max(px(kButtonWidth),
+                                std::min(px(kLongestLine), area.width() - px(kScreenRoom) - besideText));
+    const int tallest = std::max(px(kButtonHeight), area.height() - px(kScreenRoom) - px(kHeightExtra));
+    // Thousands of lines are known to scroll without measuring them: the
+    // label would lay out every one of them first.
+    const QFontMetrics metrics(m_label->font());
+    bool scrolls = (qint64(text.count(QLatin1Char('\n'))) + 1) * metrics.lineSpacing() > tallest;
+    QSize textSize(widest, tallest);
+    if (!scrolls) {
+        m_label->setText(text);
+        textSize = m_label->sizeHint();
+        if (textSize.width() > widest) {
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, widest, INT_MAX / 2), Qt::TextWordWrap, text);
+            // A word wider than the line (a long address) would be cut off:
+            // the box breaks it anywhere.
+            scrolls = wrapped.width() > widest;
+            m_label->setWordWrap(true);
+            textSize = QSize(widest, m_label->heightForWidth(widest));
+        }
+        scrolls = scrolls || textSize.height() > tallest;
     }
+    if (scrolls) {
+        m_label->clear();
+        m_label->hide();
+        m_textView = new QPlainTextEdit(this);
+        m_textView->setObjectName(QStringLiteral("messageText"));
+        m_textView->setReadOnly(true);
+        m_textView->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_textView->setPlainText(text);
+        // Tab goes on to the buttons; the text can still be selected and copied.
+        m_textView->setTabChangesFocus(true);
+        const int chrome = 2 * m_textView->frameWidth() + 2 * int(std::ceil(m_textView->document()->documentMargin()))
+                           + m_textView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_textView);
+        textSize = QSize(std::min(widest, std::max(textSize.width(), px(kLongestLine) / 2) + chrome),
+                         std::min(textSize.height() + chrome, tallest));
+        m_textView->setGeometry(labelLeft, px(kLabelTop), textSize.width(), textSize.height());
+    }
+    m_label->setGeometry(labelLeft, px(kLabelTop), textSize.width(), textSize.height());
+
+    int width = textSize.width() + besideText;
+    const int height = textSize.height() + px(kHeightExtra);
 
     const QList<ButtonSpec> specs = buttonsOfKind(kind);
     const int count = int(specs.size());
@@ -195,7 +249,12 @@ void MessageDialog::centreOnParent()
     // The frame counts: its size is known once the window exists.
     create();
     const QSize outer = frameGeometry().size().expandedTo(size());
-    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    QPoint place = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // Whole on the screen, also beside a window that stands at its edge.
+    const QRect free = screenArea(parentWidget());
+    place.setX(std::clamp(place.x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())));
+    place.setY(std::clamp(place.y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height())));
+    move(place);
 }
 
 void MessageDialog::beep()

@@ -1,6 +1,8 @@
 #pragma once
 // The program's own message dialog and the Messages implementation that shows
-// it. The dialog sizes itself to its text, shows the icon and the buttons of
+// it. The dialog sizes itself to its text (a long line wraps; a text taller
+// than the screen scrolls in a box, so the dialog always fits on the
+// screen), shows the icon and the buttons of
 // the kind, marks the default button, lets the right-most button answer Esc,
 // beeps, and returns the code of the button pressed (2 when closed by its
 // frame). Button captions come from MessageText().
@@ -11,6 +13,7 @@
 #include <QList>
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 class MessageDialog : public QDialog {
@@ -24,6 +27,9 @@ public:
     QPushButton* defaultButton() const;
     QPushButton* escapeButton() const;
     QLabel* textLabel() const { return m_label; }
+    // The scrolling box that shows a text too large for the label; nullptr
+    // while the label shows it.
+    QPlainTextEdit* textView() const { return m_textView; }
     QLabel* iconLabel() const { return m_icon; }
     QString iconName() const { return m_iconName; } // "warning", "error", "question", "information" or ""
 
@@ -44,6 +50,7 @@ private:
 
     QLabel* m_icon = nullptr;
     QLabel* m_label = nullptr;
+    QPlainTextEdit* m_textView = nullptr;
     QList<QPushButton*> m_buttons;
     QList<int> m_codes;
     int m_defaultIndex = 0;

@@ -161,9 +161,9 @@ TEST(WindowTitle, NamesTheFileAndItsState)
         const char* title;
     } cases[] = {
         {"", false, "Tolarius[*]"},
-        {"/home/jana/Dokumenty/Novák s.r.o.xml", false, "Tolarius – Novák s.r.o.xml[*]"},
-        {"/srv/spisy/Novák.xml", true, "Tolarius – Novák.xml (jen pro čtení)[*]"},
-        {"/srv/spisy/verze [*].xml", false, "Tolarius – verze [*][*].xml[*]"},
+        {"/home/jana/Dokumenty/Novák s.r.o.xml", false, "Novák s.r.o.xml[*] – Tolarius"},
+        {"/srv/spisy/Novák.xml", true, "Novák.xml[*] (jen pro čtení) – Tolarius"},
+        {"/srv/spisy/verze [*].xml", false, "verze [*][*].xml[*] – Tolarius"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(docnames::windowTitle(QString::fromUtf8(c.file), c.readOnly), QString::fromUtf8(c.title)) << c.file;

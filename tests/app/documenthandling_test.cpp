@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QTest>
 #include <QToolButton>
 
@@ -96,7 +97,7 @@ TEST_F(DocumentHandling, SecondOpenerIsToldWhoHoldsTheDocumentAndMayOnlyRead)
     ASSERT_TRUE(colleague->openDocument(path("spis.xml")));
     EXPECT_TRUE(colleague->documentReadOnly());
     EXPECT_FALSE(colleague->holdsDocumentLock());
-    EXPECT_EQ(colleague->windowTitle(), QString::fromUtf8("Tolarius – spis.xml (jen pro čtení)[*]"));
+    EXPECT_EQ(colleague->windowTitle(), QString::fromUtf8("spis.xml[*] (jen pro čtení) – Tolarius"));
     EXPECT_EQ(colleague->clientEdit()->text(), QString::fromUtf8("Novák s.r.o"));
 
     // Saving asks for another name: the holder's file is not written.
@@ -182,10 +183,14 @@ TEST_F(DocumentHandling, TitleNamesTheFileAndFollowsEveryChange)
     window->clientEdit()->setText("Novák");
     EXPECT_TRUE(window->isWindowModified());
     saveAs(*window, "spis.xml");
-    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Tolarius – spis.xml[*]"));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("spis.xml[*] – Tolarius"));
     EXPECT_FALSE(window->isWindowModified());
     window->subjectEdit()->setPlainText("Jiná věc");
     EXPECT_TRUE(window->isWindowModified());
+    // What the window system is given: the name first, "*" after it.
+    window->winId();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->title(), QString::fromUtf8("spis.xml* – Tolarius"));
     window->calculation().setModified(false);
     EXPECT_FALSE(window->isWindowModified());
     window->calculation().setModified(true);

@@ -8,7 +8,9 @@
 #include "app/settingspage.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -196,4 +199,21 @@ TEST_F(SettingsPageTest, ThePasswordIsMaskedWithAsterisks)
     auto* pass = child<QLineEdit>(page, "edJuravixPass");
     EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
     EXPECT_EQ(pass->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pass), int(u'*'));
+}
+
+TEST_F(SettingsPageTest, FolderDialogIsTitledInCzech)
+{
+    SettingsPage page(settings);
+    page.showInfoSystemSettings();
+    page.show();
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    child<QToolButton>(page, "btnJuravixPath")->click();
+    EXPECT_EQ(title, u("Vyberte složku programu Juravix"));
+    EXPECT_EQ(page.pathEdit()->text(), "/opt/juravix/"); // nothing chosen, nothing changed
 }

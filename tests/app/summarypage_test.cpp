@@ -3,6 +3,7 @@
 // the summary (main report) and the wording on request (interest report).
 #include "app/mainwindow.h"
 #include "app/summarypage.h"
+#include "document/document.h"
 #include "reports/ui/reportpreview.h"
 #include "shell/messages.h"
 #include "widgets/sidepager.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -130,6 +133,49 @@ TEST_F(SummaryPageTest, FollowsEveryChangeWhileInView)
     QApplication::processEvents();
     EXPECT_EQ(gridLines().first(), QString::fromUtf8("Soudní poplatky\t1 000,00\tSoudní poplatky"));
     EXPECT_FALSE(page->copyButton()->isEnabled());
+}
+
+// The tick "včetně nákladů řízení" is the calculation's: ticking it is a
+// change to save, the document keeps it (one attribute, written only when
+// ticked) and opening brings it back; a document without it, and a new
+// calculation, start unticked.
+TEST_F(SummaryPageTest, CostsTickIsSavedWithTheDocument)
+{
+    enterMatter();
+    window->calculation().grid(Calculation::CourtProceedings).addRow({"01.02.2025", "řízení", "1 000,00", ""});
+    window->clientEdit()->setText(QString::fromUtf8("Novák"));
+    window->subjectEdit()->setPlainText(QString::fromUtf8("žaloba o zaplacení"));
+    window->calculation().setModified(false);
+    page->costsTick()->setChecked(true);
+    EXPECT_TRUE(window->calculation().isModified());
+
+    auto saveAs = [this](const char* name) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        // The template and the document type as they ship.
+        EXPECT_TRUE(document::save(path, window->calculation(), QStringLiteral(TOLARIUS_BIN_DIR)).ok());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return std::make_pair(path, file.readAll());
+    };
+    const auto [ticked, tickedBytes] = saveAs("ticked.xml");
+    EXPECT_TRUE(tickedBytes.contains("petitNaklady=\"1\"")) << tickedBytes.toStdString();
+    page->costsTick()->setChecked(false);
+    const auto [unticked, untickedBytes] = saveAs("unticked.xml");
+    EXPECT_FALSE(untickedBytes.contains("petitNaklady"));
+
+    ASSERT_TRUE(window->openDocument(ticked));
+    EXPECT_TRUE(page->costsTick()->isChecked());
+    EXPECT_FALSE(window->calculation().isModified());
+    page->refresh();
+    EXPECT_TRUE(plain(page->currentPetition().text)
+                    .contains(QString::fromUtf8("Žalovaný je povinen zaplatit žalobci náhradu nákladů řízení")));
+    ASSERT_TRUE(window->openDocument(unticked));
+    EXPECT_FALSE(page->costsTick()->isChecked());
+
+    ASSERT_TRUE(window->openDocument(ticked));
+    window->btnNewClick();
+    EXPECT_FALSE(page->costsTick()->isChecked());
+    EXPECT_FALSE(window->calculation().petitionWithCosts);
 }
 
 TEST_F(SummaryPageTest, CopyPutsTheWordingOnTheClipboard)

@@ -67,7 +67,7 @@ TEST(CodeListCli, RefusedFilesAndUsage)
 
     r = runCodeList({});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains("codelist FILE")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("codelist SOUBOR")) << r.err.toStdString();
     EXPECT_EQ(r.out, "");
 }
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-const char* const kUsage = "usage: tolarius-cli [--program-folder DIR] report FILE [--interest] --pdf OUT | --xlsx "
-                           "OUT | --csv OUT | --odt OUT\n";
+const char* const kUsage = "Použití: tolarius-cli [--program-folder SLOŽKA] report SOUBOR [--interest] --pdf VÝSTUP | "
+                           "--xlsx VÝSTUP | --csv VÝSTUP | --odt VÝSTUP\n";
 
 class ReportCli : public ::testing::Test {
 protected:
@@ -49,7 +49,8 @@ TEST_F(ReportCli, WritesTheMainReportAsPdf)
 {
     const CliRun r = runCli({"report", file(), "--pdf", pdf()});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, "1\n");
+    // Says what its number is: the report's pages, and where it went.
+    EXPECT_EQ(r.out, QString::fromUtf8("Sestava uložena do „%1“, počet stran: 1\n").arg(pdf()));
     QFile f(pdf());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("%PDF"));
@@ -66,7 +67,8 @@ TEST_F(ReportCli, ExportsTheMainReportAsThePreviewDoes)
     for (const auto& [option, path] : {std::pair{"--csv", csv}, {"--xlsx", xlsx}, {"--odt", odt}}) {
         const CliRun r = runCli({"report", file(), option, path});
         EXPECT_EQ(r.status, 0) << option << r.err.toStdString();
-        EXPECT_EQ(r.out, "2\n") << option; // the acts and the summary
+        // the acts and the summary
+        EXPECT_EQ(r.out, QString::fromUtf8("Export uložen do „%1“, počet tabulek: 2\n").arg(path)) << option;
     }
     report::MatterExtras extras;
     extras.summaryRows = summary::reportRows(

@@ -71,7 +71,7 @@ TEST(SummaryCli, RefusalsAreExplained)
 
     r = runCli({"summary"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains("summary FILE")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("summary SOUBOR")) << r.err.toStdString();
 }
 
 struct PetitionCliCase {

@@ -233,7 +233,10 @@ TEST_F(DocumentFaults, BadDateInTheThirdClaimCostsThatClaimOnly)
     EXPECT_TRUE(result.notRestored[0].startsWith(QString::fromUtf8("Prodlení – pohledávky, řádek 3: ")));
     EXPECT_TRUE(result.notRestored[0].contains(QStringLiteral("31.02.2020")));
     EXPECT_TRUE(result.notRestored[1].startsWith(QString::fromUtf8("Prodlení – úhrady, řádek 1: ")));
-    EXPECT_TRUE(result.message().startsWith(QString::fromUtf8("Tyto řádky se ze souboru nepodařilo obnovit")));
+    // The count leads the list: a long one is read by scrolling.
+    EXPECT_TRUE(result.message().startsWith(
+        QString::fromUtf8("Tyto řádky se ze souboru nepodařilo obnovit (celkem 2, ostatní údaje jsou otevřeny):\n")))
+        << result.message().toStdString();
     EXPECT_TRUE(opened.isModified());
 }
 

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+using testsupport::amt;
+
 namespace {
 
 CalcGrid::Layout layout(CalcGrid::RowHeights heights = CalcGrid::RowHeights::Fixed, int hidden = 0)
@@ -49,13 +51,45 @@ TEST(CalcGridView, SumRowShowsTheGridsSumsAndFollowsItsChanges)
     Fixture f;
     f.grid.addRow({"01.01.2020", "a", "100", "21"});
     f.grid.addRow({"02.01.2020", "b", "1 234,5", ""});
-    EXPECT_EQ(f.view.sumRowText(3), "1334,50");
+    EXPECT_EQ(f.view.sumRowText(3), amt("1 334,50"));
     EXPECT_EQ(f.view.sumRowText(4), "21,00");
     EXPECT_EQ(f.view.sumRowText(2), "");
     f.grid.deleteRow(1);
-    EXPECT_EQ(f.view.sumRowText(3), "1234,50");
+    EXPECT_EQ(f.view.sumRowText(3), amt("1 234,50"));
     f.grid.setSummedColumns({2});
     EXPECT_EQ(f.view.sumRowText(3), "");
+}
+
+// An amount reads "25 000,00" in every grid, whatever form its cell has (an
+// older document's "25000", travel's four decimals); the cell, which the
+// document stores, keeps its text.
+TEST(CalcGridView, AmountsReadOneWayWhateverTheirCellsHold)
+{
+    Fixture f;
+    const struct {
+        const char* cell;
+        const char* shown;
+    } cases[] = {
+        {"25000", "25 000,00"},
+        {"5778,08", "5 778,08"},
+        {"389,4000", "389,40"},
+        {"2 104,05", "2 104,05"},
+        {"-1234,5", "-1 234,50"},
+        {"0,006", "0,01"},
+        {"abc", "abc"}, // not a number: as it stands (the sum says it cannot add it)
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        f.grid.addRow({"01.01.2020", "25000", QString::fromUtf8(c.cell), ""});
+    QAbstractItemModel* model = f.view.table()->model();
+    for (int r = 0; r < int(std::size(cases)); ++r) {
+        EXPECT_EQ(model->index(r, 3).data(Qt::DisplayRole).toString(), amt(cases[r].shown)) << cases[r].cell;
+        EXPECT_EQ(f.grid.cell(r + 1, 3), QString::fromUtf8(cases[r].cell));
+        EXPECT_EQ(model->index(r, 2).data(Qt::DisplayRole).toString(), "25000"); // not an amount column
+    }
+    EXPECT_EQ(f.view.sumRowText(3), QString::fromUtf8("nelze sečíst"));
+    f.grid.deleteRow(7);
+    EXPECT_EQ(f.view.sumRowText(3), amt("32 037,04")); // 25000 + 5778,08 + 389,4 + 2104,05 − 1234,5 + 0,006
 }
 
 TEST(CalcGridView, SumRowStaysBelowTheRowsWhateverTheirNumber)

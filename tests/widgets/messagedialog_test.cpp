@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -139,12 +142,18 @@ TEST(MessageDialog, SizesItselfToItsText)
     EXPECT_EQ(shortOne.height(), label.height() + 105);
     EXPECT_EQ(shortOne.width(), std::max(64 + label.width() + 32, 81 + 16));
 
-    const QString longLine = QString("Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá. ")
-                                 .repeated(3);
-    MessageDialog wide(longLine, "Upozornění", 48);
+    // A line widens the dialog to itself up to 600 px of text, then wraps.
+    const QString line = QString("Datum splatnosti nemůže být větší než datum ke kterému se úrok počítá.");
+    MessageDialog wide(line, "Upozornění", 48);
     EXPECT_EQ(wide.width(), 64 + wide.textLabel()->width() + 32);
-    EXPECT_GT(wide.width(), shortOne.width() + 300);
+    EXPECT_GT(wide.width(), shortOne.width() + 200);
     EXPECT_EQ(wide.height(), shortOne.height());
+    const QString longLine = QString(line + " ").repeated(3);
+    MessageDialog wrapped(longLine, "Upozornění", 48);
+    EXPECT_EQ(wrapped.textLabel()->width(), 600);
+    EXPECT_EQ(wrapped.width(), 64 + 600 + 32);
+    EXPECT_GE(wrapped.textLabel()->height(), 2 * label.height());
+    EXPECT_EQ(wrapped.height(), wrapped.textLabel()->height() + 105);
 
     MessageDialog tall("první řádek\ndruhý řádek\ntřetí řádek\nčtvrtý řádek", "Upozornění", 48);
     EXPECT_GT(tall.textLabel()->height(), 3 * label.height());
@@ -154,13 +163,73 @@ TEST(MessageDialog, SizesItselfToItsText)
     // Without an icon the text moves left and the dialog is 40 px narrower.
     MessageDialog plain(longLine, "Tolarius", 0);
     EXPECT_EQ(plain.textLabel()->pos(), QPoint(16, 16));
-    EXPECT_EQ(plain.width(), wide.width() - 40);
+    EXPECT_EQ(plain.width(), wrapped.width() - 40);
     EXPECT_FALSE(plain.iconLabel()->isVisibleTo(&plain));
 
     // Three buttons under a short text: the row sets the width.
     MessageDialog three("Ano?", "Dotaz", 35);
     EXPECT_EQ(three.width(), 3 * 81 + 2 * 7 + 16);
     EXPECT_EQ(three.minimumSize(), three.maximumSize()); // fixed size
+}
+
+// Where the dialog stands on the screen, frame included, as run() shows it.
+QRect shownFrame(const QString& text)
+{
+    DialogMessages messages;
+    QRect frame;
+    QTimer::singleShot(0, [&frame] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        frame = d->frameGeometry();
+        d->close();
+    });
+    messages.warning(text);
+    return frame;
+}
+
+// Tested on a 1366 × 768 screen (tests/CMakeLists.txt), whatever screen
+// the checks read.
+TEST(MessageDialog, NeverOutgrowsTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+    // The bank's files cannot be reached: one line of some 1 400 px, with an
+    // address in it, used to run off the screen's right edge.
+    const QString offline = QString::fromUtf8(
+        "Stažení „https://www.cnb.cz/cs/casto-kladene-dotazy/.galleries/vyvoj_repo_historie.txt“ se nepodařilo: "
+        "server nebyl nalezen; zkontrolujte připojení k internetu. Sazby nebyly změněny, platí dosavadní tabulka "
+        "a lze ji doplnit i ze souborů stažených jinde („Načíst ze souboru…“).");
+    MessageDialog box(offline, "Upozornění", 48);
+    EXPECT_EQ(box.textView(), nullptr);
+    EXPECT_TRUE(box.textLabel()->wordWrap());
+    const QFontMetrics metrics(box.textLabel()->font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, box.textLabel()->width(), 100000), Qt::TextWordWrap, offline);
+    EXPECT_LE(needed.width(), box.textLabel()->width());   // nothing cut off at the right
+    EXPECT_GE(box.textLabel()->height(), needed.height()); // nor at the bottom
+    const QRect boxFrame = shownFrame(offline);
+    EXPECT_TRUE(screen.contains(boxFrame)) << boxFrame.width() << "x" << boxFrame.height();
+
+    // Ten thousand rows of a document that could not be read: the list
+    // scrolls in a dialog no taller than the screen, and the count leads it.
+    QStringList rows;
+    for (int i = 1; i <= 10000; ++i)
+        rows << QString::fromUtf8("Odměna – tarifní, řádek %1: datum „31.02.2020“ není datum").arg(i);
+    const QString list =
+        QString::fromUtf8("Tyto řádky se ze souboru nepodařilo obnovit (celkem 10 000, ostatní údaje jsou otevřeny):\n")
+        + rows.join('\n');
+    MessageDialog tall(list, "Upozornění", 48);
+    ASSERT_NE(tall.textView(), nullptr);
+    EXPECT_FALSE(tall.textLabel()->isVisibleTo(&tall));
+    EXPECT_EQ(tall.textView()->toPlainText(), list);
+    EXPECT_TRUE(tall.textView()->isReadOnly());
+    EXPECT_EQ(tall.textView()->pos(), QPoint(64, 16));
+    EXPECT_EQ(tall.height(), tall.textView()->height() + 105);
+    expectButtonRow(tall);
+    tall.show();
+    EXPECT_GT(tall.textView()->verticalScrollBar()->maximum(), 0);
+    const QRect tallFrame = shownFrame(list);
+    EXPECT_TRUE(screen.contains(tallFrame)) << tallFrame.y() << " " << tallFrame.height();
+    EXPECT_GT(tallFrame.height(), screen.height() / 2); // as much of the list as fits
 }
 
 TEST(MessageDialog, RunReturnsTheAnswerAndTheFrameGivesCancel)
