@@ -12,6 +12,11 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(TOLARIUS_APP_ID cz.tolarius.Tolarius)
 set(TOLARIUS_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
+set(TOLARIUS_MAINTAINER "Tolarius <tolarius@tolarius.cz>")
+# The day of this release, for the AppStream metainfo and the package's changelog.
+set(TOLARIUS_RELEASE_DATE 2026-12-13)
+# Debian keeps a package's documents under its own name, in lower case.
+set(TOLARIUS_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tolarius)
 
 install(TARGETS tolarius tolarius-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -20,7 +25,19 @@ foreach(name ${TOLARIUS_DATA_FILES})
   install(FILES ${CMAKE_SOURCE_DIR}/data/${name}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/tolarius/${sub})
 endforeach()
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The documents: the README, the copyright in Debian's machine-readable
+# format, and the changelog compressed the reproducible way (no name, no
+# time in the gzip header), as Debian Policy asks of every package.
+execute_process(COMMAND env LC_ALL=C date -u -R -d "${TOLARIUS_RELEASE_DATE} 12:00"
+  OUTPUT_VARIABLE TOLARIUS_RELEASE_DAY OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${TOLARIUS_PACKAGING}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  COMMAND gzip -9 -n -k -f ${CMAKE_BINARY_DIR}/packaging/changelog
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog VERBATIM)
+add_custom_target(tolarius_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+install(FILES README.md ${TOLARIUS_PACKAGING}/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  DESTINATION ${TOLARIUS_DOCDIR})
 
 install(FILES ${TOLARIUS_PACKAGING}/${TOLARIUS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${TOLARIUS_PACKAGING}/${TOLARIUS_APP_ID}.metainfo.xml
@@ -41,7 +58,7 @@ endforeach()
 # rates, the certificates to check the bank, and the fonts of the reports.
 set(CPACK_PACKAGE_NAME tolarius)
 set(CPACK_PACKAGE_VENDOR "Tolarius")
-set(CPACK_PACKAGE_CONTACT "Tolarius <tolarius@localhost>")
+set(CPACK_PACKAGE_CONTACT "${TOLARIUS_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kalkulačka advokátní kanceláře: úroky, odměna, poplatky, cestovné, lhůty")
 set(CPACK_PACKAGE_DESCRIPTION "Úroky z prodlení s výpisem plateb, odměna advokáta podle tarifu, soudní poplatky, \
 cestovní náhrady a výpočet lhůt s českými svátky. Výpočet se ukládá jako XML a tiskne jako sestava.")

@@ -1,6 +1,7 @@
 #include "interest/interestpagedescriptor.h"
 
 #include "interest/lawlinks.h"
+#include "interest/ratetable.h"
 #include "interest/statutoryrules.h"
 
 namespace interest {
@@ -9,7 +10,15 @@ const PageDescriptor& pageDescriptor()
 {
     static const PageDescriptor page{
         .caption = "Prodlení",
-        .builtWithWindow = true,
+        .startCheck =
+            [](const QString& programFolder, const QString& userFolder) {
+                try {
+                    LoadRateTable(programFolder, userFolder);
+                    return true;
+                } catch (const codelist::Error&) {
+                    return false;
+                }
+            },
         .grids = {Calculation::Claims, Calculation::Payments},
         .texts =
             [](Calculation& c) {

@@ -70,7 +70,7 @@ TEST_F(LazyPagesTest, APageBuiltLateStartsAsTheResetLeftAPageBuiltWithTheWindow)
     early->firstActivation();
     auto late = newWindow();
     late->firstActivation();
-    for (int p = 2; p < late->pagerMain()->count() - 1; ++p) {
+    for (int p = 1; p < late->pagerMain()->count() - 1; ++p) {
         SCOPED_TRACE(late->pagerMain()->caption(p).toStdString());
         EXPECT_EQ(late->findChild<QTabWidget*>(early->subPager(p)->objectName()), nullptr) << "built too soon";
         early->pagerMain()->setCurrentIndex(p);
@@ -87,7 +87,7 @@ TEST_F(LazyPagesTest, ADocumentOpenedBeforeAPageIsShownAppearsWhenItIs)
 {
     auto window = newWindow();
     window->firstActivation();
-    ASSERT_TRUE(window->openDocument(doctest::goldenPath()));
+    ASSERT_TRUE(window->openDocument(doctest::goldenCopyIn(dir.path())));
     ASSERT_EQ(window->findChild<QPlainTextEdit*>("mOdmenaAdvokata"), nullptr) << "built too soon";
 
     window->pagerMain()->setCurrentIndex(2); // "Odměna a náhrady advokáta"
@@ -105,7 +105,7 @@ TEST_F(LazyPagesTest, ANewCalculationEmptiesTheNotesOfPagesNotShownYet)
 {
     auto window = newWindow();
     window->firstActivation();
-    ASSERT_TRUE(window->openDocument(doctest::goldenPath()));
+    ASSERT_TRUE(window->openDocument(doctest::goldenCopyIn(dir.path())));
     window->btnNewClick();
     EXPECT_EQ(window->calculation().noteCourtFees, QString());
 
