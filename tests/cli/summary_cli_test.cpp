@@ -135,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The help's worked example is what the program prints for its scenario.
 TEST(PetitionCli, HelpExampleMatchesTheProgram)
 {
-    QFile help(QDir::cleanPath(QStringLiteral(TOLARIUS_TESTS_DIR "/../data/help/prodleni.html")),
-    testsupport::NamedBy<&PetitionCliCase::name>());
+    QFile help(QDir::cleanPath(QStringLiteral(TOLARIUS_TESTS_DIR "/../data/help/prodleni.html")));
     ASSERT_TRUE(help.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(help.readAll());
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(

@@ -4,7 +4,6 @@
 #include "matterfixture.h"
 #include "shell/czech.h"
 #include "summary/petition.h"
-#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -121,8 +120,7 @@ TEST(Petition, CostsOfProceedingsComeFromTheSummaryWhenAsked)
     calc.grid(Calculation::CourtProceedings).addRow({"01.02.2025", "řízení", "1 000,00", ""});
     calc.grid(Calculation::FlatFees).addRow({"01.02.2025", "paušál", "5 000,00", "1 050,00", "6 050,00", ""});
 
-    EXPECT_FALSE(plain(petitionOf(calc, false).text).contains(QString::fromUtf8("nákladů řízení")),
-    testsupport::NamedBy<&PetitionCase::name>());
+    EXPECT_FALSE(plain(petitionOf(calc, false).text).contains(QString::fromUtf8("nákladů řízení")));
     const Petition p = petitionOf(calc, true);
     const QStringList paragraphs = plain(p.text).split(QLatin1Char('\n'));
     ASSERT_EQ(paragraphs.size(), 2) << p.text.toStdString();
