@@ -68,5 +68,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-translations-l10n, qt6-qpa-plugins, libqt6svg6, libssl3, ca-certificates, fonts-liberation")
+# The libraries loaded when first used (cmake/sharedlibrary.cmake), by the
+# packages that hold them here.
+get_property(loaded GLOBAL PROPERTY TOLARIUS_LOADED_LIBRARIES)
+foreach(library ${loaded})
+  execute_process(COMMAND dpkg-query -S ${library} OUTPUT_VARIABLE owner RESULT_VARIABLE failed ERROR_QUIET)
+  if(NOT failed AND owner MATCHES "^([^:,]+)")
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_1}")
+  endif()
+endforeach()
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 include(CPack)

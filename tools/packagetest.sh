@@ -22,7 +22,8 @@ deb=${debs[0]}
 
 # Dependencies: the libraries from dpkg-shlibdeps, the run-time ones named.
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6keychain1 qt6-translations-l10n qt6-qpa-plugins; do
+for d in libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6keychain1 libxlsxwriter4 qt6-translations-l10n \
+         qt6-qpa-plugins; do
   grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tolarius ] || fail "package name"

@@ -1,7 +1,8 @@
 #include "interest/interestpagedescriptor.h"
 
 #include "interest/lawlinks.h"
-#include "interest/ratetable.h"
+#include "interest/ratefiles.h"
+#include "shell/codelist.h"
 #include "interest/statutoryrules.h"
 
 namespace interest {
@@ -12,8 +13,9 @@ const PageDescriptor& pageDescriptor()
         .caption = "Prodlení",
         .startCheck =
             [](const QString& programFolder, const QString& userFolder) {
+                // What LoadRateTable refuses, without building the table.
                 try {
-                    LoadRateTable(programFolder, userFolder);
+                    codelist::loadOwn(rateFileToRead(programFolder, userFolder));
                     return true;
                 } catch (const codelist::Error&) {
                     return false;

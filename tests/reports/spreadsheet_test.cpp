@@ -337,7 +337,9 @@ Office officeWith(const char* part, const char* partName)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
-        return {{}, QStringLiteral("LibreOffice (soffice) is not installed: the exports were not opened by an office suite")};
+        return {{},
+                QStringLiteral(
+                    "LibreOffice (soffice) is not installed: the exports were not opened by an office suite")};
     if (!officeHasPart(soffice, part))
         return {{}, QStringLiteral("LibreOffice is installed without %1").arg(QLatin1String(partName))};
     return {soffice, {}};
