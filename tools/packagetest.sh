@@ -83,24 +83,27 @@ done
 desktop-file-validate "$usr/share/applications/cz.tolarius.Tolarius.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$usr/share/metainfo/cz.tolarius.Tolarius.metainfo.xml" >"$work/as.log" 2>&1 \
   || { cat "$work/as.log" >&2; fail "appstreamcli validate"; }
+# The database as the installation builds it: the shared types and the
+# package's in one folder (the finders weigh globs across folders otherwise
+# than within one).
 mkdir -p "$work/xdg"
 cp -r "$usr/share/mime" "$work/xdg/mime"
+cp /usr/share/mime/packages/freedesktop.org.xml "$work/xdg/mime/packages/"
 XDG_DATA_DIRS="$work/xdg" update-mime-database "$work/xdg/mime" 2>"$work/mime.log" \
   || { cat "$work/mime.log" >&2; fail "update-mime-database"; }
 [ ! -s "$work/mime.log" ] || { cat "$work/mime.log" >&2; fail "update-mime-database warned"; }
-grep -q "application/x-tolarius+xml Kalkulace" "$work/xdg/mime/XMLnamespaces" \
+grep -q "^ Kalkulace application/x-tolarius+xml$" "$work/xdg/mime/XMLnamespaces" \
   || fail "the root element does not tell the document type"
 
 # A document the installed program saved is ours for every type finder a
 # desktop uses: GIO (`gio info`, file managers; `xdg-mime` under GNOME) and
 # File::MimeInfo (`mimetype`; `xdg-mime` elsewhere). Any other XML file, named
-# *.xml as ours are, stays application/xml. The shared database is searched
-# after the package's, for application/xml itself.
+# *.xml as ours are, stays application/xml.
 mkdir -p "$work/docs"
 "$usr/bin/tolarius-cli" convert "$usr/share/tolarius/vzor.xml" "$work/docs/Novák.xml" >/dev/null \
   || fail "the installed tolarius-cli saves no document"
 printf '<?xml version="1.0" encoding="UTF-8"?>\r\n<seznam><Kalkulace/></seznam>\r\n' >"$work/docs/jiný.xml"
-export XDG_DATA_DIRS="$work/xdg:/usr/share"
+export XDG_DATA_DIRS="$work/xdg"
 typeOf() { # FINDER FILE
   case $1 in
   gio) gio info -a standard::content-type "$2" | sed -n 's/^ *standard::content-type: //p' ;;

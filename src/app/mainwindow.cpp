@@ -201,6 +201,14 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
     }
     m_calc.setModified(false);
 
+    // What the constructor and the first activation do, the user waits for
+    // at every start (bench/startup_ratio.py measures it against a bare
+    // window). What is not on the screen at the start waits for its first
+    // show (a LazyPart, as the pages and "Souhrn" do); a page's part of the
+    // first activation that cannot wait is its descriptor's start check; a
+    // library that only one command needs is loaded by that command
+    // (src/reports/xlsxwriterloader.cpp); the first image file read loads
+    // every image format plugin (infoSystemIcon()).
     // Folders and settings first: the pages read them as they are built.
     m_settings.setPasswordStore(m_passwords.get());
     m_settings.setMessages(m_messages);

@@ -5,6 +5,7 @@
 #include "document/documentfixture.h"
 #include "shell/messages.h"
 #include "app/mainwindow.h"
+#include "app/summarypage.h"
 #include "widgets/sidepager.h"
 #include "shippedfiles.h"
 
@@ -81,6 +82,21 @@ TEST_F(LazyPagesTest, APageBuiltLateStartsAsTheResetLeftAPageBuiltWithTheWindow)
         EXPECT_EQ(states, controlStates(early->page(p)));
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
+}
+
+// What the user waits for at every start: the frame and the home page. No
+// calculator page and no "Souhrn" is built by the start, the rate table's
+// check included.
+TEST_F(LazyPagesTest, TheStartBuildsNoCalculatorPageAndNoSummary)
+{
+    auto window = newWindow();
+    window->firstActivation();
+    EXPECT_EQ(window->findChild<CalculatorPage*>(), nullptr);
+    EXPECT_EQ(window->findChild<SummaryPage*>(), nullptr);
+    EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
+    // Asked for, they are there.
+    EXPECT_NE(window->summaryPage(), nullptr);
+    EXPECT_NE(window->page(1), nullptr);
 }
 
 TEST_F(LazyPagesTest, ADocumentOpenedBeforeAPageIsShownAppearsWhenItIs)
