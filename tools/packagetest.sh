@@ -100,8 +100,9 @@ grep -q "^ Kalkulace application/x-tolarius+xml$" "$work/xdg/mime/XMLnamespaces"
 # File::MimeInfo (`mimetype`; `xdg-mime` elsewhere). Any other XML file, named
 # *.xml as ours are, stays application/xml.
 mkdir -p "$work/docs"
-"$usr/bin/tolarius-cli" convert "$usr/share/tolarius/vzor.xml" "$work/docs/Novák.xml" >/dev/null \
-  || fail "the installed tolarius-cli saves no document"
+golden="$(cd "$(dirname "$0")/.." && pwd)/tests/document/golden/calculation.xml"
+"$usr/bin/tolarius-cli" convert "$golden" "$work/docs/Novák.xml" >"$work/convert.log" 2>&1 \
+  || { cat "$work/convert.log" >&2; fail "the installed tolarius-cli saves no document"; }
 printf '<?xml version="1.0" encoding="UTF-8"?>\r\n<seznam><Kalkulace/></seznam>\r\n' >"$work/docs/jiný.xml"
 export XDG_DATA_DIRS="$work/xdg"
 typeOf() { # FINDER FILE
