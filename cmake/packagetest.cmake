@@ -1,13 +1,20 @@
-# The package test (tools/packagetest.sh): builds the Debian package, unpacks
-# it into a temporary root and runs what it holds. Only where the Debian tools
-# are there (tools/setup.sh installs them).
-find_program(TOLARIUS_DPKG_DEB dpkg-deb)
-find_program(TOLARIUS_DESKTOP_VALIDATE desktop-file-validate)
-find_program(TOLARIUS_APPSTREAMCLI appstreamcli)
-find_program(TOLARIUS_UPDATE_MIME update-mime-database)
-if(TOLARIUS_DPKG_DEB AND TOLARIUS_DESKTOP_VALIDATE AND TOLARIUS_APPSTREAMCLI AND TOLARIUS_UPDATE_MIME)
+# The package test (tools/packagetest.sh): builds the Debian package, checks it
+# with lintian, unpacks it into a temporary root and runs what it holds. Only
+# where the Debian and freedesktop tools are there (tools/setup.sh installs
+# them).
+set(TOLARIUS_PACKAGE_TOOLS dpkg-deb desktop-file-validate appstreamcli update-mime-database gio xdg-mime mimetype)
+set(TOLARIUS_PACKAGE_TOOLS_MISSING)
+foreach(tool ${TOLARIUS_PACKAGE_TOOLS})
+  string(MAKE_C_IDENTIFIER "TOLARIUS_TOOL_${tool}" var)
+  find_program(${var} ${tool})
+  if(NOT ${var})
+    list(APPEND TOLARIUS_PACKAGE_TOOLS_MISSING ${tool})
+  endif()
+endforeach()
+if(NOT TOLARIUS_PACKAGE_TOOLS_MISSING)
   add_test(NAME package COMMAND bash ${CMAKE_SOURCE_DIR}/tools/packagetest.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(package PROPERTIES FIXTURES_REQUIRED "${TOLARIUS_TEST_FIXTURES}")
 else()
-  message(STATUS "The package test is left out: dpkg-deb, desktop-file-validate, appstreamcli or "
-                 "update-mime-database is missing (tools/setup.sh installs them).")
+  message(STATUS "The package test is left out: ${TOLARIUS_PACKAGE_TOOLS_MISSING} missing "
+                 "(tools/setup.sh installs them).")
 endif()

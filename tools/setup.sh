@@ -21,6 +21,12 @@ PACKAGES+=(libxlsxwriter-dev pkgconf unzip)
 # package is built (cpack -G DEB with dpkg-shlibdeps) and its desktop entry,
 # metainfo and document type checked by the package test.
 PACKAGES+=(qt6-translations-l10n dpkg-dev file desktop-file-utils appstream shared-mime-info)
+# libglib2.0-bin (gio), xdg-utils and libfile-mimeinfo-perl (mimetype): the
+# package test asks the desktop's type finders what a saved document is.
+PACKAGES+=(libglib2.0-bin xdg-utils libfile-mimeinfo-perl)
+# lintian: the package test checks the package against Debian Policy (about
+# 16 MB to fetch, 25 MB installed).
+PACKAGES+=(lintian)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

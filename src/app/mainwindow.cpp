@@ -42,6 +42,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressDialog>
@@ -52,7 +54,6 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -65,12 +66,38 @@ const int kMinimumHeight = 600;
 // The desktop's calculators, in the order they are tried.
 const char* const kCalculators[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"};
 
+// The picture of the information system's button: an "i" in a blue disc,
+// drawn rather than read from an image. The first image a process reads
+// loads every image format plugin and the SVG library, which held up the
+// start more than the whole top bar.
+QIcon infoSystemIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x2a, 0x5d, 0x9c));
+        painter.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+        const qreal unit = size / 16.0; // drawn on a grid of 16
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(8 * unit, 4.6 * unit), 1.4 * unit, 1.4 * unit);
+        painter.drawRoundedRect(QRectF(6.8 * unit, 6.9 * unit, 2.4 * unit, 6.4 * unit), 0.6 * unit, 0.6 * unit);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace
 
 // The calculator pages are built when first shown or asked for, not with the
 // window: building them all held up the start, and most are never opened in
-// a session. A page described as built with the window is built at once
-// because its first activation belongs to the start itself.
+// a session. A page whose first activation belongs to the start (the rate
+// table that cannot be read stops the rest of it) does that part through its
+// descriptor's start check, without its widgets.
 #define TOLARIUS_DECLARE_WIDGETS(p)                                                                                    \
     namespace p {                                                                                                      \
     PageWidgets pageWidgets();                                                                                         \
@@ -175,6 +202,14 @@ MainWindow::MainWindow(const QString& programFolder, Messages* messages, std::un
     }
     m_calc.setModified(false);
 
+    // What the constructor and the first activation do, the user waits for
+    // at every start (bench/startup_ratio.py measures it against a bare
+    // window). What is not on the screen at the start waits for its first
+    // show (a LazyPart, as the pages and "Souhrn" do); a page's part of the
+    // first activation that cannot wait is its descriptor's start check; a
+    // library that only one command needs is loaded by that command
+    // (src/reports/xlsxwriterloader.cpp); the first image file read loads
+    // every image format plugin (infoSystemIcon()).
     // Folders and settings first: the pages read them as they are built.
     m_settings.setPasswordStore(m_passwords.get());
     m_settings.setMessages(m_messages);
@@ -221,7 +256,7 @@ void MainWindow::buildFrame()
     m_infoSystemButton = new QToolButton(topBar);
     m_infoSystemButton->setObjectName(QStringLiteral("btnInfoSystem"));
     m_infoSystemButton->setFixedSize(50, 23);
-    m_infoSystemButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    m_infoSystemButton->setIcon(infoSystemIcon());
     m_infoSystemButton->setToolTip(QStringLiteral("Juravix"));
     m_infoSystemButton->setAutoRaise(true);
     top->addWidget(m_infoSystemButton);
@@ -318,9 +353,6 @@ void MainWindow::buildFrame()
     setCentralWidget(central);
 
     connect(m_pagerMain, &SidePager::currentChanged, this, &MainWindow::onMainPageChanged);
-    for (int p = 0; p < m_pageHosts.size(); ++p)
-        if (pageRows()[p].page->builtWithWindow)
-            m_pageHosts[p]->ensureBuilt();
 }
 
 void MainWindow::buildPage(int index, QWidget* host)
@@ -359,6 +391,12 @@ void MainWindow::catchUpPage(int index)
     p->setActiveInMainPager(m_pagerMain->currentIndex() == index + 1);
 }
 
+SummaryPage* MainWindow::summaryPage() const
+{
+    m_summaryHost->ensureBuilt();
+    return m_summaryPage;
+}
+
 QList<CalculatorPage*> MainWindow::builtPages() const
 {
     QList<CalculatorPage*> built;
@@ -392,11 +430,20 @@ QWidget* MainWindow::buildHomePage()
     HomePage* home = pages->welcome();
     m_edKlient = home->clientEdit();
     m_edPopis = home->subjectEdit();
-    m_summaryPage = new SummaryPage(m_calc, m_settings,
-                                    [this]() -> const interest::RateTable& { return pageOf<InterestPage>()->rates(); });
-    pages->addTab(m_summaryPage, QStringLiteral("Souhrn"));
-    // The tick is a change the document keeps, as a typed client is.
-    connect(m_summaryPage->costsTick(), &QCheckBox::toggled, this, &MainWindow::updateTitle);
+    // "Souhrn" works the whole calculation out (and so builds the interest
+    // page for its rates): built when it is first shown or asked for.
+    m_summaryHost = new LazyPart([this](QWidget* part) {
+        auto* layout = new QVBoxLayout(part);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_summaryPage = new SummaryPage(
+            m_calc, m_settings, [this]() -> const interest::RateTable& { return pageOf<InterestPage>()->rates(); },
+            part);
+        layout->addWidget(m_summaryPage);
+        m_summaryPage->syncFromCalculation();
+        // The tick is a change the document keeps, as a typed client is.
+        connect(m_summaryPage->costsTick(), &QCheckBox::toggled, this, &MainWindow::updateTitle);
+    });
+    pages->addTab(m_summaryHost, QStringLiteral("Souhrn"));
     connect(m_edKlient, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_calc.client = text;
         m_topPanels[1]->setText(text);
@@ -573,10 +620,15 @@ void MainWindow::firstActivation()
             p->prepareFirstActivation();
         resetAllPages();
 
-        // A page that cannot load what it needs (the rate table) stops the rest.
-        for (CalculatorPage* p : builtPages())
-            if (!p->finishFirstActivation())
+        // A page that cannot load what it needs (the rate table) stops the
+        // rest; a page not built yet answers through its descriptor, and
+        // does the whole of its part (and tells what it found) when built.
+        for (int i = 0; i < m_pages.size(); ++i) {
+            const PageDescriptor& page = *pageRows()[i].page;
+            if (m_pages[i] ? !m_pages[i]->finishFirstActivation()
+                           : page.startCheck && !page.startCheck(m_programFolder, m_settings.userFolder()))
                 return;
+        }
         // The keychain may take seconds to answer: the information system
         // settings are read once it has, and the window stays usable meanwhile.
         m_passwords->whenReady(this, [this] {
@@ -600,7 +652,8 @@ void MainWindow::resetAllPages()
 {
     m_edPopis->clear();
     m_calc.petitionWithCosts = false;
-    m_summaryPage->syncFromCalculation();
+    if (m_summaryPage) // built when first shown; it reads the tick then
+        m_summaryPage->syncFromCalculation();
     setDocumentFile(QString());
     // Every grid back to header and sum row with its counter at 1. Done before
     // the pages, which rebuild what depends on the counters (the claim list).
@@ -901,7 +954,8 @@ bool MainWindow::openDocument(const QString& path)
     for (CalculatorPage* p : builtPages())
         p->refreshFromCalculation();
     m_printChoices->syncFromCalculation();
-    m_summaryPage->syncFromCalculation();
+    if (m_summaryPage) // built when first shown; it reads the tick then
+        m_summaryPage->syncFromCalculation();
     // The controls now show what was opened, in their own form of it (a
     // memo keeps no carriage returns): that is the opened calculation.
     m_calc.setModified(differs);
@@ -947,10 +1001,10 @@ void MainWindow::btnReportClick()
     report::MatterExtras extras;
     if (qobject_cast<InterestPage*>(current)) {
         if (m_printChoices->printPetition())
-            extras.petition = m_summaryPage->currentPetition().text;
+            extras.petition = summaryPage()->currentPetition().text;
         previewReport(report::interestReport(m_calc, extras), *m_messages, this, true);
     } else {
-        extras.summaryRows = m_summaryPage->summaryRows();
+        extras.summaryRows = summaryPage()->summaryRows();
         previewReport(report::mainReport(m_calc, m_settings.vatPayer(), m_settings.useAmortisation(), extras),
                       *m_messages, this, false);
     }

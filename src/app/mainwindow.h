@@ -68,7 +68,8 @@ public:
     bool holdsDocumentLock() const { return m_lock && m_lock->isHeld(); }
 
     SidePager* pagerMain() const { return m_pagerMain; }
-    SummaryPage* summaryPage() const { return m_summaryPage; }
+    // "Souhrn", built when first shown or asked for (this builds it).
+    SummaryPage* summaryPage() const;
     // The sub-pager of the main pager's page `index`, nullptr for the home page.
     QTabWidget* subPager(int index) const;
     // The calculator page at the main pager's `index`, nullptr for the home
@@ -240,6 +241,7 @@ private:
     SettingsPage* m_settingsPage = nullptr; // built on its first show
     bool m_infoSystemSettingsRead = false;
     PrintChoicesPage* m_printChoices = nullptr;
+    LazyPart* m_summaryHost = nullptr;
     SummaryPage* m_summaryPage = nullptr; // "Souhrn" under the home page
     QLineEdit* m_edKlient = nullptr;
     QPlainTextEdit* m_edPopis = nullptr;

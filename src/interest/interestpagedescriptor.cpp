@@ -1,6 +1,8 @@
 #include "interest/interestpagedescriptor.h"
 
 #include "interest/lawlinks.h"
+#include "interest/ratefiles.h"
+#include "shell/codelist.h"
 #include "interest/statutoryrules.h"
 
 namespace interest {
@@ -9,7 +11,16 @@ const PageDescriptor& pageDescriptor()
 {
     static const PageDescriptor page{
         .caption = "Prodlení",
-        .builtWithWindow = true,
+        .startCheck =
+            [](const QString& programFolder, const QString& userFolder) {
+                // What LoadRateTable refuses, without building the table.
+                try {
+                    codelist::loadOwn(rateFileToRead(programFolder, userFolder));
+                    return true;
+                } catch (const codelist::Error&) {
+                    return false;
+                }
+            },
         .grids = {Calculation::Claims, Calculation::Payments},
         .texts =
             [](Calculation& c) {

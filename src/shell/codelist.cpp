@@ -13,6 +13,10 @@
 #include <array>
 #include <optional>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace codelist {
 
 namespace {
@@ -62,9 +66,37 @@ struct CandidateCounts {
     std::array<int, kCandidates.size()> plain{};
 };
 
+// Each character's place among the candidates, -1 for none: one look-up a
+// character instead of a search of the list.
+constexpr std::array<qint8, 128> kCandidateIndex = [] {
+    std::array<qint8, 128> index{};
+    index.fill(-1);
+    for (size_t k = 0; k < kCandidates.size(); ++k)
+        index[kCandidates[k]] = qint8(k);
+    return index;
+}();
+
+int candidateIndex(char16_t c)
+{
+    return c < kCandidateIndex.size() ? kCandidateIndex[c] : -1;
+}
+
 bool isCandidate(QChar c)
 {
-    return std::find(kCandidates.begin(), kCandidates.end(), c.unicode()) != kCandidates.end();
+    return candidateIndex(c.unicode()) >= 0;
+}
+
+// The first `c` in `text` from `from`, or -1. A plain loop: most fields are
+// a few characters long, and there a library search costs more in setting
+// up than in looking.
+qsizetype findChar(QStringView text, char16_t c, qsizetype from)
+{
+    const char16_t* const chars = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = from; i < n; ++i)
+        if (chars[i] == c)
+            return i;
+    return -1;
 }
 
 CandidateCounts countCandidates(QStringView line)
@@ -86,15 +118,15 @@ CandidateCounts countCandidates(QStringView line)
                 continue;
             }
         }
-        const auto k = std::find(kCandidates.begin(), kCandidates.end(), c);
-        if (k == kCandidates.end()) {
+        const int k = candidateIndex(c);
+        if (k < 0) {
             ++i;
             continue;
         }
         qsizetype j = i;
         while (j < n && line[j].unicode() == c)
             ++j;
-        const auto at = size_t(k - kCandidates.begin());
+        const auto at = size_t(k);
         counts.plain[at] += int(j - i);
         if ((j - i) % 2 == 1 || j == n)
             ++counts.runs[at];
@@ -127,8 +159,17 @@ class ShortCells {
 public:
     QString get(QStringView field)
     {
+        if (field.isEmpty())
+            return QString();
         if (field.size() > 3)
             return field.toString();
+        // One character of ASCII, the commonest short cell: by its code.
+        if (field.size() == 1 && field[0].unicode() < m_single.size()) {
+            QString& cell = m_single[field[0].unicode()];
+            if (cell.isNull())
+                cell = field.toString();
+            return cell;
+        }
         quint64 key = quint64(field.size()) << 48;
         for (qsizetype i = 0; i < field.size(); ++i)
             key |= quint64(field[i].unicode()) << (16 * i);
@@ -142,13 +183,14 @@ public:
 
 private:
     static constexpr qsizetype kMaxShared = 4096;
+    std::array<QString, 128> m_single;
     QHash<quint64, QString> m_cells;
 };
 
 // Doubled quotes become one, character 11 becomes a line break; one pass.
 QString unescapeField(QStringView field, ShortCells& shortCells)
 {
-    if (!field.contains(kQuote) && !field.contains(kCellBreak))
+    if (std::none_of(field.begin(), field.end(), [](QChar c) { return c == kQuote || c == kCellBreak; }))
         return shortCells.get(field);
     QString out;
     out.reserve(field.size() + field.count(kCellBreak));
@@ -203,7 +245,9 @@ QByteArray encodeOwn(const QString& text)
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-QChar detectDelimiter(const QString& line1, const QString& line2)
+namespace {
+
+QChar detectDelimiterOf(QStringView line1, QStringView line2)
 {
     const CandidateCounts c1 = countCandidates(line1);
     const CandidateCounts c2 = countCandidates(line2);
@@ -226,6 +270,13 @@ QChar detectDelimiter(const QString& line1, const QString& line2)
     return found;
 }
 
+} // namespace
+
+QChar detectDelimiter(const QString& line1, const QString& line2)
+{
+    return detectDelimiterOf(line1, line2);
+}
+
 namespace {
 
 // Walks the line by index: cutting the parsed part off the front of the rest
@@ -237,26 +288,32 @@ QStringList splitLineView(QStringView line, QChar delimiter, ShortCells& shortCe
     // fields.
     QStringList fields;
     fields.reserve(line.count(delimiter) + 1);
+    const char16_t d = delimiter.unicode();
     qsizetype pos = 0;
-    while (line.indexOf(delimiter, pos) >= 0) {
+    // The next delimiter at or after `pos`, found once for each field.
+    qsizetype next = findChar(line, d, pos);
+    while (next >= 0) {
         if (line.at(pos) == kQuote) {
             const qsizetype close = closingQuote(line, pos + 1);
             // Without a closing quote the field is lost; the line goes on
             // after the next delimiter.
             fields.append(close < 0 ? QString() : unescapeField(line.sliced(pos + 1, close - pos - 1), shortCells));
-            const qsizetype next = line.indexOf(delimiter, close < 0 ? pos + 1 : close + 1);
+            // The quotes may have hidden delimiters: the next one is behind
+            // the closing quote.
+            const qsizetype from = close < 0 ? pos + 1 : close + 1;
+            if (from > next)
+                next = findChar(line, d, from);
             if (next < 0) {
                 // The quoted field closed the line: there is no last field
                 // behind it (else every quoted last field would add an empty
                 // column).
                 return fields;
             }
-            pos = next + 1;
         } else {
-            const qsizetype next = line.indexOf(delimiter, pos);
             fields.append(unescapeField(line.sliced(pos, next - pos), shortCells));
-            pos = next + 1;
         }
+        pos = next + 1;
+        next = findChar(line, d, pos);
     }
     QStringView rest = line.sliced(pos);
     if (rest.startsWith(kQuote))
@@ -267,6 +324,26 @@ QStringList splitLineView(QStringView line, QChar delimiter, ShortCells& shortCe
     return fields;
 }
 
+// A list of millions of rows (a file of line breaks) is hundreds of
+// megabytes, and the kernel fills it a page of 4 kB at a time as the rows are
+// written: where it can, it is asked to use its large pages instead, which
+// takes that from half the reading's time to nothing.
+void preferLargePages(void* start, qsizetype bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr quintptr kLargePage = 2 * 1024 * 1024;
+    if (bytes < qsizetype(4 * kLargePage))
+        return;
+    const quintptr first = (quintptr(start) + kLargePage - 1) & ~(kLargePage - 1);
+    const quintptr end = (quintptr(start) + quintptr(bytes)) & ~(kLargePage - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(start);
+    Q_UNUSED(bytes);
+#endif
+}
+
 // The next line of `text` from `start`: its end, and where the line after it
 // begins. False when no line is left.
 bool nextLine(QStringView text, qsizetype start, qsizetype& end, qsizetype& following)
@@ -274,11 +351,12 @@ bool nextLine(QStringView text, qsizetype start, qsizetype& end, qsizetype& foll
     const qsizetype n = text.size();
     if (start >= n)
         return false;
+    const char16_t* const chars = text.utf16();
     qsizetype i = start;
-    while (i < n && text[i] != u'\r' && text[i] != u'\n')
+    while (i < n && chars[i] != u'\r' && chars[i] != u'\n')
         ++i;
     end = i;
-    if (i < n && text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+    if (i < n && chars[i] == u'\r' && i + 1 < n && chars[i + 1] == u'\n')
         ++i;
     following = i < n ? i + 1 : n;
     return true;
@@ -301,8 +379,7 @@ QChar detectedDelimiter(QStringView text)
     if (!nextLine(text, 0, end1, next1))
         throw Error(emptyFileMessage());
     const bool second = nextLine(text, next1, end2, next2);
-    return detectDelimiter(text.sliced(0, end1).toString(),
-                           second ? text.sliced(next1, end2 - next1).toString() : QString());
+    return detectDelimiterOf(text.sliced(0, end1), second ? text.sliced(next1, end2 - next1) : QStringView());
 }
 
 QString delimiterName(QChar delimiter)
@@ -327,7 +404,8 @@ Rows parse(const QString& text, QChar delimiter)
     if (!nextLine(text, 0, end1, next1))
         throw Error(emptyFileMessage());
     Rows rows;
-    rows.reserve(text.count(u'\n') + text.count(u'\r') + 1);
+    rows.reserve(std::count_if(text.begin(), text.end(), [](QChar c) { return c == u'\n' || c == u'\r'; }) + 1);
+    preferLargePages(rows.data(), rows.capacity() * qsizetype(sizeof(QStringList)));
     // Empty lines share one row instead of allocating one each.
     const QStringList emptyRow{QString()};
     ShortCells shortCells;

@@ -27,10 +27,11 @@ struct PageReportItem {
 
 struct PageDescriptor {
     const char* caption; // in the page tree (UTF-8)
-    // Built with the window rather than on its first show: its first
-    // activation belongs to the start (the rate table that cannot be read
-    // stops the rest of it).
-    bool builtWithWindow = false;
+    // The page's part of the first activation that the start needs before
+    // the page is built (pages are built on their first show): false stops
+    // the rest of the first activation, as a rate table that cannot be read
+    // does. The page, once built, does its whole part and tells what it found.
+    bool (*startCheck)(const QString& programFolder, const QString& userFolder) = nullptr;
     QList<Calculation::GridId> grids = {};
     // The calculation's texts the page keeps (its note, the statement, the
     // inputs it stores); the page's reset empties them, and so does opening a

@@ -26,15 +26,26 @@ constexpr std::array<char16_t, 128> kHigh1250 = {
 
 } // namespace
 
-QString decode1250(const QByteArray& bytes)
+namespace {
+
+// Written straight into the text's own memory: a character at a time through
+// append() costs several times as much on a file of megabytes.
+QString decode1250View(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    for (char ch : bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        text.append(b < 0x80 ? QChar(b) : QChar(kHigh1250[b - 0x80]));
+        *out++ = b < 0x80 ? char16_t(b) : kHigh1250[b - 0x80];
     }
     return text;
+}
+
+} // namespace
+
+QString decode1250(const QByteArray& bytes)
+{
+    return decode1250View(bytes);
 }
 
 QByteArray encode1250(const QString& text)
@@ -63,7 +74,7 @@ QString decodeUtf8Or1250(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    return utf8.hasError() ? decode1250(bytes.toByteArray()) : text;
+    return utf8.hasError() ? decode1250View(bytes) : text;
 }
 
 QStringList splitLines(const QString& text)

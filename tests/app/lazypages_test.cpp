@@ -5,6 +5,7 @@
 #include "document/documentfixture.h"
 #include "shell/messages.h"
 #include "app/mainwindow.h"
+#include "app/summarypage.h"
 #include "widgets/sidepager.h"
 #include "shippedfiles.h"
 
@@ -70,7 +71,7 @@ TEST_F(LazyPagesTest, APageBuiltLateStartsAsTheResetLeftAPageBuiltWithTheWindow)
     early->firstActivation();
     auto late = newWindow();
     late->firstActivation();
-    for (int p = 2; p < late->pagerMain()->count() - 1; ++p) {
+    for (int p = 1; p < late->pagerMain()->count() - 1; ++p) {
         SCOPED_TRACE(late->pagerMain()->caption(p).toStdString());
         EXPECT_EQ(late->findChild<QTabWidget*>(early->subPager(p)->objectName()), nullptr) << "built too soon";
         early->pagerMain()->setCurrentIndex(p);
@@ -83,11 +84,26 @@ TEST_F(LazyPagesTest, APageBuiltLateStartsAsTheResetLeftAPageBuiltWithTheWindow)
     EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
 }
 
+// What the user waits for at every start: the frame and the home page. No
+// calculator page and no "Souhrn" is built by the start, the rate table's
+// check included.
+TEST_F(LazyPagesTest, TheStartBuildsNoCalculatorPageAndNoSummary)
+{
+    auto window = newWindow();
+    window->firstActivation();
+    EXPECT_EQ(window->findChild<CalculatorPage*>(), nullptr);
+    EXPECT_EQ(window->findChild<SummaryPage*>(), nullptr);
+    EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
+    // Asked for, they are there.
+    EXPECT_NE(window->summaryPage(), nullptr);
+    EXPECT_NE(window->page(1), nullptr);
+}
+
 TEST_F(LazyPagesTest, ADocumentOpenedBeforeAPageIsShownAppearsWhenItIs)
 {
     auto window = newWindow();
     window->firstActivation();
-    ASSERT_TRUE(window->openDocument(doctest::goldenPath()));
+    ASSERT_TRUE(window->openDocument(doctest::goldenCopyIn(dir.path())));
     ASSERT_EQ(window->findChild<QPlainTextEdit*>("mOdmenaAdvokata"), nullptr) << "built too soon";
 
     window->pagerMain()->setCurrentIndex(2); // "Odměna a náhrady advokáta"
@@ -105,7 +121,7 @@ TEST_F(LazyPagesTest, ANewCalculationEmptiesTheNotesOfPagesNotShownYet)
 {
     auto window = newWindow();
     window->firstActivation();
-    ASSERT_TRUE(window->openDocument(doctest::goldenPath()));
+    ASSERT_TRUE(window->openDocument(doctest::goldenCopyIn(dir.path())));
     window->btnNewClick();
     EXPECT_EQ(window->calculation().noteCourtFees, QString());
 

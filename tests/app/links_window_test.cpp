@@ -90,6 +90,7 @@ TEST_F(LinksWindowTest, WithTheInformationSystemTheLabelsHandTheirReferenceOver)
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
     window->settings().setInfoSystemFolder(infoSystem.path());
     fake->windows.insert(5, {QString::fromUtf8(infosystem::kFirstTitle)});
+    ASSERT_NE(window->page(1), nullptr); // "Prodlení", built when first asked for
     auto* link = window->findChild<LinkLabel*>("lnkProdleni1");
     ASSERT_NE(link, nullptr);
     emit link->clicked();
@@ -104,6 +105,7 @@ TEST_F(LinksWindowTest, AClickDuringTheWaitStartsNoSecondInformationSystem)
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
     window->settings().setInfoSystemFolder(infoSystem.path());
     fake->appearsAfter = 5;
+    ASSERT_NE(window->page(1), nullptr); // "Prodlení", built when first asked for
     fake->onPause = [this] { emit window->findChild<LinkLabel*>("lnkProdleni1")->clicked(); };
     window->findChild<QToolButton*>("btnInfoSystem")->click();
     EXPECT_EQ(fake->started.size(), 1);

@@ -98,7 +98,7 @@ TEST_F(SummaryPageTest, IsASubPageOfTheHomePage)
     EXPECT_EQ(home->objectName(), "pagerHome");
     ASSERT_EQ(home->count(), 2);
     EXPECT_EQ(home->tabText(1), QString::fromUtf8("Souhrn"));
-    EXPECT_EQ(home->widget(1), page);
+    EXPECT_TRUE(home->widget(1)->isAncestorOf(page));
     // The client and the subject stay where tests and the help find them.
     EXPECT_NE(window->findChild<QWidget*>("edKlient"), nullptr);
 }

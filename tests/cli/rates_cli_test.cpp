@@ -165,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [](RatesServer& s) {
                          s.serveRedirect("/repo", "http://localhost:" + QByteArray::number(s.port()) + "/x");
                      },
-                     "přesměroval", 5000}));
+                     "přesměroval", 5000}),
+    testsupport::NamedBy<&CliBadAnswer::why>());
 
 TEST_F(RatesCli, ReadsTheTwoFilesGivenAndRefusesABadOneNamingIt)
 {

@@ -113,7 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
         FeeCase{69, "", "", "3 000,00", nullptr}, FeeCase{21, "", "", "0,00", nullptr},
         FeeCase{24, "", "", "0,00", nullptr}, FeeCase{30, "", "", "0,00", nullptr},
         FeeCase{53, "", "", "0,00", nullptr}, FeeCase{56, "", "", "0,00", nullptr},
-        FeeCase{63, "", "", "0,00", nullptr}, FeeCase{65, "", "", "0,00", nullptr}));
+        FeeCase{63, "", "", "0,00", nullptr}, FeeCase{65, "", "", "0,00", nullptr}),
+    [](const ::testing::TestParamInfo<FeeCase>& info) {
+        // the item, and what is typed: "Item2_Amount999_999_99"
+        const FeeCase& c = info.param;
+        std::string name = "Item" + std::to_string(c.position);
+        if (*c.amount)
+            name += "_Amount" + testsupport::caseName(c.amount);
+        if (*c.count)
+            name += "_Count" + testsupport::caseName(c.count);
+        return name;
+    });
 
 TEST(CourtFeeRules, CutToHundredsDropsTheFractionTowardsZero)
 {

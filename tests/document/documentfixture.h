@@ -18,6 +18,16 @@ inline QString goldenPath()
     return QDir::cleanPath(QStringLiteral(TOLARIUS_TESTS_DIR "/document/golden/calculation.xml"));
 }
 
+// A copy of the golden document in `folder`, for a test that opens it through
+// the window: the window takes the document's lock file beside it, and no
+// test writes into the source tree.
+inline QString goldenCopyIn(const QString& folder)
+{
+    const QString copy = QDir(folder).filePath(QStringLiteral("calculation.xml"));
+    QFile::remove(copy);
+    return QFile::copy(goldenPath(), copy) ? copy : QString();
+}
+
 inline QString programFolder()
 {
     return QStringLiteral(TOLARIUS_BIN_DIR);

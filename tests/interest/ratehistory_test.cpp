@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a header alone", history(kRepoHeader, ""), "neobsahuje žádný záznam"},
         RefusalCase{"over 1 MB", history(kRepoHeader, "20250509|3,50\r\n") + QByteArray(1024 * 1024, '\n'),
                     "větší než 1 MB"},
-        RefusalCase{"not UTF-8", history(kRepoHeader, "20250509|3,50\r\n\xFF\xFE"), "není text v kódování UTF-8"}));
+        RefusalCase{"not UTF-8", history(kRepoHeader, "20250509|3,50\r\n\xFF\xFE"), "není text v kódování UTF-8"}),
+    testsupport::NamedBy<&RefusalCase::why>());
 
 TEST(BankHistory, ReadsThePublishedForm)
 {
@@ -189,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {},
                   4,
-                  ""}));
+                  ""}),
+    testsupport::NamedBy<&MergeCase::why>());
 
 TEST(Merge, ShowsOldAndNewAndCarriesTheOtherRate)
 {

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"01.01.2005", "3", "twice the discount rate of 1,50"},
                       LookupCase{"01.01.2004", "3", "discount record dated exactly on the date"},
                       LookupCase{"31.12.2003", "0", "nothing qualifies in the discount regime: 0"},
-                      LookupCase{"01.01.2030", "8,5", "after every record: the newest one, plus 8 since 2014"}));
+                      LookupCase{"01.01.2030", "8,5", "after every record: the newest one, plus 8 since 2014"}),
+    testsupport::NamedBy<&LookupCase::why>());
 
 TEST(LookupRate, NeverVisitsTheLastRow)
 {

@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "přesměroval", 5000},
         BadAnswer{"no such file", [](RatesServer&) {}, "kódem 404", 5000},
         BadAnswer{"the wrong file at the address", [](RatesServer& s) { s.serveFile("/repo", kDiscount); },
-                  "řádek 1: je to historie diskontní sazby", 5000}));
+                  "řádek 1: je to historie diskontní sazby", 5000}),
+    testsupport::NamedBy<&BadAnswer::why>());
 
 TEST_F(RateUpdate, ARedirectWithinTheSameServerIsFollowed)
 {

@@ -316,11 +316,62 @@ std::optional<QString> convertWithOffice(const QString& soffice, const QString& 
 // page), the values as stored rather than as shown in the office's language.
 const QString kCsvUtf8 = QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false");
 
-TEST(RealClients, AnOfficeSuiteOpensEveryExportAndReadsTheSums)
+// The parts of the office suite a check needs, by their libraries in the
+// suite's program folder (where `soffice` leads): Calc ("sc") reads the
+// workbooks and the CSV, Writer ("sw") the ODF text. A system may have one
+// without the other (Debian's libreoffice-calc alone), and then only the
+// check that needs the missing part is skipped.
+bool officeHasPart(const QString& soffice, const char* part)
+{
+    const QDir program = QFileInfo(QFileInfo(soffice).canonicalFilePath()).dir();
+    const QString library = QStringLiteral("*%1lo.*").arg(QLatin1String(part)); // libsclo.so, swlo.dll
+    return !program.entryList({library}, QDir::Files).isEmpty();
+}
+
+// `soffice` when it is installed with `part`, else the reason to skip.
+struct Office {
+    QString soffice;
+    QString missing;
+};
+Office officeWith(const char* part, const char* partName)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the exports were not opened by an office suite";
+        return {{},
+                QStringLiteral(
+                    "LibreOffice (soffice) is not installed: the exports were not opened by an office suite")};
+    if (!officeHasPart(soffice, part))
+        return {{}, QStringLiteral("LibreOffice is installed without %1").arg(QLatin1String(partName))};
+    return {soffice, {}};
+}
+
+TEST(RealClients, TheOfficeSuitesPartsAreFoundBesideItsProgram)
+{
+    // The layout of Debian's LibreOffice with Calc alone: /usr/bin/soffice
+    // is a link into the program folder.
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("lib/libreoffice/program")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    const QString program = root.filePath(QStringLiteral("lib/libreoffice/program/"));
+    for (const char* name : {"soffice", "libsclo.so", "libscfiltlo.so", "libswdlo.so"}) {
+        QFile f(program + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString soffice = root.filePath(QStringLiteral("bin/soffice"));
+    ASSERT_TRUE(QFile::link(program + QStringLiteral("soffice"), soffice));
+    EXPECT_TRUE(officeHasPart(soffice, "sc"));
+    EXPECT_FALSE(officeHasPart(soffice, "sw")); // libswdlo is not Writer
+    QFile writer(program + QStringLiteral("libswlo.so"));
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(officeHasPart(soffice, "sw"));
+}
+
+TEST(RealClients, ASpreadsheetOpensTheWorkbooksAndTheCsvAndReadsTheSums)
+{
+    const Office office = officeWith("sc", "Calc");
+    if (office.soffice.isEmpty())
+        GTEST_SKIP() << office.missing.toStdString();
+    const QString& soffice = office.soffice;
     Calculation calc;
     fillEverySection(calc);
     fillInterest(calc);
@@ -330,7 +381,6 @@ TEST(RealClients, AnOfficeSuiteOpensEveryExportAndReadsTheSums)
     ASSERT_TRUE(writeXlsx(main, dir.filePath(QStringLiteral("main.xlsx"))));
     ASSERT_TRUE(writeXlsx(interest, dir.filePath(QStringLiteral("interest.xlsx"))));
     ASSERT_TRUE(writeCsv(main, dir.filePath(QStringLiteral("main-csv.csv"))));
-    ASSERT_TRUE(writeOdf(main, dir.filePath(QStringLiteral("main.odt"))));
 
     // The workbooks' first sheet is the summary: the office suite computes
     // the formulas that refer to the sections.
@@ -352,8 +402,20 @@ TEST(RealClients, AnOfficeSuiteOpensEveryExportAndReadsTheSums)
     EXPECT_TRUE(csv->contains(u("Klient,\"Žluťoučký kůň, s.r.o.\""))) << csv->toStdString();
     EXPECT_TRUE(csv->contains(u("\n,,,,,,Suma,8160,"))) << csv->toStdString();
     EXPECT_TRUE(csv->contains(u(",3100,300,680,"))); // numbers, not texts
-    const auto odt = convertWithOffice(soffice, dir.filePath(QStringLiteral("main.odt")), QStringLiteral("txt:Text"),
-                                       dir);
+}
+
+TEST(RealClients, AWordProcessorOpensTheOdfTextAndReadsTheSums)
+{
+    const Office office = officeWith("sw", "Writer");
+    if (office.soffice.isEmpty())
+        GTEST_SKIP() << office.missing.toStdString();
+    Calculation calc;
+    fillEverySection(calc);
+    fillInterest(calc);
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeOdf(mainReport(calc, true, true), dir.filePath(QStringLiteral("main.odt"))));
+    const auto odt = convertWithOffice(office.soffice, dir.filePath(QStringLiteral("main.odt")),
+                                       QStringLiteral("txt:Text"), dir);
     ASSERT_TRUE(odt) << "main.odt";
     EXPECT_TRUE(QString(*odt).replace(QChar(0x00a0), QLatin1Char(' ')).contains(u("Suma: 8 160,00")))
         << odt->toStdString();

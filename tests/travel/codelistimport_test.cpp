@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"oldest first", "01.01.2026,\"5,90\"\r\n01.01.2027,\"6,10\"\r\n", "řádek 2: den 01.01.2027 je novější"},
         BadFile{"not a number", "01.01.2027,abc\r\n", "není číslo"},
         BadFile{"a price beyond reason", "01.01.2027,\"6100\"\r\n", "mimo rozsah"},
-        BadFile{"an empty file", "", "Soubor je prázdný."}));
+        BadFile{"an empty file", "", "Soubor je prázdný."}),
+    testsupport::NamedBy<&BadFile::why>());
 
 } // namespace
 
