@@ -282,13 +282,15 @@ QStringList versionNotes(const NodeVersion& v, const QDate& date)
 
 const DatedRule<BaseRounding>& baseRoundings()
 {
-    // The day § 6 odst. 7 began to round the base up to tens was not found in
-    // the amending laws read; the rule is taken from the wording in force on
-    // 1. 1. 2026 and marked so.
+    // 458/2011 gave § 6 odst. 7 the rounding of the base up to tens and § 5
+    // the fee as base × rate, both from 1. 1. 2014: from that day the fee
+    // itself is not rounded.
     static const DatedRule<BaseRounding> rule{
         {QDate(), BaseRounding::CutToHundreds, "zák. 549/1991 Sb."},
-        {kSchedule2026, BaseRounding::UpToTens,
-         "zák. 549/1991 Sb., § 6 odst. 7 ve znění účinném 1. 1. 2026; den změny nenalezen", "UNVERIFIED"},
+        {kSchedule2014, BaseRounding::UpToTens,
+         "zák. 549/1991 Sb. ve znění zák. 458/2011 Sb. (čl. XXXVII body 2 a 3, účinnost čl. XCV odst. 2), "
+         "§ 5 a § 6 odst. 7",
+         "VERIFIED"},
     };
     return rule;
 }
@@ -331,11 +333,8 @@ QString baseText(double base, const QDate& date)
 {
     QString out = QStringLiteral("základ %1 Kč").arg(cz::formatCourtAmount(base));
     const DatedRule<BaseRounding>::Row* rounding = baseRoundings().rowAt(date);
-    if (rounding && rounding->value == BaseRounding::UpToTens) {
+    if (rounding && rounding->value == BaseRounding::UpToTens)
         out += QStringLiteral(", § 6 odst. 7");
-        if (lawmarks::needsNotice(rounding->mark))
-            out += text(" (den účinnosti neověřen)");
-    }
     return out;
 }
 

@@ -6,10 +6,10 @@
 // place in the tree's list); the rules behind them are keyed by the node's
 // outline code.
 //
-// The percentage rules work on the base A. Up to 31. 12. 2025 A is the typed
+// The percentage rules work on the base A. Up to 31. 12. 2013 A is the typed
 // amount cut down to whole hundreds of crowns and x % of A is rounded up to
-// tens; from 1. 1. 2026 A is the amount rounded up to whole tens (§ 6 odst. 7)
-// and the fee is x % of A as it stands (§ 5: base × rate). The limits at
+// tens; from 1. 1. 2014 A is the amount rounded up to whole tens (§ 6 odst. 7)
+// and the fee is x % of A as it stands, hellers included (§ 5: base × rate). The limits at
 // least / at most apply to that result, in the order each rule names them.
 // Every fee is then limited: 1 000 000 under the first schedule, 2 000 000
 // from 1. 9. 2011 (§ 6a odst. 7) unless the schedule's own scale says otherwise.
@@ -59,8 +59,7 @@ const DatedRule<BaseRounding>& baseRoundings();
 double percentBase(double amount, const QDate& date);
 
 // The base as the row shows it beside the fee: "základ 123 460 Kč, § 6 odst. 7",
-// the provision where the base is rounded up to tens, and a word where the
-// day that rule began to apply was not read in the law's text.
+// the provision named where the base is rounded up to tens.
 QString baseText(double base, const QDate& date);
 
 // The limit of every fee (§ 6a odst. 7).

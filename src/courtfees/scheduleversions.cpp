@@ -50,7 +50,6 @@ constexpr const char* kVerified = "VERIFIED";
 
 const QDate kArbitration2012{2012, 4, 1};
 const QDate kMediation2012{2012, 9, 1};
-const QDate kSchedule2014{2014, 1, 1};
 const QDate kFirmName2015{2015, 5, 1};
 const QDate kSuccessionCertificate2016{2016, 6, 7};
 const QDate kArbitration2016{2016, 12, 1};

@@ -63,6 +63,9 @@ const NodeVersion* versionAt(const QList<NodeVersion>& versions, const QString& 
 inline const QDate kSchedule2011{2011, 9, 1};
 // The amendment 396/2012: electronic payment order and enforcement by the court.
 inline const QDate kSchedule2013{2013, 1, 1};
+// The amendments 293/2013 (the schedule after the recodification of private
+// law) and 458/2011 (the base of a percentage fee, § 6 odst. 7).
+inline const QDate kSchedule2014{2014, 1, 1};
 // The amendment 268/2025: maintenance and divorce.
 inline const QDate kSchedule2026{2026, 1, 1};
 // The amendment 285/2023: preventive restructuring (item 9a).

@@ -170,21 +170,28 @@ TEST(CourtFeeCli, AMoneyClaimFiledFrom2011FollowsTheNewScale)
     EXPECT_TRUE(r.out.contains(QString::fromUtf8("5\u00a0000,00"))) << r.out.toStdString();
 }
 
-TEST(CourtFeeCli, TheLawOf2026)
+// The fee and the base the row shows, at both sides of the day the base began
+// to be rounded up to tens (1. 1. 2014) and of the 2026 schedule; none of
+// these amounts rests on a figure that needs a note.
+TEST(CourtFeeCli, TheLawOf2026AndTheBaseSince2014)
 {
     struct Case {
         QStringList args;
         QString fee;
-        bool roundingNote; // the base rounded up to tens, its first day not found in the texts
+        QString base; // the row's note: the base of an amount item
     };
+    const QString upToTens = QString::fromUtf8(" Kč, § 6 odst. 7");
     const Case cases[] = {
-        {{"2", "15.03.2026", "--amount", "30000"}, "3" + kNbsp + "000,00", true},
-        {{"2", "15.03.2026", "--amount", "80000"}, "3" + kNbsp + "300,00", true},
-        {{"2", "31.12.2025", "--amount", "80000"}, "800,00", false},
-        {{"32", "15.03.2026", "--amount", "123456"}, "6" + kNbsp + "173,00", true},
-        {{"32", "31.12.2025", "--amount", "123456"}, "6" + kNbsp + "170,00", false},
-        {{"75", "15.03.2026"}, "5" + kNbsp + "000,00", false},
-        {{"74", "15.03.2026"}, "2" + kNbsp + "000,00", false},
+        {{"2", "15.03.2026", "--amount", "30000"}, "3" + kNbsp + "000,00", "základ 30" + kNbsp + "000" + upToTens},
+        {{"2", "15.03.2026", "--amount", "80000"}, "3" + kNbsp + "300,00", "základ 80" + kNbsp + "000" + upToTens},
+        {{"2", "31.12.2025", "--amount", "80000"}, "800,00", "základ 80" + kNbsp + "000" + upToTens},
+        {{"32", "15.03.2026", "--amount", "123456"}, "6" + kNbsp + "173,00", "základ 123" + kNbsp + "460" + upToTens},
+        {{"32", "01.01.2014", "--amount", "123456"}, "6" + kNbsp + "173,00", "základ 123" + kNbsp + "460" + upToTens},
+        {{"32", "31.12.2013", "--amount", "123456"},
+         "6" + kNbsp + "170,00",
+         "základ 123" + kNbsp + QString::fromUtf8("400 Kč")},
+        {{"75", "15.03.2026"}, "5" + kNbsp + "000,00", ""},
+        {{"74", "15.03.2026"}, "2" + kNbsp + "000,00", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -192,13 +199,9 @@ TEST(CourtFeeCli, TheLawOf2026)
         EXPECT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_TRUE(r.err.isEmpty());
         const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-        ASSERT_FALSE(lines.isEmpty());
+        ASSERT_EQ(lines.size(), 1) << r.out.toStdString();
         EXPECT_EQ(lines.at(0).split('\t').value(2), c.fee);
-        EXPECT_EQ(lines.size(), c.roundingNote ? 2 : 1);
-        if (c.roundingNote) {
-            EXPECT_TRUE(lines.at(1).startsWith(QString::fromUtf8("poznámka k částce: ")));
-            EXPECT_TRUE(lines.at(1).contains(QStringLiteral("§ 6 odst. 7")));
-        }
+        EXPECT_EQ(lines.at(0).split('\t').value(3), c.base);
     }
 }
 
@@ -222,9 +225,11 @@ TEST(CourtFeeCli, AReportOfASavedFileHasTheNotesOfTheWindowsExport)
     calc.subject = QString::fromUtf8("Žaloba");
     RecordingMessages messages;
     courtfees::ProceedingsForm form = courtfees::startProceedingsForm();
-    courtfees::chooseProceedings(form, 32); // a money claim
+    courtfees::chooseProceedings(form, 32); // a money claim: its base in the row, no note
     form.date = QStringLiteral("15.03.2026");
     form.amount = QStringLiteral("123456");
+    ASSERT_TRUE(courtfees::addProceedingsRow(form, calc, messages).added);
+    courtfees::chooseProceedings(form, 9); // the moratorium: a note on what the item stands for
     ASSERT_TRUE(courtfees::addProceedingsRow(form, calc, messages).added);
 
     QTemporaryDir dir;
@@ -238,7 +243,7 @@ TEST(CourtFeeCli, AReportOfASavedFileHasTheNotesOfTheWindowsExport)
     extras.summaryRows = summary::reportRows(
         summary::computeSummary(calc, summary::readInterestAccounts(calc, interest::RateTable()), true));
     const QByteArray windows = report::recordsAsCsv(report::mainReport(calc, true, true, extras));
-    EXPECT_TRUE(windows.contains(QString::fromUtf8("Řádek 1: ").toUtf8()));
+    EXPECT_TRUE(windows.contains(QString::fromUtf8("Řádek 2: ").toUtf8()));
     QFile printed(csv);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_EQ(printed.readAll(), windows);

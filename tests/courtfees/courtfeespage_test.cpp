@@ -175,7 +175,7 @@ TEST(CourtFeesPage, ResetMemoAndLink)
     EXPECT_EQ(handed, (QList<std::pair<int, int>>{{309, 0}}));
 }
 
-TEST(CourtFeesPage, AClaimOf2026ShowsItsBaseAndTheNoteOfItsAmount)
+TEST(CourtFeesPage, AClaimOf2026ShowsItsBase)
 {
     PageFixture f;
     f.get<TreeComboBox>("cbtreeSPRizeni")->choose(32);
@@ -191,8 +191,9 @@ TEST(CourtFeesPage, AClaimOf2026ShowsItsBaseAndTheNoteOfItsAmount)
     EXPECT_EQ(grid.cell(1, 3), QString::fromUtf8("6\u00A0173,00"));
     EXPECT_EQ(grid.cell(2, 3), QString::fromUtf8("3\u00A0300,00"));
     EXPECT_EQ(f.get<QLineEdit>("edRizeniCastka")->text(), QStringLiteral("80000"));
-    const QString tip = grid.data(grid.index(0, 3), Qt::ToolTipRole).toString();
-    EXPECT_TRUE(tip.contains(QStringLiteral("§ 6 odst. 7"))) << tip.toStdString();
+    EXPECT_EQ(grid.cell(1, 4), QString::fromUtf8("základ 123\u00A0460 Kč, § 6 odst. 7"));
+    // The rounding rests on a rule read with its day: the amount carries no note.
+    EXPECT_TRUE(grid.rowSourceNote(1).isEmpty()) << grid.rowSourceNote(1).toStdString();
 }
 
 // The window writes the row that tolarius-cli prints for the same inputs:

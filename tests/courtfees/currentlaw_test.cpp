@@ -1,18 +1,17 @@
 // The later wordings of the court-fee schedules, each at both sides of the day
 // it began: 1. 9. 2011 (218/2011), 1. 4. 2012 (19/2012), 1. 9. 2012
-// (202/2012), 1. 1. 2013 (396/2012), 1. 1. 2014 (293/2013), 1. 5. 2015
-// (87/2015), 7. 6. 2016 (161/2016), 1. 12. 2016 (258/2016), 30. 9. 2017
-// (296/2017), 1. 1. 2021 (255/2019), 1. 6. 2021 (527/2020), 23. 9. 2023
-// (285/2023), 1. 7. 2024 (180/2024) and 1. 1. 2026 (268/2025, and the base
-// rounded up to tens). Rows are added through the page logic, as the window
-// and tolarius-cli add them.
+// (202/2012), 1. 1. 2013 (396/2012), 1. 1. 2014 (293/2013, and 458/2011:
+// the base rounded up to tens, the fee base × rate), 1. 5. 2015 (87/2015),
+// 7. 6. 2016 (161/2016), 1. 12. 2016 (258/2016), 30. 9. 2017 (296/2017),
+// 1. 1. 2021 (255/2019), 1. 6. 2021 (527/2020), 23. 9. 2023 (285/2023),
+// 1. 7. 2024 (180/2024) and 1. 1. 2026 (268/2025). Rows are added through
+// the page logic, as the window and tolarius-cli add them.
 #include "courtfees/courtfeeslogic.h"
 #include "courtfees/feerules.h"
 #include "courtfees/schedules.h"
 #include "nodes.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
-#include "shell/lawmarks.h"
 #include "shell/messages.h"
 #include "testsupport.h"
 
@@ -168,6 +167,22 @@ TEST(CourtFeesCurrentLaw, ProceedingsAtBothSidesOfEachChange)
         {20, "01.01.2013", "", "", "1 000,00"},
         {27, "31.12.2012", "", "", "1 500,00"},
         {27, "01.01.2013", "", "", "2 000,00"},
+        // 458/2011 from 1. 1. 2014: the base rounded up to tens instead of cut
+        // to hundreds, and the fee base × rate, hellers kept, instead of
+        // rounded up to tens
+        {32, "31.12.2013", "123456", "", "6 170,00"}, // 5 % of 123 400 = 6 170
+        {32, "01.01.2014", "123456", "", "6 173,00"}, // 5 % of 123 460
+        {32, "31.12.2013", "20001", "", "1 000,00"},  // base 20 000: the flat fee
+        {32, "01.01.2014", "20001", "", "1 000,50"},  // base 20 010: 5 %
+        {13, "31.12.2013", "25050", "", "250,00"},    // base 25 000: the flat fee
+        {13, "01.01.2014", "25050", "", "250,50"},    // 1 % of 25 050
+        {2, "31.12.2013", "80005", "", "800,00"},     // 1 % of 80 000
+        {2, "01.01.2014", "80005", "", "800,10"},     // 1 % of 80 010
+        {72, "31.12.2013", "20150", "", "810,00"},    // 4 % of 20 100 = 804, up to tens
+        {72, "01.01.2014", "20150", "", "806,00"},    // 4 % of 20 150
+        {19, "31.12.2013", "123456", "", "3 085,00"}, // half of 6 170
+        {19, "01.01.2014", "123456", "", "3 086,50"}, // half of 6 173
+        {32, "31.12.2025", "123456", "", "6 173,00"},
         // the electronic payment order
         {72, "31.12.2012", "5000", "", "800,00"},
         {72, "01.01.2013", "5000", "", "400,00"},
@@ -185,7 +200,7 @@ TEST(CourtFeesCurrentLaw, ProceedingsAtBothSidesOfEachChange)
         {67, "30.09.2017", "", "", "7 000,00"},
         {68, "29.09.2017", "", "", "10 000,00"},
         {68, "30.09.2017", "", "", "14 000,00"},
-        // 268/2025 from 1. 1. 2026: maintenance, divorce; the base up to tens
+        // 268/2025 from 1. 1. 2026: maintenance, divorce
         {2, "31.12.2025", "30000", "", "500,00"},
         {2, "01.01.2026", "30000", "", "3 000,00"},
         {2, "15.03.2026", "30000", "", "3 000,00"},
@@ -200,7 +215,6 @@ TEST(CourtFeesCurrentLaw, ProceedingsAtBothSidesOfEachChange)
         {74, "01.01.2026", "", "", "2 000,00"},
         {75, "31.12.2025", "", "", "2 000,00"},
         {75, "01.01.2026", "", "", "5 000,00"},
-        {32, "31.12.2025", "123456", "", "6 170,00"}, // 5 % of 123 400, up to tens
         {32, "15.03.2026", "123456", "", "6 173,00"}, // 5 % of 123 460
         {32, "15.03.2026", "20001", "", "1 000,50"},
         {11, "15.03.2026", "1", "1", "22 000,00"},
@@ -225,15 +239,16 @@ TEST(CourtFeesCurrentLaw, WithoutADayTheFirstScheduleApplies)
 }
 
 // The amount field keeps what was typed; the row says what the fee was
-// computed from, and that the day § 6 odst. 7 began to apply was not read.
+// computed from, and names the provision that rounds it up to tens.
 TEST(CourtFeesCurrentLaw, TheRowShowsTheBaseOfItsDay)
 {
     const QString nbsp(QChar(0x00A0));
-    const QString since2026 = QString::fromUtf8(" Kč, § 6 odst. 7 (den účinnosti neověřen)");
-    EXPECT_EQ(addProceedings(32, "31.12.2025", "123456").note, "základ 123" + nbsp + QString::fromUtf8("400 Kč"));
-    EXPECT_EQ(addProceedings(32, "01.01.2026", "123456").note, "základ 123" + nbsp + "460" + since2026);
-    EXPECT_EQ(addProceedings(32, "01.01.2026", "123450").note, "základ 123" + nbsp + "450" + since2026);
-    EXPECT_EQ(addProceedings(32, "01.01.2026", "123450,01").note, "základ 123" + nbsp + "460" + since2026);
+    const QString upToTens = QString::fromUtf8(" Kč, § 6 odst. 7");
+    EXPECT_EQ(addProceedings(32, "31.12.2013", "123456").note, "základ 123" + nbsp + QString::fromUtf8("400 Kč"));
+    EXPECT_EQ(addProceedings(32, "01.01.2014", "123456").note, "základ 123" + nbsp + "460" + upToTens);
+    EXPECT_EQ(addProceedings(32, "01.01.2014", "123450").note, "základ 123" + nbsp + "450" + upToTens);
+    EXPECT_EQ(addProceedings(32, "01.01.2014", "123450,01").note, "základ 123" + nbsp + "460" + upToTens);
+    EXPECT_EQ(addProceedings(32, "01.01.2026", "123456").note, "základ 123" + nbsp + "460" + upToTens);
     EXPECT_TRUE(addProceedings(74, "01.01.2026").note.isEmpty()); // a fixed fee has no base
 }
 
@@ -245,8 +260,8 @@ TEST(CourtFeesCurrentLaw, BaseRoundingIsExactOnTheDecimalForm)
     EXPECT_EQ(roundUpToTens(0), 0);
     EXPECT_EQ(roundUpToTens(-15), -10);
     EXPECT_EQ(roundUpToTens(0.1 + 0.2 + 9.7), 10); // 10,000000000000002 is 10 on its decimal form
-    EXPECT_EQ(percentBase(123456, QDate(2025, 12, 31)), 123400);
-    EXPECT_EQ(percentBase(123456, QDate(2026, 1, 1)), 123460);
+    EXPECT_EQ(percentBase(123456, QDate(2013, 12, 31)), 123400);
+    EXPECT_EQ(percentBase(123456, QDate(2014, 1, 1)), 123460);
 }
 
 TEST(CourtFeesCurrentLaw, ActsAtBothSidesOfEachChange)
@@ -304,20 +319,16 @@ TEST(CourtFeesCurrentLaw, ActsAtBothSidesOfEachChange)
 TEST(CourtFeesCurrentLaw, ARowSaysWhatItsAmountRestsOn)
 {
     // Read in the law's text, day included: nothing to say.
-    EXPECT_TRUE(addProceedings(32, "31.12.2025", "123456").sourceNote.isEmpty());
+    EXPECT_TRUE(addProceedings(32, "31.12.2013", "123456").sourceNote.isEmpty());
+    // The base rounded up to tens: 458/2011, read with its day.
+    EXPECT_TRUE(addProceedings(32, "01.01.2014", "123456").sourceNote.isEmpty());
+    EXPECT_TRUE(addProceedings(32, "15.03.2026", "123456").sourceNote.isEmpty());
+    EXPECT_TRUE(addProceedings(2, "15.03.2026", "80000").sourceNote.isEmpty());
     EXPECT_TRUE(addProceedings(75, "01.01.2026").sourceNote.isEmpty());
     EXPECT_TRUE(addProceedings(64, "29.09.2017").sourceNote.isEmpty());
     EXPECT_TRUE(addProceedings(64, "30.09.2017").sourceNote.isEmpty()); // 296/2017: day read in the Collection
     // The first schedule: the program's own figures, no note.
     EXPECT_TRUE(addProceedings(69, "31.08.2011").sourceNote.isEmpty());
-
-    const QString unverified = lawmarks::unverifiedNote(QString()).left(30);
-    // The base rounded up to tens: the rule is the 2026 wording, its first day not found.
-    const Added claim = addProceedings(32, "15.03.2026", "123456");
-    EXPECT_TRUE(claim.sourceNote.startsWith(unverified)) << claim.sourceNote.toStdString();
-    EXPECT_TRUE(claim.sourceNote.contains(QStringLiteral("01.01.2026")));
-    EXPECT_TRUE(addProceedings(2, "15.03.2026", "80000").sourceNote.startsWith(unverified));
-    // A fixed fee of 2026 does not rest on the rounding.
     EXPECT_TRUE(addProceedings(74, "15.03.2026").sourceNote.isEmpty());
 }
 
@@ -417,7 +428,8 @@ TEST(CourtFeesCurrentLaw, LaterItemsAtBothSidesOfTheirChanges)
         {false, "1.2.5.4", "23.09.2023", "", "", "1 000,00"},
         {false, "1.2.5.5", "23.09.2023", "", "3", "3 000,00"}, // per copy served
         {false, "1.8.3", "01.09.2011", "200000", "", "2 000,00"},
-        {false, "1.8.3", "31.12.2025", "200100", "", "2 010,00"},        // 1 % of 200 100, up to tens
+        {false, "1.8.3", "31.12.2013", "200100", "", "2 010,00"},        // 1 % of 200 100 = 2 001, up to tens
+        {false, "1.8.3", "01.01.2014", "200100", "", "2 001,00"},        // 1 % of 200 100
         {false, "1.8.3", "15.03.2026", "200001", "", "2 000,10"},        // 1 % of the base 200 010
         {false, "1.8.3", "15.03.2026", "300000000", "", "2 000 000,00"}, // § 6a odst. 7
         {false, "1.8.4", "01.09.2011", "", "", "2 000,00"},
@@ -437,7 +449,8 @@ TEST(CourtFeesCurrentLaw, LaterItemsAtBothSidesOfTheirChanges)
         {false, "4.1.6", "01.01.2026", "", "", "5 000,00"}, // by item 4a b)
         {false, "4.1.7", "01.01.2026", "", "", "3 000,00"},
         {false, "4.1.8", "01.01.2013", "250000", "", "5 000,00"},
-        {false, "4.1.8", "31.12.2025", "250100", "", "5 010,00"},
+        {false, "4.1.8", "31.12.2013", "250100", "", "5 010,00"}, // 2 % of 250 100 = 5 002, up to tens
+        {false, "4.1.8", "01.01.2014", "250100", "", "5 002,00"},
         {false, "4.1.8", "15.03.2026", "250001", "", "5 000,20"}, // 2 % of the base 250 010
         {false, "4.1.8", "15.03.2026", "6000000", "", "100 000,00"},
         {true, "18", "01.09.2011", "", "1", "300,00"},
@@ -491,7 +504,7 @@ TEST(CourtFeesCurrentLaw, TheLegalStateListsEveryDatedRow)
     for (const LawTable& t : tables)
         for (const LawTableRow& r : t.rows)
             rounding = rounding
-                       || (r.from == QDate(2026, 1, 1) && r.law.contains(QStringLiteral("§ 6 odst. 7"))
-                           && r.mark == QStringLiteral("UNVERIFIED"));
+                       || (r.from == QDate(2014, 1, 1) && r.law.contains(QStringLiteral("§ 6 odst. 7"))
+                           && r.law.contains(QStringLiteral("458/2011")) && r.mark == QStringLiteral("VERIFIED"));
     EXPECT_TRUE(rounding);
 }
