@@ -11,6 +11,11 @@
 // a matter of the per-act computation, the code in place of the kind:
 // `tariff 1.1.2 DATE`.
 //
+// `--stage` and `--begun` are the act of § 14b (kind 3) and the day its
+// proceedings began (cbOA14b, dtpOA14bZahajeni); the begun day left out is
+// the act's. Each command adds one row to a calculation of its own, so the
+// cap of § 14b over several acts is the window's (and the page tests').
+//
 // `--act CODE` chooses an act of § 11 of the tariff for kind 0 (fees/legalacts.h:
 // "1d" is § 11 odst. 1 písm. d), "2c" § 11 odst. 2 písm. c)): its text becomes
 // the row's note unless `--note` gives another, and an act of paragraph 2
@@ -39,7 +44,7 @@ namespace {
 
 const QString kTariffUsage = QStringLiteral(
     "tariff KIND DATE [--matter POS] [--amount T] [--input T] [--correction T] [--expenses T] [--note T] "
-    "[--persons N] [--stage civil|enforcement] [--act CODE]");
+    "[--persons N] [--stage civil|enforcement|further] [--begun DATE] [--act CODE]");
 const QString kFlatUsage = QStringLiteral(
     "flat DATE POS [--amount T] [--correction T] [--acts T] [--other T] [--note T]");
 const QString kLostTimeUsage = QStringLiteral("lost-time DATE ITEM [--fee T] [--half-hours T] [--note T]");
@@ -55,8 +60,8 @@ int runTariff(CliContext& ctx)
     using namespace fees;
     QStringList positional;
     QMap<QString, QString> options;
-    if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note", "persons", "stage", "act"}, 2,
-               positional, options))
+    if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note", "persons", "stage", "begun", "act"},
+               2, positional, options))
         return cli::usageError(ctx, kTariffUsage);
     // A matter's code in place of the kind chooses that matter of kind 0.
     const bool matterAsKind = cli::isOutlineCode(positional.at(0));
@@ -76,9 +81,12 @@ int runTariff(CliContext& ctx)
     int smallClaimStage = SmallClaimCivil;
     if (stage == QLatin1String("enforcement"))
         smallClaimStage = SmallClaimEnforcement;
+    else if (stage == QLatin1String("further"))
+        smallClaimStage = SmallClaimFurther;
     else if (!stage.isEmpty() && stage != QLatin1String("civil"))
         return cli::usageError(ctx, kTariffUsage);
-    if (!stage.isEmpty() && *kind != SmallClaimsKind)
+    const bool begunGiven = options.contains(QStringLiteral("begun"));
+    if ((!stage.isEmpty() || begunGiven) && *kind != SmallClaimsKind)
         return cli::usageError(ctx, kTariffUsage);
     // The act of § 11 (cbUkon), shown for kind 0 only; the current wording
     // lists every act of the earlier ones, so a code it lacks is no act.
@@ -91,6 +99,7 @@ int runTariff(CliContext& ctx)
     chooseTariffKind(form, int(*kind));
     form.date = positional.at(1);
     changeTariffDate(form);
+    chooseSmallClaimStage(form, smallClaimStage);
     if (matter >= 0)
         chooseTariffItem(form, matter);
     if (!act.isEmpty())
@@ -101,7 +110,7 @@ int runTariff(CliContext& ctx)
     form.expenses = options.value(QStringLiteral("expenses"), form.expenses);
     form.note = options.value(QStringLiteral("note"), form.note);
     form.persons = options.value(QStringLiteral("persons"), form.persons);
-    form.smallClaimStage = smallClaimStage;
+    form.begun = options.value(QStringLiteral("begun"), form.begun);
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);
