@@ -435,9 +435,7 @@ QList<LawTable> lawTables()
             tables << describeRule<MatterWording>(QString::fromUtf8("Označení položky ") + QString::number(p)
                                                       + QStringLiteral(" (") + QString::fromUtf8(matters.at(p).code)
                                                       + QString::fromUtf8(") v řádku"),
-                                                  *wordings, [](const MatterWording& w) {
-                                                      return QString::fromUtf8(w.provision);
-                                                  });
+                                                  *wordings, [](const MatterWording& w) { return w.provision; });
     tables << describeRule<bool>(QString::fromUtf8("Paušální odměna podle vyhl. 484/2000 Sb."), flatDecreeAnnulled(),
                                  [](const bool& annulled) {
                                      return annulled ? QString::fromUtf8("zrušena (řádek se přidá s upozorněním)")

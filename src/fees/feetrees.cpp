@@ -380,70 +380,71 @@ struct TariffEnds {
     }
 };
 
+// The letters of § 10(2) from 2025 (§ 10(3) before), by the upper limit of
+// the penalty.
+constexpr const char* kPenaltyLimits[] = {
+    "jehož horní hranice nepřevyšuje 1 rok",
+    "jehož horní hranice převyšuje 1 rok a nepřevyšuje 5 let",
+    "jehož horní hranice převyšuje 5 let a nepřevyšuje 10 let",
+    "převyšující 10 let anebo za který lze uložit výjimečný trest",
+};
+
+QChar letterOf(int band)
+{
+    return QLatin1Char(char('a' + band));
+}
+
+// Criminal defence by the penalty: 258/2024 (point 10) repealed § 10(1), so
+// (3) became (2).
+DatedRule<MatterWording> defence(int band)
+{
+    const QChar letter = letterOf(band);
+    return {{QDate(), {{}, QString::fromUtf8("§ 10 odst. 3 písm. %1)").arg(letter)}, "vyhl. 177/1996 Sb."},
+            {k2025,
+             {{}, QString::fromUtf8("§ 10 odst. 2 písm. %1)").arg(letter), QString::fromUtf8("§10/2 %1").arg(letter)},
+             AT2025 " (čl. I bod 10)",
+             kVerified}};
+}
+
+// The juvenile matters: before 2025 § 10a spoke of the guardian of a child
+// (618/2004), from 2025 of representing a child under 15 (point 19).
+DatedRule<MatterWording> juvenile(int band)
+{
+    const QChar letter = letterOf(band);
+    return {{QDate(),
+             {{}, QString::fromUtf8("§ 10a s § 10 odst. 3 písm. %1)").arg(letter)},
+             "vyhl. 177/1996 Sb., § 10a ve znění vyhl. 618/2004 Sb."},
+            {k2025,
+             {QString::fromUtf8(
+                  "zastupování dítěte mladšího 15 let ve věci činu jinak trestného, za jehož odpovídající "
+                  "trestný čin zákon stanoví trest odnětí svobody, %1 <B>(§10a, §10/2 %2)</B>")
+                  .arg(QString::fromUtf8(kPenaltyLimits[band]), letter),
+              QString::fromUtf8("§ 10a s § 10 odst. 2 písm. %1)").arg(letter)},
+             AT2025 " (čl. I bod 19)",
+             kVerified}};
+}
+
 // The matters whose text changed with the law, each with its wordings. The
 // first row is the tree of 2006 (its own text); a later row holds the text of
 // its day (at most 255 characters, like every node) or only the label of the
 // provision its text names, where just the provision moved.
 struct TariffWordings {
     const DatedRule<MatterWording> closedSession{
-        {QDate(), {nullptr, "§ 10 odst. 2"}, "vyhl. 177/1996 Sb."},
-        {k2025, {nullptr, "§ 10 odst. 1", "§10/1"}, AT2025 " (čl. I bod 10)", kVerified}};
+        {QDate(), {{}, "§ 10 odst. 2"}, "vyhl. 177/1996 Sb."},
+        {k2025, {{}, "§ 10 odst. 1", "§10/1"}, AT2025 " (čl. I bod 10)", kVerified}};
 
-    // 258/2024 (point 10) repealed § 10(1): (3) became (2).
-    const DatedRule<MatterWording> defenceA{
-        {QDate(), {nullptr, "§ 10 odst. 3 písm. a)"}, "vyhl. 177/1996 Sb."},
-        {k2025, {nullptr, "§ 10 odst. 2 písm. a)", "§10/2 a"}, AT2025 " (čl. I bod 10)", kVerified}};
-    const DatedRule<MatterWording> defenceB{
-        {QDate(), {nullptr, "§ 10 odst. 3 písm. b)"}, "vyhl. 177/1996 Sb."},
-        {k2025, {nullptr, "§ 10 odst. 2 písm. b)", "§10/2 b"}, AT2025 " (čl. I bod 10)", kVerified}};
-    const DatedRule<MatterWording> defenceC{
-        {QDate(), {nullptr, "§ 10 odst. 3 písm. c)"}, "vyhl. 177/1996 Sb."},
-        {k2025, {nullptr, "§ 10 odst. 2 písm. c)", "§10/2 c"}, AT2025 " (čl. I bod 10)", kVerified}};
-    const DatedRule<MatterWording> defenceD{
-        {QDate(), {nullptr, "§ 10 odst. 3 písm. d)"}, "vyhl. 177/1996 Sb."},
-        {k2025, {nullptr, "§ 10 odst. 2 písm. d)", "§10/2 d"}, AT2025 " (čl. I bod 10)", kVerified}};
-
-    // Before 2025 § 10a spoke of the guardian of a child (618/2004); from
-    // 2025 of representing a child under 15 (point 19).
-    const DatedRule<MatterWording> juvenileA{
-        {QDate(), {nullptr, "§ 10a s § 10 odst. 3 písm. a)"}, "vyhl. 177/1996 Sb., § 10a ve znění vyhl. 618/2004 Sb."},
-        {k2025,
-         {"zastupování dítěte mladšího 15 let ve věci činu jinak trestného, za jehož odpovídající trestný čin zákon "
-          "stanoví trest odnětí svobody, jehož horní hranice nepřevyšuje 1 rok <B>(§10a, §10/2 a)</B>",
-          "§ 10a s § 10 odst. 2 písm. a)"},
-         AT2025 " (čl. I bod 19)",
-         kVerified}};
-    const DatedRule<MatterWording> juvenileB{
-        {QDate(), {nullptr, "§ 10a s § 10 odst. 3 písm. b)"}, "vyhl. 177/1996 Sb., § 10a ve znění vyhl. 618/2004 Sb."},
-        {k2025,
-         {"zastupování dítěte mladšího 15 let ve věci činu jinak trestného, za jehož odpovídající trestný čin zákon "
-          "stanoví trest odnětí svobody, jehož horní hranice převyšuje 1 rok a nepřevyšuje 5 let "
-          "<B>(§10a, §10/2 b)</B>",
-          "§ 10a s § 10 odst. 2 písm. b)"},
-         AT2025 " (čl. I bod 19)",
-         kVerified}};
-    const DatedRule<MatterWording> juvenileC{
-        {QDate(), {nullptr, "§ 10a s § 10 odst. 3 písm. c)"}, "vyhl. 177/1996 Sb., § 10a ve znění vyhl. 618/2004 Sb."},
-        {k2025,
-         {"zastupování dítěte mladšího 15 let ve věci činu jinak trestného, za jehož odpovídající trestný čin zákon "
-          "stanoví trest odnětí svobody, jehož horní hranice převyšuje 5 let a nepřevyšuje 10 let "
-          "<B>(§10a, §10/2 c)</B>",
-          "§ 10a s § 10 odst. 2 písm. c)"},
-         AT2025 " (čl. I bod 19)",
-         kVerified}};
-    const DatedRule<MatterWording> juvenileD{
-        {QDate(), {nullptr, "§ 10a s § 10 odst. 3 písm. d)"}, "vyhl. 177/1996 Sb., § 10a ve znění vyhl. 618/2004 Sb."},
-        {k2025,
-         {"zastupování dítěte mladšího 15 let ve věci činu jinak trestného, za jehož odpovídající trestný čin zákon "
-          "stanoví trest odnětí svobody převyšující 10 let anebo za který lze uložit výjimečný trest "
-          "<B>(§10a, §10/2 d)</B>",
-          "§ 10a s § 10 odst. 2 písm. d)"},
-         AT2025 " (čl. I bod 19)",
-         kVerified}};
+    const DatedRule<MatterWording> defenceA = defence(0);
+    const DatedRule<MatterWording> defenceB = defence(1);
+    const DatedRule<MatterWording> defenceC = defence(2);
+    const DatedRule<MatterWording> defenceD = defence(3);
+    const DatedRule<MatterWording> juvenileA = juvenile(0);
+    const DatedRule<MatterWording> juvenileB = juvenile(1);
+    const DatedRule<MatterWording> juvenileC = juvenile(2);
+    const DatedRule<MatterWording> juvenileD = juvenile(3);
 
     // From 2025 the misdemeanours are § 10b(2), the matters 4.4 to 4.6.
     const DatedRule<MatterWording> administrativeProceedings{
-        {QDate(), {nullptr, "§ 10 odst. 1"}, "vyhl. 177/1996 Sb. (znění od 1. 9. 2006)"},
+        {QDate(), {{}, "§ 10 odst. 1"}, "vyhl. 177/1996 Sb. (znění od 1. 9. 2006)"},
         {k2025,
          {"zastupování ve správním řízení, není-li dále stanoveno jinak <B>(§10b/1)</B>", "§ 10b odst. 1"},
          AT2025 " (čl. I body 10 a 20)",
@@ -452,7 +453,7 @@ struct TariffWordings {
     // From 2025 social security leaves § 9(2); the matter is valued as
     // administrative proceedings.
     const DatedRule<MatterWording> socialSecurity{
-        {QDate(), {nullptr, "§ 9 odst. 2"}, "vyhl. 177/1996 Sb."},
+        {QDate(), {{}, "§ 9 odst. 2"}, "vyhl. 177/1996 Sb."},
         {k2025,
          {"ve věcech nároků fyzických osob v oblasti sociálního zabezpečení, důchodového, nemocenského a všeobecného "
           "zdravotního pojištění - zastupování ve správním řízení <B>(§10b/1)</B>",
@@ -463,21 +464,21 @@ struct TariffWordings {
     // 486/2012 (points 7 and 8) moved the last two letters of § 9(3) into
     // § 9(4); 258/2024 (point 8) gave them paragraphs of their own.
     const DatedRule<MatterWording> administrativeCourt{
-        {QDate(), {nullptr, "§ 9 odst. 3 písm. f)"}, "vyhl. 177/1996 Sb. ve znění vyhl. 68/2003 Sb."},
-        {k2013, {nullptr, "§ 9 odst. 4 písm. d)", "§9/4 d"}, AT2013 " (čl. I body 7 a 8)", kVerified},
-        {k2025, {nullptr, "§ 9 odst. 5", "§9/5"}, AT2025 " (čl. I bod 8)", kVerified}};
+        {QDate(), {{}, "§ 9 odst. 3 písm. f)"}, "vyhl. 177/1996 Sb. ve znění vyhl. 68/2003 Sb."},
+        {k2013, {{}, "§ 9 odst. 4 písm. d)", "§9/4 d"}, AT2013 " (čl. I body 7 a 8)", kVerified},
+        {k2025, {{}, "§ 9 odst. 5", "§9/5"}, AT2025 " (čl. I bod 8)", kVerified}};
 
     const DatedRule<MatterWording> constitutionalComplaint{
-        {QDate(), {nullptr, "§ 9 odst. 3 písm. g)"}, "vyhl. 177/1996 Sb."},
-        {k2013, {nullptr, "§ 9 odst. 4 písm. e)", "§9/4 e"}, AT2013 " (čl. I body 7 a 8)", kVerified},
-        {k2025, {nullptr, "§ 9 odst. 6", "§9/6"}, AT2025 " (čl. I bod 8)", kVerified}};
+        {QDate(), {{}, "§ 9 odst. 3 písm. g)"}, "vyhl. 177/1996 Sb."},
+        {k2013, {{}, "§ 9 odst. 4 písm. e)", "§9/4 e"}, AT2013 " (čl. I body 7 a 8)", kVerified},
+        {k2025, {{}, "§ 9 odst. 6", "§9/6"}, AT2025 " (čl. I bod 8)", kVerified}};
 
     // 486/2012 (point 8) made the paragraph letter a) of § 9(4); 258/2024
     // (point 9) moved it to § 9a(1)(a).
     const DatedRule<MatterWording> personalityRights{
-        {QDate(), {nullptr, "§ 9 odst. 4"}, "vyhl. 177/1996 Sb. (znění od 1. 9. 2006)"},
-        {k2013, {nullptr, "§ 9 odst. 4 písm. a)", "§9/4 a"}, AT2013 " (čl. I bod 8)", kVerified},
-        {k2025, {nullptr, "§ 9a odst. 1 písm. a)", "§9a/1 a"}, AT2025 " (čl. I bod 9)", kVerified}};
+        {QDate(), {{}, "§ 9 odst. 4"}, "vyhl. 177/1996 Sb. (znění od 1. 9. 2006)"},
+        {k2013, {{}, "§ 9 odst. 4 písm. a)", "§9/4 a"}, AT2013 " (čl. I bod 8)", kVerified},
+        {k2025, {{}, "§ 9a odst. 1 písm. a)", "§9a/1 a"}, AT2025 " (čl. I bod 9)", kVerified}};
 };
 
 #undef AT2013
@@ -506,13 +507,12 @@ const TariffWordings& tariffWordings()
 // provision, or a text of its own.
 QString wordingText(const TariffMatter& matter, const MatterWording* wording)
 {
-    if (wording && wording->text)
-        return QString::fromUtf8(wording->text);
+    if (wording && !wording->text.isEmpty())
+        return wording->text;
     QString text = QString::fromUtf8(matter.text);
-    if (wording && wording->label) {
+    if (wording && !wording->label.isEmpty()) {
         const qsizetype provision = text.lastIndexOf(QStringLiteral("<B>("));
-        text = text.left(provision) + QStringLiteral("<B>(") + QString::fromUtf8(wording->label)
-               + QStringLiteral(")</B>");
+        text = text.left(provision) + QStringLiteral("<B>(") + wording->label + QStringLiteral(")</B>");
     }
     return text;
 }

@@ -81,15 +81,15 @@ struct TariffMatterEnd {
 };
 
 // The wording of a matter's text, naming the provision `provision`: `text`,
-// or with `text` nullptr the matter's own text (the wording of the tree of
+// or with `text` empty the matter's own text (the wording of the tree of
 // 2006) with `label` in place of the provision its text names in bold
-// ("§10/1" for "<B>(§10/2)</B>"; nullptr: as it stands). A matter whose
+// ("§10/1" for "<B>(§10/2)</B>"; empty: as it stands). A matter whose
 // provision moved or whose words changed has one row per wording; a row of
 // the grid describes the matter in the wording of its act's date.
 struct MatterWording {
-    const char* text;
-    const char* provision;
-    const char* label = nullptr;
+    QString text;
+    QString provision;
+    QString label = {};
 };
 
 // A matter of `cbTreeOA`.

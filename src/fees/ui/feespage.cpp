@@ -124,7 +124,7 @@ QWidget* FeesPage::buildTariffPage()
     m_cbOA14b->setObjectName(QStringLiteral("cbOA14b"));
     for (int stage = 0; stage < fees::kSmallClaimStageCount; ++stage)
         m_cbOA14b->addItem(fees::smallClaimStageText(stage));
-    choice->addWidget(m_cbTreeOA, 1, 0);
+    choice->addWidget(m_cbTreeOA, 1, 0, 1, 4);
     choice->addWidget(m_edOdmenaAdvokataTarif, 1, 0, Qt::AlignLeft);
     choice->addWidget(m_cbOA14b, 1, 0, Qt::AlignLeft);
     // § 14b applies by the day its proceedings began; empty: the act's day.
@@ -134,9 +134,9 @@ QWidget* FeesPage::buildTariffPage()
         u("Den zahájení řízení: § 14b advokátního tarifu platí jen v řízeních zahájených od 1. 7. 2014. "
           "Prázdné pole znamená den úkonu."));
     m_lbOA14bZahajeni->setBuddy(m_dtpOA14bZahajeni);
-    choice->addWidget(m_lbOA14bZahajeni, 0, 1);
-    choice->addWidget(m_dtpOA14bZahajeni, 1, 1, Qt::AlignLeft);
-    choice->setColumnStretch(2, 1);
+    choice->addWidget(m_lbOA14bZahajeni, 1, 1);
+    choice->addWidget(m_dtpOA14bZahajeni, 1, 2, Qt::AlignLeft);
+    choice->setColumnStretch(3, 1);
     layout->addLayout(choice);
     connect(m_cbTreeOA, &TreeComboBox::positionChosen, this, &FeesPage::chooseTariffItem);
     connect(m_cbOA14b, &QComboBox::currentIndexChanged, this, [this](int stage) {
