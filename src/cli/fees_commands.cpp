@@ -11,6 +11,11 @@
 // a matter of the per-act computation, the code in place of the kind:
 // `tariff 1.1.2 DATE`.
 //
+// `--stage` and `--begun` are the act of § 14b (kind 3) and the day its
+// proceedings began (cbOA14b, dtpOA14bZahajeni); the begun day left out is
+// the act's. Each command adds one row to a calculation of its own, so the
+// cap of § 14b over several acts is the window's (and the page tests').
+//
 // `--act CODE` chooses an act of § 11 of the tariff for kind 0 (fees/legalacts.h:
 // "1d" is § 11 odst. 1 písm. d), "2c" § 11 odst. 2 písm. c)): its text becomes
 // the row's note unless `--note` gives another, and an act of paragraph 2
@@ -39,7 +44,7 @@ namespace {
 
 const QString kTariffUsage = QStringLiteral(
     "tariff DRUH DATUM [--matter POZICE] [--amount TEXT] [--input TEXT] [--correction TEXT] [--expenses TEXT] "
-    "[--note TEXT] [--persons POČET] [--stage civil|enforcement] [--act KÓD]");
+    "[--note TEXT] [--persons POČET] [--stage civil|enforcement|further] [--begun DATUM] [--act KÓD]");
 const QString kFlatUsage = QStringLiteral(
     "flat DATUM POZICE [--amount TEXT] [--correction TEXT] [--acts TEXT] [--other TEXT] [--note TEXT]");
 const QString kLostTimeUsage = QStringLiteral("lost-time DATUM POLOŽKA [--fee TEXT] [--half-hours TEXT] [--note TEXT]");
@@ -69,7 +74,9 @@ QString tariffHelp()
                             "  --expenses TEXT      paušální náhrada hotových výdajů\n"
                             "  --note TEXT          poznámka řádku\n"
                             "  --persons POČET      počet zastoupených osob\n"
-                            "  --stage civil|enforcement  řízení podle § 14b (jen u druhu 3)\n"
+                            "  --stage civil|enforcement|further  fáze řízení podle § 14b (jen u druhu 3): nalézací, "
+                            "vykonávací, další úkon\n"
+                            "  --begun DATUM        den zahájení řízení podle § 14b (jinak den úkonu)\n"
                             "  --act KÓD            úkon podle § 11 (například 1d nebo 2c), jen u druhu 0");
 }
 
@@ -84,8 +91,8 @@ int runTariff(CliContext& ctx)
     using namespace fees;
     QStringList positional;
     QMap<QString, QString> options;
-    if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note", "persons", "stage", "act"}, 2,
-               positional, options))
+    if (!parse(ctx, {"matter", "amount", "input", "correction", "expenses", "note", "persons", "stage", "begun", "act"},
+               2, positional, options))
         return cli::usageError(ctx, kTariffUsage);
     // A matter's code in place of the kind chooses that matter of kind 0.
     const bool matterAsKind = cli::isOutlineCode(positional.at(0));
@@ -105,9 +112,12 @@ int runTariff(CliContext& ctx)
     int smallClaimStage = SmallClaimCivil;
     if (stage == QLatin1String("enforcement"))
         smallClaimStage = SmallClaimEnforcement;
+    else if (stage == QLatin1String("further"))
+        smallClaimStage = SmallClaimFurther;
     else if (!stage.isEmpty() && stage != QLatin1String("civil"))
         return cli::usageError(ctx, kTariffUsage);
-    if (!stage.isEmpty() && *kind != SmallClaimsKind)
+    const bool begunGiven = options.contains(QStringLiteral("begun"));
+    if ((!stage.isEmpty() || begunGiven) && *kind != SmallClaimsKind)
         return cli::usageError(ctx, kTariffUsage);
     // The act of § 11 (cbUkon), shown for kind 0 only; the current wording
     // lists every act of the earlier ones, so a code it lacks is no act.
@@ -120,6 +130,7 @@ int runTariff(CliContext& ctx)
     chooseTariffKind(form, int(*kind));
     form.date = positional.at(1);
     changeTariffDate(form);
+    chooseSmallClaimStage(form, smallClaimStage);
     if (matter >= 0)
         chooseTariffItem(form, matter);
     if (!act.isEmpty())
@@ -130,7 +141,7 @@ int runTariff(CliContext& ctx)
     form.expenses = options.value(QStringLiteral("expenses"), form.expenses);
     form.note = options.value(QStringLiteral("note"), form.note);
     form.persons = options.value(QStringLiteral("persons"), form.persons);
-    form.smallClaimStage = smallClaimStage;
+    form.begun = options.value(QStringLiteral("begun"), form.begun);
 
     Calculation calc;
     cli::PrintingMessages messages(ctx.err);

@@ -9,7 +9,11 @@ namespace fees {
 // grdOdmenaAdvokataTarif
 namespace tariffcol {
 enum : int { Date = 1, Act, TariffValue, Fee, Expenses, Total, Vat, TotalWithVat, Note, Last = Note };
-}
+// Hidden: what an act of § 14b was computed from, so that the cap over the
+// acts of a matter can be applied again after a deletion, also in an opened
+// document (its attribute "b14"). Empty for every other row.
+inline constexpr int SmallClaim = Last + 1;
+} // namespace tariffcol
 
 // grdOdmenaAdvokataPausal
 namespace flatcol {

@@ -163,16 +163,19 @@ int lostTimePerHalfHourAt(const QDate& date)
 const DatedRule<JointActShares>& jointActShares()
 {
     // Before 2025 the fee for each of the persons was reduced by 20 %; the
-    // wording is read back from the amendment of 2025 (258/2024, point 23),
-    // and no amendment from 486/2012 on changed it. Its start is not read.
+    // wording is read back from the amendment of 2025 (258/2024, point 23).
+    // 276/2006 (point 15) last changed it before then, striking out words
+    // about offences in concurrence; the decree's own text of 1996 is not in
+    // the public copy, so the rows before 2006 stay unverified.
     static const DatedRule<JointActShares> rule{
         {QDate(),
          {{80, 80, 80, 80, 80}},
-         "vyhl. 177/1996 Sb., § 12 odst. 4 (znění před rokem 2013 neověřeno)",
+         "vyhl. 177/1996 Sb., § 12 odst. 4 ve znění před vyhl. 276/2006 Sb. (původní text nečten)",
          lawmarks::kUnverified},
-        {QDate(2013, 1, 1),
+        {TariffChangeDate,
          {{80, 80, 80, 80, 80}},
-         "vyhl. 177/1996 Sb., § 12 odst. 4 ve znění platném 2013-2024 (podle vyhl. 258/2024 Sb., čl. I bod 23)",
+         "vyhl. 177/1996 Sb., § 12 odst. 4 ve znění vyhl. 276/2006 Sb. (čl. I bod 15), jak je uvádí vyhl. 258/2024 "
+         "Sb. (čl. I bod 23)",
          lawmarks::kVerified},
         {QDate(2025, 1, 1),
          {{100, 80, 60, 40, 20}},
@@ -232,6 +235,43 @@ const DatedRule<int>& smallClaimCashExpenses()
     return rule;
 }
 
+const DatedRule<bool>& smallClaimProceedings()
+{
+    static const DatedRule<bool> rule{
+        {QDate(), false, "vyhl. 177/1996 Sb. (bez § 14b)"},
+        {SmallClaimsFirstDay, true, "vyhl. 120/2014 Sb., čl. II (řízení zahájená od 1. 7. 2014)", lawmarks::kVerified},
+    };
+    return rule;
+}
+
+const DatedRule<int>& smallClaimFurtherActExpenses()
+{
+    static const DatedRule<int> rule{
+        {SmallClaimsFirstDay, 300, "vyhl. 177/1996 Sb., § 14b odst. 5 písm. b) ve znění vyhl. 120/2014 Sb.",
+         lawmarks::kVerified},
+        {QDate(2025, 1, 1), 450,
+         "vyhl. 177/1996 Sb., § 14b odst. 6 písm. b) ve znění vyhl. 258/2024 Sb. (čl. I body 27 a 38)",
+         lawmarks::kVerified},
+    };
+    return rule;
+}
+
+const DatedRule<SmallClaimCap>& smallClaimCap()
+{
+    static const DatedRule<SmallClaimCap> rule{
+        {SmallClaimsFirstDay,
+         {"§ 14b odst. 4", "celková odměna v nalézacím řízení (odst. 1) nejvýše tarifní hodnota; výkon rozhodnutí ne"},
+         "vyhl. 177/1996 Sb., § 14b odst. 4 ve znění vyhl. 120/2014 Sb.",
+         lawmarks::kVerified},
+        {QDate(2025, 1, 1),
+         {"§ 14b odst. 5",
+          "celková odměna v řízeních podle odst. 1 a 2 nejvýše tarifní hodnota; výkon rozhodnutí (odst. 3) ne"},
+         "vyhl. 177/1996 Sb., § 14b odst. 5 ve znění vyhl. 258/2024 Sb. (čl. I body 32 a 35)",
+         lawmarks::kVerified},
+    };
+    return rule;
+}
+
 const DatedRule<int>& legalAdvicePerHalfHour()
 {
     static const DatedRule<int> rule{
@@ -284,8 +324,20 @@ QList<LawTable> lawTables()
                           crowns),
     };
     const auto valueRule = [](const TariffValueRule& r) {
-        if (!r.typed())
+        switch (r.kind) {
+        case TariffValueKind::Fixed:
             return wholeCrowns(r.value);
+        case TariffValueKind::NoValue:
+            return QString::fromUtf8("bez tarifní hodnoty (odměna z nejnižšího pásma sazby)");
+        case TariffValueKind::Typed:
+            break;
+        }
+        if (r.optional) {
+            QString text = wholeCrowns(r.minimum) + QString::fromUtf8(", nebo zadaná (přiznaná) částka, je-li vyšší");
+            if (r.cap > 0)
+                text += QString::fromUtf8(", nejvýše ") + wholeCrowns(r.cap);
+            return text;
+        }
         QString text = QString::fromUtf8("zadaná částka");
         if (r.minimum > 0)
             text += QString::fromUtf8(", nejméně ") + wholeCrowns(r.minimum);
@@ -346,20 +398,44 @@ QList<LawTable> lawTables()
         smallClaimEnforcementRate(), crowns);
     tables << describeRule<int>(QString::fromUtf8("§ 14b: paušální náhrada hotových výdajů za úkon podle odst. 1 až 3"),
                                 smallClaimCashExpenses(), crowns);
+    tables << describeRule<bool>(QString::fromUtf8("§ 14b: řízení zahájené v tento den a později"),
+                                 smallClaimProceedings(), [](const bool& applies) {
+                                     return applies ? QString::fromUtf8("sazby § 14b")
+                                                    : QString::fromUtf8("§ 14b se nepoužije, odměna podle § 7");
+                                 });
+    tables << describeRule<int>(
+        QString::fromUtf8("§ 14b odst. 6 písm. b) (do 2024 odst. 5 písm. b): paušál hotových výdajů za další úkon"),
+        smallClaimFurtherActExpenses(), crowns);
+    tables << describeRule<SmallClaimCap>(QString::fromUtf8("§ 14b: omezení celkové odměny tarifní hodnotou"),
+                                          smallClaimCap(), [](const SmallClaimCap& c) {
+                                              return QString::fromUtf8(c.provision) + QStringLiteral(": ")
+                                                     + QString::fromUtf8(c.covers);
+                                          });
     tables << describeRule<int>(QString::fromUtf8(
                                     "§ 12b odst. 1: právní porada podle § 18a zák. o advokacii, za půlhodinu"),
                                 legalAdvicePerHalfHour(), crowns);
     tables << describeRule<int>(QString::fromUtf8(
                                     "§ 12b odst. 2: právní porada podle § 18b zák. o advokacii, za hodinu"),
                                 legalAdvicePerHour(), crowns);
-    tables << describeRule<bool>(QString::fromUtf8("Tarifní hodnota, položka ")
-                                     + QString::number(
-                                         positionOfCode(tariffTree(), QString::fromUtf8(kAnnulledGuardianCode)))
-                                     + QString::fromUtf8(" (opatrovník nepřítomného účastníka)"),
-                                 annulledTariffItem(), [](const bool& annulled) {
-                                     return annulled ? QString::fromUtf8("zrušena, nemá hodnotu")
-                                                     : QString::fromUtf8("podle tabulky tarifních hodnot");
-                                 });
+    for (const TariffMatterEnd* end : tariffMatterEnds()) {
+        QStringList positions;
+        for (int p : tariffPositionsEndedBy(*end))
+            positions << QString::number(p);
+        tables << describeRule<bool>(QString::fromUtf8("Položka ") + positions.join(QStringLiteral(", "))
+                                         + QStringLiteral(" (") + QString::fromUtf8(end->what) + QStringLiteral(")"),
+                                     end->ended, [](const bool& ended) {
+                                         return ended ? QString::fromUtf8("nelze použít, nic se nepřidá")
+                                                      : QString::fromUtf8("podle tabulky tarifních hodnot");
+                                     });
+    }
+    // The provision each changed matter names in a row of its act's day.
+    const QList<TariffMatter>& matters = tariffMatters();
+    for (int p = 0; p < matters.size(); ++p)
+        if (const DatedRule<MatterWording>* wordings = matters.at(p).wordings)
+            tables << describeRule<MatterWording>(QString::fromUtf8("Označení položky ") + QString::number(p)
+                                                      + QStringLiteral(" (") + QString::fromUtf8(matters.at(p).code)
+                                                      + QString::fromUtf8(") v řádku"),
+                                                  *wordings, [](const MatterWording& w) { return w.provision; });
     tables << describeRule<bool>(QString::fromUtf8("Paušální odměna podle vyhl. 484/2000 Sb."), flatDecreeAnnulled(),
                                  [](const bool& annulled) {
                                      return annulled ? QString::fromUtf8("zrušena (řádek se přidá s upozorněním)")

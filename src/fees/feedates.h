@@ -96,10 +96,14 @@ int jointActPercent(int persons, const QDate& date);
 // whose tariff value is at most kSmallClaimLimit. Paragraph 1 (civil
 // proceedings begun on a standard form): per act up to the motion, by the
 // tariff value; paragraph 3 (before 2025 paragraph 2; enforcement of a money
-// claim): per act up to the motion. The decree brought § 14b in from
-// SmallClaimsFirstDay.
+// claim): per act up to the motion; paragraph 4 (before 2025 paragraph 3):
+// every further act by § 7. The decree brought § 14b in for proceedings
+// begun from SmallClaimsFirstDay (120/2014, čl. II); the rates of an act are
+// those of its day, the earliest being those of that day.
 inline const QDate SmallClaimsFirstDay{2014, 7, 1};
 inline constexpr int kSmallClaimLimit = 50000;
+// Whether § 14b applies to proceedings begun on a day.
+const DatedRule<bool>& smallClaimProceedings();
 struct SmallClaimRates {
     int upTo10000;
     int upTo30000;
@@ -109,6 +113,17 @@ const DatedRule<SmallClaimRates>& smallClaimCivilRates();
 const DatedRule<int>& smallClaimEnforcementRate();
 // § 14b(5)(a), from 2025 (6)(a): the lump sum of cash expenses per such act.
 const DatedRule<int>& smallClaimCashExpenses();
+// § 14b(5)(b), from 2025 (6)(b): the lump sum per further act (paragraph 3,
+// from 2025 paragraph 4).
+const DatedRule<int>& smallClaimFurtherActExpenses();
+// § 14b(4), from 2025 (5): the total fee in the civil proceedings (from 2025
+// also those of paragraph 2) is at most the tariff value; the enforcement of
+// paragraph 3 is not capped in either wording.
+struct SmallClaimCap {
+    const char* provision; // "§ 14b odst. 5"
+    const char* covers;    // what the cap covers, as the listing says it
+};
+const DatedRule<SmallClaimCap>& smallClaimCap();
 
 // § 12b: legal advice under § 18a (per started half-hour) and § 18b (per
 // started hour) of the Advocacy Act.

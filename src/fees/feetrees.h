@@ -44,13 +44,21 @@ enum class NodeMark { Category, Item };
 // the tree has no such node.
 int positionOfCode(const ChoiceTree& tree, const QString& code);
 
-// How the tariff value of a matter is found for an act on a given day: a
-// fixed amount, or the amount typed into edOAValue within limits.
+// How the tariff value of a matter is found for an act on a given day.
+enum class TariffValueKind {
+    Fixed,   // `value` crowns
+    NoValue, // the tariff gives the matter no value: the fee is the scale's
+             // for a value of 0 (its lowest line)
+    Typed,   // the amount typed into edOAValue, within `minimum` and `cap`
+};
+
 struct TariffValueRule {
-    int value = 0;   // > 0: this many crowns; 0: the typed amount
-    int cap = 0;     // typed amount: at most this; 0: no upper limit
-    int minimum = 0; // typed amount: at least this
-    bool typed() const { return value <= 0; }
+    TariffValueKind kind = TariffValueKind::Fixed;
+    int value = 0;         // Fixed: this many crowns
+    int cap = 0;           // Typed: at most this; 0: no upper limit
+    int minimum = 0;       // Typed: at least this
+    bool optional = false; // Typed: an empty amount stands for the minimum
+    bool typed() const { return kind == TariffValueKind::Typed; }
 };
 
 // A change of the tariff after `TariffChangeDate` (486/2012 from 1 January
@@ -61,6 +69,27 @@ struct TariffValueRule {
 struct TariffValueChange {
     const char* provision;
     DatedRule<TariffValueRule> values;
+};
+
+// A matter the tariff stopped covering: from the row marked true on, choosing
+// it for an act warns with `warning` and adds nothing (a provision annulled,
+// or one whose later wording the tree holds as other matters).
+struct TariffMatterEnd {
+    const char* what; // as the legal-state listing names it
+    DatedRule<bool> ended;
+    const char* warning;
+};
+
+// The wording of a matter's text, naming the provision `provision`: `text`,
+// or with `text` empty the matter's own text (the wording of the tree of
+// 2006) with `label` in place of the provision its text names in bold
+// ("§10/1" for "<B>(§10/2)</B>"; empty: as it stands). A matter whose
+// provision moved or whose words changed has one row per wording; a row of
+// the grid describes the matter in the wording of its act's date.
+struct MatterWording {
+    QString text;
+    QString provision;
+    QString label = {};
 };
 
 // A matter of `cbTreeOA`.
@@ -74,18 +103,28 @@ struct TariffMatter {
     // The later change that set the matter's value, shared with the matters
     // it changed together; nullptr when none did.
     const TariffValueChange* change = nullptr;
-    // From the row marked true on, the matter has no value at all (annulled).
-    const DatedRule<bool>* annulled = nullptr;
+    // From its row marked true on, the matter has no value at all.
+    const TariffMatterEnd* end = nullptr;
+    // Its later wordings; nullptr when the text never changed.
+    const DatedRule<MatterWording>* wordings = nullptr;
 
     bool isCategory() const { return mark == NodeMark::Category; }
     // Added after 2006: no values of its own, only its change's rows.
     bool addedLater() const { return !isCategory() && values.rows().isEmpty(); }
 };
 
-// The matters in the order of their positions in `cbTreeOA`.
+// The matters in the order of their positions in `cbTreeOA`. The tree shows
+// each in its current wording.
 const QList<TariffMatter>& tariffMatters();
 // The matter at `position`; nullptr outside the tree.
 const TariffMatter* tariffMatterAt(int position);
+
+// The matter's text in the wording of `date` (invalid: the current one),
+// markup kept.
+QString tariffMatterText(int position, const QDate& date);
+// `ChoiceDescription` of the matter in the wording of `date`: the ancestors'
+// texts, then its own of that day.
+QString tariffMatterDescription(int position, const QDate& date);
 
 // The changes, in the order the legal-state listing shows them.
 const QList<const TariffValueChange*>& tariffValueChanges();
@@ -121,13 +160,24 @@ QString tariffMatterNotYetWarning(int position);
 
 // The tariff value of an act from the typed amount under `rule`.
 double typedTariffValue(const TariffValueRule& rule, double amount);
+// Whether the amount may stay empty for the matter on `actDate` (the act is
+// then valued at the rule's minimum).
+bool tariffAmountOptional(int position, const QDate& actDate);
+
+// Whether the matter at `position` is no longer covered on `actDate`, and
+// what choosing it then says.
+bool tariffMatterEnded(int position, const QDate& actDate);
+QString tariffMatterEndWarning(int position);
 
 // The guardian of an absent party ("1.2.6", § 9(5)) has no tariff value for
-// acts from the row marked true on: choosing it warns and adds nothing.
+// acts from the day the finding annulled it.
 inline constexpr const char* kAnnulledGuardianCode = "1.2.6";
 const DatedRule<bool>& annulledTariffItem();
-bool tariffItemAnnulled(int position, const QDate& actDate);
-QString annulledTariffItemWarning();
+
+// The matters that end, and the positions of each, for the legal-state
+// listing.
+const QList<const TariffMatterEnd*>& tariffMatterEnds();
+QList<int> tariffPositionsEndedBy(const TariffMatterEnd& end);
 
 // What a proceeding of `cbTreeOA2` computes.
 enum class FlatKind {

@@ -9,8 +9,11 @@
 // nature and purpose (paragraph 3): the user picks that act, or leaves the
 // list empty and writes the act into the note.
 //
-// The list is a dated table: the decree 258/2024 Sb. added letters n) and o)
-// to paragraph 1 and narrowed letter e) of paragraph 2 from 1. 1. 2025.
+// The list is a dated table: letter g) of paragraph 2 came on 1. 9. 2006
+// (276/2006 Sb.), letter h) and the new wording of letter d) of paragraph 1
+// on 1. 1. 2013 (486/2012 Sb.), the action for annulment in letter k) on
+// 1. 1. 2014 (390/2013 Sb.); 258/2024 Sb. added letters n) and o) to
+// paragraph 1 and narrowed letter e) of paragraph 2 from 1. 1. 2025.
 
 #include "shell/datedrule.h"
 

@@ -10,6 +10,8 @@
 #include "shell/lawmarks.h"
 #include "shell/messages.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <algorithm>
@@ -42,15 +44,23 @@ void applyMatterStates(TariffForm& form)
     form.valueEnabled = tariffMatterTakesAmount(form.matter, validDate(form.date));
 }
 
+// The day whose rates of § 14b an act takes: its own, but not before the
+// first rates (an act before the motion may precede the day § 14b came).
+QDate smallClaimRateDay(const QDate& actDate)
+{
+    return std::max(actDate, SmallClaimsFirstDay);
+}
+
 // The cash expenses proposed for the kind at the date: the lump sum of
-// § 14b for its acts, else that of § 13(4).
-QString proposedExpenses(int kind, const QDate& date)
+// § 14b for its acts (its own for a further act), else that of § 13(4).
+QString proposedExpenses(int kind, int stage, const QDate& date)
 {
     if (kind == SmallClaimsKind) {
-        const auto& rows = smallClaimCashExpenses().rows();
+        const DatedRule<int>& rule = stage == SmallClaimFurther ? smallClaimFurtherActExpenses()
+                                                                : smallClaimCashExpenses();
         if (!date.isValid())
-            return QString::number(rows.constLast().value);
-        return QString::number(smallClaimCashExpenses().valueAt(date, rows.constFirst().value));
+            return QString::number(rule.rows().constLast().value);
+        return QString::number(rule.valueAt(smallClaimRateDay(date), 0));
     }
     return date.isValid() ? QString::number(cashExpensesPerActAt(date)) : defaultCashExpensesText();
 }
@@ -63,6 +73,49 @@ void noteIfUnverified(QStringList& notes, const typename DatedRule<T>::Row* row,
         notes << lawmarks::unverifiedNote(
             what + (row->from.isValid() ? QString::fromUtf8(" od ") + cz::formatDate(row->from) : QString())
             + QString::fromUtf8(" (") + QString::fromUtf8(row->law ? row->law : "") + QStringLiteral(")"));
+}
+
+// What an act of § 14b was computed from, kept in the row's hidden column as
+// JSON (locale-free), so that the cap can be applied again.
+struct SmallClaimRecord {
+    int stage = SmallClaimCivil;
+    double tariffValue = 0;
+    double fee = 0; // before the cap
+    double expenses = 0;
+    QDate date;
+    QString description; // before the cap's words
+};
+
+QString smallClaimRecord(const SmallClaimRecord& act)
+{
+    const QJsonObject json{
+        {QStringLiteral("stage"), act.stage},
+        {QStringLiteral("value"), act.tariffValue},
+        {QStringLiteral("fee"), act.fee},
+        {QStringLiteral("expenses"), act.expenses},
+        {QStringLiteral("date"), act.date.toString(Qt::ISODate)},
+        {QStringLiteral("text"), act.description},
+    };
+    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
+// nullopt for an empty cell and for one that is not such a record (a
+// document edited by hand): that row is left as it stands.
+std::optional<SmallClaimRecord> readSmallClaimRecord(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QJsonObject json = QJsonDocument::fromJson(text.toUtf8()).object();
+    SmallClaimRecord act;
+    act.stage = json.value(QStringLiteral("stage")).toInt(-1);
+    act.tariffValue = json.value(QStringLiteral("value")).toDouble();
+    act.fee = json.value(QStringLiteral("fee")).toDouble();
+    act.expenses = json.value(QStringLiteral("expenses")).toDouble();
+    act.date = QDate::fromString(json.value(QStringLiteral("date")).toString(), Qt::ISODate);
+    act.description = json.value(QStringLiteral("text")).toString();
+    if (act.stage < 0 || act.stage >= kSmallClaimStageCount || !act.date.isValid())
+        return std::nullopt;
+    return act;
 }
 
 // § 14b(1): the rate of the band of the tariff value.
@@ -94,12 +147,17 @@ QString tariffKindText(int kind)
 
 QString smallClaimStageText(int stage, const QDate& date)
 {
+    // 258/2024 put a new paragraph 2 into § 14b: the later ones moved on by one.
+    const bool before2025 = date.isValid() && date < QDate(2025, 1, 1);
     if (stage == SmallClaimEnforcement) {
-        if (date.isValid() && date < QDate(2025, 1, 1))
+        if (before2025)
             return QString::fromUtf8("výkon rozhodnutí - první porada s převzetím a přípravou zastoupení nebo návrh "
                                      "na zahájení řízení (§ 14b odst. 2)");
         return QString::fromUtf8("výkon rozhodnutí - úkon do podání návrhu na zahájení řízení včetně (§ 14b odst. 3)");
     }
+    if (stage == SmallClaimFurther)
+        return QString::fromUtf8("nalézací řízení - další úkon, sazba podle § 7 (§ 14b odst. %1)")
+            .arg(before2025 ? 3 : 4);
     return QString::fromUtf8("nalézací řízení - úkon do podání návrhu na zahájení řízení včetně (§ 14b odst. 1)");
 }
 
@@ -113,6 +171,7 @@ void resetTariffForm(TariffForm& form)
     form.correction = QStringLiteral("100");
     form.persons = QStringLiteral("1");
     form.smallClaimStage = SmallClaimCivil;
+    form.begun.clear();
     form.act.clear();
     form.expenses = defaultCashExpensesText();
     form.kind = ActsKind;
@@ -124,7 +183,7 @@ void chooseTariffKind(TariffForm& form, int kind)
     // The acts of § 14b have their own lump sum of cash expenses: entering or
     // leaving that kind proposes the lump sum of the new one.
     if ((kind == SmallClaimsKind) != (form.kind == SmallClaimsKind))
-        form.expenses = proposedExpenses(kind, validDate(form.date));
+        form.expenses = proposedExpenses(kind, form.smallClaimStage, validDate(form.date));
     form.kind = kind;
     form.input.clear();
     form.smallClaimVisible = kind == SmallClaimsKind;
@@ -216,8 +275,16 @@ bool changeTariffDate(TariffForm& form)
         applyMatterStates(form);
     if (!form.act.isEmpty())
         followActWording(form, *date);
-    form.expenses = proposedExpenses(form.kind, *date);
+    form.expenses = proposedExpenses(form.kind, form.smallClaimStage, *date);
     return true;
+}
+
+void chooseSmallClaimStage(TariffForm& form, int stage)
+{
+    // A further act has a lump sum of its own.
+    if ((stage == SmallClaimFurther) != (form.smallClaimStage == SmallClaimFurther))
+        form.expenses = proposedExpenses(form.kind, stage, validDate(form.date));
+    form.smallClaimStage = stage;
 }
 
 static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messages& messages)
@@ -232,7 +299,11 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
         messages.warning(QStringLiteral("Vyberte tarif."));
         return result;
     }
-    if (form.valueEnabled && form.valueVisible && !pageadd::required(form.value, "Zadejte částku.", messages))
+    // An act of the injured party not needed for the claim is valued without
+    // an amount (from 2025).
+    const bool amountOptional = form.kind == ActsKind && tariffAmountOptional(form.matter, validDate(form.date));
+    if (form.valueEnabled && form.valueVisible && !amountOptional
+        && !pageadd::required(form.value, "Zadejte částku.", messages))
         return result;
     const cz::NumberReading input = cz::readNumber(form.input); // beyond the range: refused below
     const bool noInput = input.fault == cz::NumberFault::NotANumber || input.value == -1.0;
@@ -278,8 +349,8 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
         }
     }
     if (actsKind) {
-        if (tariffItemAnnulled(form.matter, *date)) {
-            messages.warning(annulledTariffItemWarning());
+        if (tariffMatterEnded(form.matter, *date)) {
+            messages.warning(tariffMatterEndWarning(form.matter));
             return result;
         }
         source = tariffValueSourceAt(form.matter, *date);
@@ -289,13 +360,30 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
         }
         // From 2025 some matters take the amount of the case: the date may
         // have made the amount necessary after the matter was chosen.
-        if (source->rule.typed() && !pageadd::required(form.value, "Zadejte částku.", messages))
+        if (source->rule.typed() && !source->rule.optional
+            && !pageadd::required(form.value, "Zadejte částku.", messages))
             return result;
     }
-    if (smallClaims && *date < SmallClaimsFirstDay) {
-        messages.warning(QString::fromUtf8("Sazby podle § 14b advokátního tarifu platí od 1. 7. 2014 (vyhl. "
-                                           "č. 120/2014 Sb.); pro dřívější úkon je nelze použít. Nic nebylo přidáno."));
-        return result;
+    if (smallClaims) {
+        // § 14b came for the proceedings begun from its first day, whatever
+        // the day of the act (120/2014, čl. II).
+        QDate begun = *date;
+        if (!form.begun.trimmed().isEmpty()) {
+            const auto typed = cz::tryParseDate(form.begun);
+            if (!typed) {
+                messages.warning(QString::fromUtf8("Chybně zadané datum zahájení řízení."));
+                return result;
+            }
+            begun = *typed;
+        }
+        if (!smallClaimProceedings().valueAt(begun, false)) {
+            messages.warning(
+                QString::fromUtf8("Sazby podle § 14b advokátního tarifu platí jen v řízeních zahájených od "
+                                  "1. 7. 2014 (vyhl. č. 120/2014 Sb., čl. II); v řízení zahájeném dříve "
+                                  "se odměna určí podle § 7 (výpočet mimosmluvní odměny za úkony). Nic "
+                                  "nebylo přidáno."));
+            return result;
+        }
     }
 
     // The inputs of the kind; a typed amount that is not a number stops here.
@@ -326,34 +414,39 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
                                                    "mimosmluvní odměny za úkony (§ 7). Nic nebylo přidáno."));
                 return result;
             }
+            const QDate rateDay = smallClaimRateDay(*date);
             double rate = 0;
             if (form.smallClaimStage == SmallClaimEnforcement) {
-                const auto* row = smallClaimEnforcementRate().rowAt(*date);
+                const auto* row = smallClaimEnforcementRate().rowAt(rateDay);
                 rate = row->value;
                 noteIfUnverified<int>(notes, row, QString::fromUtf8("sazba § 14b při výkonu rozhodnutí"));
+            } else if (form.smallClaimStage == SmallClaimFurther) {
+                rate = TariffScale(tariffValue, *date);
             } else {
-                const auto* row = smallClaimCivilRates().rowAt(*date);
+                const auto* row = smallClaimCivilRates().rowAt(rateDay);
                 rate = smallClaimCivilRate(row->value, tariffValue);
                 noteIfUnverified<SmallClaimRates>(notes, row, QString::fromUtf8("sazba § 14b odst. 1"));
             }
-            // § 14b(5) (before 2025 (4)): the fee is never more than the
-            // tariff value.
-            fee = std::min(rate, std::max(tariffValue, 0.0)) * correction / 100;
+            // The cap of the civil acts by the tariff value applies over the
+            // rows (capSmallClaimFees).
+            fee = rate * correction / 100;
             description = tariffKindText(SmallClaimsKind) + QStringLiteral(" - ")
                           + smallClaimStageText(form.smallClaimStage, *date);
             break;
         }
         default:
             if (source->rule.typed())
-                tariffValue = typedTariffValue(source->rule, cz::toNumber(form.value));
+                tariffValue = source->rule.optional && form.value.trimmed().isEmpty()
+                                  ? typedTariffValue(source->rule, 0)
+                                  : typedTariffValue(source->rule, cz::toNumber(form.value));
             else
-                tariffValue = source->rule.value;
+                tariffValue = source->rule.value; // 0 where the matter has no value
             if (source->change)
                 noteIfUnverified<TariffValueRule>(notes, source->row,
                                                   QString::fromUtf8("tarifní hodnota, ")
                                                       + QString::fromUtf8(source->change->provision));
             fee = TariffScale(tariffValue, *date) * correction / 100;
-            description = tariffTree().description(form.matter);
+            description = tariffMatterDescription(form.matter, *date);
             if (act) {
                 fee *= legalActShare(*act);
                 if (act->halfFee)
@@ -392,6 +485,11 @@ static AddResult checkAndAddTariffRow(TariffForm& form, Calculation& calc, Messa
         form.note,
     });
     grid.setRowSourceNote(result.row, notes.join(QLatin1Char('\n')));
+    if (smallClaims) {
+        grid.setCell(result.row, tariffcol::SmallClaim,
+                     smallClaimRecord({form.smallClaimStage, tariffValue, fee, expenses, *date, description}));
+        capSmallClaimFees(grid);
+    }
     result.added = true;
     if (valueShown)
         form.value = cz::formatGeneral(tariffValue); // shows the value used
@@ -403,11 +501,46 @@ AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& messages)
     return stopOnConversionError(messages, [&] { return checkAndAddTariffRow(form, calc, messages); });
 }
 
+void capSmallClaimFees(CalcGrid& grid)
+{
+    double civilFees = 0; // of the civil acts above the row
+    for (int r = 1; r <= grid.dataRowCount(); ++r) {
+        const auto act = readSmallClaimRecord(grid.cell(r, tariffcol::SmallClaim));
+        if (!act || act->stage == SmallClaimEnforcement)
+            continue;
+        const double allowed = std::max(0.0, act->tariffValue - civilFees);
+        const double fee = std::min(act->fee, allowed);
+        civilFees += fee;
+        QString description = act->description;
+        if (fee < act->fee) {
+            const auto* cap = smallClaimCap().rowAt(smallClaimRateDay(act->date));
+            description += QString::fromUtf8(" - celková odměna v řízení nejvýše tarifní hodnota %1 Kč (%2): "
+                                             "odměna za úkon snížena z %3 Kč na %4 Kč")
+                               .arg(cz::formatAmount(act->tariffValue), QString::fromUtf8(cap->value.provision),
+                                    cz::formatAmount(act->fee), cz::formatAmount(fee));
+        }
+        const double total = fee + act->expenses;
+        const double vat = vatOf(total, act->date);
+        const std::pair<int, QString> cells[] = {
+            {tariffcol::Act, description},
+            {tariffcol::Fee, cz::formatAmount(fee)},
+            {tariffcol::Total, cz::formatAmount(total)},
+            {tariffcol::Vat, cz::formatAmount(vat)},
+            {tariffcol::TotalWithVat, cz::formatAmount(total + vat)},
+        };
+        for (const auto& [column, text] : cells)
+            if (grid.cell(r, column) != text)
+                grid.setCell(r, column, text);
+    }
+}
+
 bool deleteTariffRow(Calculation& calc, int row)
 {
     if (!calc.deleteRow(Calculation::TariffFees, row))
         return false;
-    calc.grid(Calculation::TariffFees).setSummedColumns({tariffcol::Total, tariffcol::Vat, tariffcol::TotalWithVat});
+    CalcGrid& grid = calc.grid(Calculation::TariffFees);
+    grid.setSummedColumns({tariffcol::Total, tariffcol::Vat, tariffcol::TotalWithVat});
+    capSmallClaimFees(grid);
     return true;
 }
 

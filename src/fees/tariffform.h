@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QString>
 
+class CalcGrid;
 class Calculation;
 class Messages;
 
@@ -26,10 +27,14 @@ namespace fees {
 // The items of rgOdmenaAdvokataTarif.
 enum TariffKind : int { ActsKind = 0, PropertyKind = 1, SignaturesKind = 2, SmallClaimsKind = 3 };
 
-// The proceedings of § 14b (kind 3): civil proceedings (paragraph 1) or the
-// enforcement of a money claim (paragraph 3, before 2025 paragraph 2).
-enum SmallClaimStage : int { SmallClaimCivil = 0, SmallClaimEnforcement = 1 };
-inline constexpr int kSmallClaimStageCount = 2;
+// The acts of § 14b (kind 3): an act of the civil proceedings up to the
+// motion (paragraph 1), an act of the enforcement of a money claim up to the
+// motion (paragraph 3, before 2025 paragraph 2), or a further act of the
+// civil proceedings at the rate of § 7 (paragraph 4, before 2025 paragraph
+// 3). The fees of the civil acts together are at most the tariff value: the
+// page caps them over the rows of the calculation, which is one matter.
+enum SmallClaimStage : int { SmallClaimCivil = 0, SmallClaimEnforcement = 1, SmallClaimFurther = 2 };
+inline constexpr int kSmallClaimStageCount = 3;
 
 struct TariffForm {
     int kind = ActsKind;                          // rgOdmenaAdvokataTarif
@@ -42,7 +47,8 @@ struct TariffForm {
     QString note;                                 // edOANote
     QString persons = QStringLiteral("1");        // edOAPocetOsob "počet zastoupených osob"
     int smallClaimStage = SmallClaimCivil;        // cbOA14b (kind 3)
-    QString act;                                  // cbUkon: code of the act of § 11 (fees/legalacts.h); empty: none
+    QString begun; // dtpOA14bZahajeni: the day the proceedings began (kind 3); empty: the act's date
+    QString act;   // cbUkon: code of the act of § 11 (fees/legalacts.h); empty: none
 
     // Control states.
     bool treeVisible = true;   // lbTarif and cbTreeOA
@@ -55,7 +61,7 @@ struct TariffForm {
     bool noteEnabled = true;
     bool addEnabled = true;         // btnOdmenaAdvokataTarifPridat
     bool personsEnabled = true;     // edOAPocetOsob: kinds 0 and 3
-    bool smallClaimVisible = false; // cbOA14b: kind 3
+    bool smallClaimVisible = false; // cbOA14b and dtpOA14bZahajeni: kind 3
     bool actVisible = true;         // cbUkon: kind 0
 };
 
@@ -63,8 +69,8 @@ struct TariffForm {
 QString tariffKindText(int kind);
 inline constexpr int kTariffKindCount = 4;
 
-// The items of cbOA14b; the text of an act of the enforcement stage follows
-// the wording of the date (`date` invalid: the current wording).
+// The items of cbOA14b; the paragraph an item names follows the wording of
+// the date (`date` invalid: the current wording).
 QString smallClaimStageText(int stage, const QDate& date = QDate());
 
 // The page reset's share: the inputs emptied, the correction "100", the cash
@@ -82,6 +88,10 @@ void chooseTariffKind(TariffForm& form, int kind);
 // the whole fee.
 void chooseLegalAct(TariffForm& form, const QString& code);
 
+// Item `stage` of cbOA14b was chosen: a further act proposes its own lump
+// sum of cash expenses, and leaving it that of the acts up to the motion.
+void chooseSmallClaimStage(TariffForm& form, int stage);
+
 // Node `position` of cbTreeOA was chosen.
 void chooseTariffItem(TariffForm& form, int position);
 
@@ -95,12 +105,20 @@ bool changeTariffDate(TariffForm& form);
 // writes the row. Writes the tariff value used back into form.value (kinds 0
 // and 3) and clears form.date when it is not a date. A row whose figures rest
 // on a dated row not verified in the regulation's text carries the note
-// (CalcGrid::rowSourceNote).
+// (CalcGrid::rowSourceNote). A row of kind 3 keeps what it was computed from
+// in the grid's hidden column (tariffcol::SmallClaim), and the civil acts of
+// § 14b are capped together (capSmallClaimFees).
 AddResult addTariffRow(TariffForm& form, Calculation& calc, Messages& messages);
 
+// § 14b(5), before 2025 (4): walks the rows of kind 3 in grid order and
+// gives each civil act at most what the tariff value leaves after the civil
+// acts above it; a capped row says so in its description, with the amounts.
+// The enforcement acts are not capped. Run after every addition and deletion.
+void capSmallClaimFees(CalcGrid& grid);
+
 // `grdOdmenaAdvokataTarifAutoDeleteRow`: deletes data row `row` by the grid's
-// conventions; from then on the footer totals "DPH" too. False when there is
-// no such row.
+// conventions and caps the acts of § 14b again; from then on the footer
+// totals "DPH" too. False when there is no such row.
 bool deleteTariffRow(Calculation& calc, int row);
 
 } // namespace fees

@@ -95,8 +95,10 @@ QString recoveryCostsTooEarlyMessage()
 
 QString recoveryCostsNotForMaintenanceMessage()
 {
-    return QString::fromUtf8("Náklady spojené s uplatněním pohledávky (1 200 Kč) náleží jen mezi podnikateli, "
-                             "u výživného pro dítě je uplatnit nelze.");
+    return QString::fromUtf8("Náklady spojené s uplatněním pohledávky (1 200 Kč) náleží jen u závazku mezi "
+                             "podnikateli nebo u závazku podnikatele dodat zboží či poskytnout službu za úplatu "
+                             "veřejnému zadavateli (§ 1972 a § 1963 občanského zákoníku, § 3 nařízení vlády "
+                             "č. 351/2013 Sb.); u výživného pro dítě je uplatnit nelze.");
 }
 
 namespace {

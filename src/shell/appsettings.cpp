@@ -14,12 +14,15 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSection = QStringLiteral("SetUp");
 const QString kVatKey = QStringLiteral("DPH");
 const QString kAmortisationKey = QStringLiteral("Amortizace");
 const QString kReducedRateKey = QStringLiteral("SnizenaSazba");
+const QString kReducedRateToldKey = QStringLiteral("SnizenaSazbaOznameno");
 const QString kInfoSystemKey = QStringLiteral("Juravix");
 const QString kUserKey = QStringLiteral("User");
 const QString kPasswordKey = QStringLiteral("Password");
@@ -57,9 +60,9 @@ QString standardFolder(QStandardPaths::StandardLocation location)
     return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("Tolarius"));
 }
 
-// Whether `path` holds other bytes than the file the program ships (whose
-// SHA-256 is `shipped`): then it is the user's own.
-bool differsFromShipped(const QString& path, const char* shipped)
+// Whether `path` holds other bytes than every file the program ships or
+// shipped (whose SHA-256 are `shipped`): then it is the user's own.
+bool differsFromShipped(const QString& path, std::initializer_list<const char*> shipped)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -67,7 +70,8 @@ bool differsFromShipped(const QString& path, const char* shipped)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))
         return false;
-    return hash.result().toHex() != QByteArray(shipped);
+    const QByteArray own = hash.result().toHex();
+    return std::none_of(shipped.begin(), shipped.end(), [&](const char* h) { return own == QByteArray(h); });
 }
 
 bool infoSystemProgramIn(const QString& folder)
@@ -155,7 +159,7 @@ void AppSettings::prepareStandardFolders()
     // where it went. It stays where it was, so that nothing is lost; once
     // the new place holds a file, the old one is never read again.
     QList<std::pair<QString, QString>> takenOver;
-    const auto takeOver = [&](const QString& from, const QString& to, const char* shipped) {
+    const auto takeOver = [&](const QString& from, const QString& to, std::initializer_list<const char*> shipped) {
         if (QFile::exists(to) || !QFile::exists(from))
             return;
         const bool own = differsFromShipped(from, shipped);
@@ -168,8 +172,9 @@ void AppSettings::prepareStandardFolders()
         if (own)
             takenOver.append({from, to});
     };
-    takeOver(defaultSettingsFile(), m_settingsFile, TOLARIUS_SHIPPED_SETTINGS_SHA256);
-    takeOver(m_programFolder + QStringLiteral("cars.csv"), m_vehicleFile, TOLARIUS_SHIPPED_VEHICLES_SHA256);
+    takeOver(defaultSettingsFile(), m_settingsFile,
+             {TOLARIUS_SHIPPED_SETTINGS_SHA256, TOLARIUS_EARLIER_SHIPPED_SETTINGS_SHA256});
+    takeOver(m_programFolder + QStringLiteral("cars.csv"), m_vehicleFile, {TOLARIUS_SHIPPED_VEHICLES_SHA256});
     if (!takenOver.isEmpty() && m_messages)
         m_messages->show(FilesTakenOverText(takenOver), QString::fromUtf8("Tolarius"),
                          msg::code(msg::Kind::InformationIcon));
@@ -218,7 +223,10 @@ void AppSettings::readSettingsFile()
     }
     m_vatPayer = ini.readBool(kSection, kVatKey, true);
     m_useAmortisation = ini.readBool(kSection, kAmortisationKey, true);
-    m_reducedTravelRate = ini.readBool(kSection, kReducedRateKey, true);
+    // Off unless the file says otherwise: an attorney's travel compensation
+    // bears the standard rate.
+    m_reducedTravelRate = ini.readBool(kSection, kReducedRateKey, false);
+    m_reducedRateTold = ini.readBool(kSection, kReducedRateToldKey, false);
     m_infoSystemFolder = ini.readString(kSection, kInfoSystemKey);
     m_infoSystemUser = ini.readString(kSection, kUserKey);
     m_lastFolder = ini.readString(kSection, kLastFolderKey);
@@ -321,6 +329,11 @@ bool AppSettings::setReducedTravelRate(bool on)
     const bool written = writeBool(kReducedRateKey, m_reducedTravelRate, on);
     emit reducedTravelRateChanged(on);
     return written;
+}
+
+bool AppSettings::setReducedRateTold(bool told)
+{
+    return writeBool(kReducedRateToldKey, m_reducedRateTold, told);
 }
 
 bool AppSettings::setInfoSystemFolder(const QString& folder)

@@ -67,6 +67,10 @@ public:
     bool setVatPayer(bool on);
     bool setUseAmortisation(bool on);
     bool setReducedTravelRate(bool on);
+    // Whether the user whose settings have the reduced travel rate on has
+    // been told what it does (once; the key "SnizenaSazbaOznameno").
+    bool reducedRateTold() const { return m_reducedRateTold; }
+    bool setReducedRateTold(bool told);
 
     QString infoSystemFolder() const { return m_infoSystemFolder; }
     QString infoSystemUser() const { return m_infoSystemUser; }
@@ -133,7 +137,8 @@ private:
     bool m_userFolderNamed = false;
     bool m_vatPayer = true;
     bool m_useAmortisation = true;
-    bool m_reducedTravelRate = true;
+    bool m_reducedTravelRate = false;
+    bool m_reducedRateTold = false;
     QString m_infoSystemFolder;
     QString m_infoSystemUser;
     QString m_infoSystemPassword;

@@ -26,10 +26,11 @@ CalcGrid::Layout layoutOf(Calculation::GridId id)
     case Calculation::CourtActs:
         return {"grdSoudniPoplatkyUkony", {"datum", "úkon", "částka", "poznámka"}, {3}, 0, RH::FitAlways, {3}};
     case Calculation::TariffFees:
+        // Column 10 (hidden) holds what an act of § 14b was computed from.
         return {"grdOdmenaAdvokataTarif",
                 {"datum", "úkon", "tarifní hodnota", "odměna", "výdaje", "celkem", "DPH", "celkem s DPH", "poznámka"},
                 {6, 8},
-                0,
+                1,
                 RH::FitAlways,
                 {3, 4, 5, 6, 7, 8}};
     case Calculation::FlatFees:

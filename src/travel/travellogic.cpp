@@ -1,6 +1,7 @@
 #include "travel/travellogic.h"
 
 #include "shell/addchecks.h"
+#include "shell/appsettings.h"
 #include "shell/calcgrid.h"
 #include "shell/calculation.h"
 #include "shell/czech.h"
@@ -307,6 +308,25 @@ bool deleteTripRow(Calculation& calc, int row)
 bool deleteFareRow(Calculation& calc, int row)
 {
     return calc.deleteRow(Calculation::ProvenFares, row);
+}
+
+QString reducedRateNotice()
+{
+    return QString::fromUtf8(
+        "V nastavení je zapnuta „Snížená sazba u cestovních náhrad“: program počítá DPH z cestovních náhrad i jízdného "
+        "sníženou sazbou. Cestovní náhrady, které advokát účtuje klientovi nebo které se přiznávají v nákladech "
+        "řízení, jsou součástí právní služby a podléhají základní sazbě DPH; sníženou sazbu nese jen jízdné veřejné "
+        "osobní dopravy, jak je uvedeno na jízdence.\n\nProgram nyní tento přepínač dodává vypnutý. Vaše nastavení "
+        "nezměnil: vypnout jej můžete na záložce Nastavení. Toto upozornění se znovu nezobrazí.");
+}
+
+bool tellReducedRateOnce(AppSettings& settings, Messages& messages)
+{
+    if (!settings.reducedTravelRate() || settings.reducedRateTold())
+        return false;
+    messages.show(reducedRateNotice(), QString::fromUtf8("Cestovní náhrady"), msg::code(msg::Kind::InformationIcon));
+    settings.setReducedRateTold(true);
+    return true;
 }
 
 } // namespace travel

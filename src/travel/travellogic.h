@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 
+class AppSettings;
 class Calculation;
 class Messages;
 
@@ -139,5 +140,15 @@ struct TripAmounts {
 };
 TripAmounts tripAmounts(double km, double consumption, double fuelPrice, double basicRate, bool useAmortisation,
                         int vatPercent);
+
+// The setting "SnizenaSazba" puts the reduced VAT rate on every trip and
+// fare. Travel compensation an attorney bills is part of the legal service
+// and bears the standard rate; the reduced rate is that of the fares of
+// public passenger transport. The program ships the setting off; a user
+// whose settings still have it on is told so once, when the page is first
+// shown, and the settings remember it ("SnizenaSazbaOznameno"). True when
+// the notice was shown now.
+QString reducedRateNotice();
+bool tellReducedRateOnce(AppSettings& settings, Messages& messages);
 
 } // namespace travel

@@ -112,7 +112,8 @@ TEST(FeesCli, TariffRowsUnderTheLawOf2025)
         EXPECT_EQ(cells.mid(2, 2), c.valueAndFee);
         EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1); // no note
     }
-    const CliRun noted = runCli({"tariff", "0", "1.1.2013", "--matter", "25"});
+    // one act for two persons before 2006 rests on § 12(4) of 1996, not read
+    const CliRun noted = runCli({"tariff", "0", "31.8.2006", "--matter", "36", "--persons", "2"});
     EXPECT_EQ(noted.status, 0);
     const QStringList lines = noted.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
@@ -159,6 +160,118 @@ TEST(FeesCli, TariffRowsWithAnActOfSection11)
     }
 }
 
+// The rows the third reading of the tariff changed, at both sides of each
+// change day, as the window adds them.
+TEST(FeesCli, TariffRowsAtBothSidesOfTheChangesRead)
+{
+    struct Case {
+        QStringList args;
+        QStringList valueAndFee; // empty: refused with a message
+    };
+    const Case cases[] = {
+        // the guardian of an absent party before § 9(5) came
+        {{"0", "15.08.2006", "--matter", "12"}, {"0,00", "250,00"}},
+        {{"0", "01.09.2006", "--matter", "12"}, {"500,00", "300,00"}},
+        // the injured party
+        {{"2.2", "31.12.2024", "--amount", "5000"}, {amt("10 000,00"), amt("1 500,00")}},
+        {{"2.2", "01.01.2025", "--amount", "5000"}, {}},
+        {{"2.3.1", "31.12.2024", "--amount", "5000"}, {}},
+        {{"2.3.1", "01.01.2025", "--amount", "5000"}, {amt("10 000,00"), amt("1 500,00")}},
+        {{"2.3.2", "01.01.2025"}, {amt("40 000,00"), amt("2 700,00")}},
+        {{"2.4.4", "01.01.2025", "--amount", "900000"}, {amt("500 000,00"), amt("10 300,00")}},
+        // the constitutional complaint in the matters of § 9(2)
+        {{"5.1", "31.12.2024"}, {amt("5 000,00"), amt("1 000,00")}},
+        {{"5.1", "01.01.2025"}, {}},
+        {{"5.3", "01.01.2025"}, {amt("30 000,00"), amt("2 300,00")}},
+        {{"5.4", "01.01.2025"}, {amt("10 000,00"), amt("1 500,00")}},
+        // § 14b: the day the proceedings began; the enforcement is not capped
+        {{"3", "15.07.2014", "--amount", "5000", "--begun", "30.06.2014"}, {}},
+        {{"3", "15.07.2014", "--amount", "5000", "--begun", "01.07.2014"}, {amt("5 000,00"), "200,00"}},
+        {{"3", "20.06.2014", "--amount", "5000", "--begun", "01.07.2014"}, {amt("5 000,00"), "200,00"}},
+        {{"3", "15.03.2026", "--amount", "120", "--stage", "enforcement"}, {"120,00", "150,00"}},
+        {{"3", "15.03.2026", "--amount", "120"}, {"120,00", "120,00"}},
+        {{"3", "15.03.2026", "--amount", "20000", "--stage", "further"}, {amt("20 000,00"), amt("1 900,00")}},
+        // the acts of § 11 by their wordings
+        {{"0", "31.12.2012", "--matter", "3", "--act", "2h"}, {}},
+        {{"0", "01.01.2013", "--matter", "3", "--act", "2h"}, {amt("35 000,00"), amt("1 250,00")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = runCli(QStringList{"tariff"} + c.args);
+        if (c.valueAndFee.isEmpty()) {
+            EXPECT_EQ(r.status, 2);
+            EXPECT_TRUE(r.out.isEmpty());
+            EXPECT_FALSE(r.err.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out.split(QLatin1Char('\t')).mid(2, 2), c.valueAndFee);
+    }
+    // Each refusal says why.
+    EXPECT_TRUE(runCli({"tariff", "2.2", "01.01.2025", "--amount", "5000"})
+                    .err.contains(QString::fromUtf8("podle horní hranice trestní sazby")));
+    EXPECT_TRUE(runCli({"tariff", "3", "15.07.2014", "--amount", "5000", "--begun", "30.06.2014"})
+                    .err.contains(QString::fromUtf8("zahájených od 1. 7. 2014")));
+    EXPECT_TRUE(runCli({"tariff", "0", "31.12.2012", "--matter", "3", "--act", "2h"})
+                    .err.contains(QString::fromUtf8("až od 01.01.2013")));
+    // The further act proposes its own lump sum.
+    EXPECT_EQ(runCli({"tariff", "3", "15.03.2026", "--amount", "20000", "--stage", "further"})
+                  .out.split(QLatin1Char('\t'))
+                  .value(4),
+              "450,00");
+    // The provision a row names is the one of the act's day.
+    for (const auto& [date, provision] :
+         {std::pair{"31.12.2024", "<B>(§10/2)</B>"}, std::pair{"01.01.2025", "<B>(§10/1)</B>"}}) {
+        const CliRun r = runCli({"tariff", "2.1.1", date});
+        EXPECT_TRUE(r.out.split(QLatin1Char('\t')).value(1).endsWith(QString::fromUtf8(provision)))
+            << r.out.toStdString();
+    }
+}
+
+// `tolarius-cli law` lists every row this reading brought, with its law and
+// its mark.
+TEST(FeesCli, TheLawListingShowsTheRowsOfTheThirdReading)
+{
+    const CliRun r = runCli({"law"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const char* const expected[] = {
+        "Tarifní hodnota, § 10 odst. 5 s odst. 2 písm. b) (poškozený) (položky 58)\n  01.01.2025\t40\u00a0000 Kč, nebo "
+        "zadaná (přiznaná) částka, je-li vyšší\tvyhl. 177/1996 Sb. ve znění vyhl. 258/2024 Sb., § 10 odst. 5 a odst. 2 "
+        "písm. b) (čl. I body 14 a 18)\tověřeno v textu předpisu\n",
+        "Tarifní hodnota, § 9 odst. 6 věta druhá (ústavní stížnost: opatrovnická věc, péče o nezletilé, osvojení) "
+        "(položky 66)\n  01.01.2025\t30\u00a0000 Kč\t",
+        "Položka 5, 23 (zastupování poškozeného podle znění do 31. 12. 2024 (§ 10 odst. 5))\n",
+        "  01.01.2025\tnelze použít, nic se nepřidá\tvyhl. 177/1996 Sb. ve znění vyhl. 258/2024 Sb., § 10 odst. 5 (čl. I "
+        "body 10 a 18)\tověřeno v textu předpisu\n",
+        "Položka 34 (ústavní stížnost ve věcech § 9 odst. 2 podle znění do 31. 12. 2024)\n",
+        "§ 14b: řízení zahájené v tento den a později\n",
+        "  01.07.2014\tsazby § 14b\tvyhl. 120/2014 Sb., čl. II (řízení zahájená od 1. 7. 2014)\tověřeno v textu "
+        "předpisu\n",
+        "  01.01.2025\t450 Kč\tvyhl. 177/1996 Sb., § 14b odst. 6 písm. b) ve znění vyhl. 258/2024 Sb. (čl. I body 27 a "
+        "38)\tověřeno v textu předpisu\n",
+        "§ 14b: omezení celkové odměny tarifní hodnotou\n",
+        "Označení položky 18 (2.1.1) v řádku\n  vždy\t§ 10 odst. 2\tvyhl. 177/1996 Sb.\tpůvodní\n  01.01.2025\t"
+        "§ 10 odst. 1\tvyhl. 177/1996 Sb. ve znění vyhl. 258/2024 Sb. (čl. I bod 10)\tověřeno v textu předpisu\n",
+        "Označení položky 32 (4.3) v řádku\n",
+        "  01.01.2013\t§ 9 odst. 4 písm. d)\t",
+        "  01.09.2006\t5\u00a0000 Kč\tvyhl. 177/1996 Sb., § 10 odst. 1 ve znění vyhl. 276/2006 Sb. (čl. I bod 12)\t"
+        "ověřeno v textu předpisu\n",
+        "  01.01.2014\todst. 1 písm. a) až m): celá odměna; odst. 2 písm. a) až h): polovina odměny\tvyhl. 177/1996 "
+        "Sb., § 11 ve znění vyhl. 390/2013 Sb. (čl. I body 4 a 11)\tověřeno v textu předpisu\n",
+    };
+    for (const char* text : expected) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(r.out.contains(QString::fromUtf8(text)));
+    }
+    // No row of the tariff since 2006 is left unverified.
+    const QString tariff = r.out.section(QString::fromUtf8("Advokátní tarif: sazba mimosmluvní odměny"), 1)
+                               .section(QString::fromUtf8("Paušální odměna podle vyhl. 484/2000 Sb."), 0, 0);
+    for (const QString& line : tariff.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("  ")) && line.section(QLatin1Char('\t'), 0, 0).trimmed() != "vždy") {
+            EXPECT_FALSE(line.endsWith(QString::fromUtf8("\tneověřeno"))) << line.toStdString();
+        }
+}
+
 TEST(FeesCli, CategoryAndUsage)
 {
     const CliRun category = runCli({"tariff", "0", "1.1.2010", "--matter", "0"});
@@ -166,7 +279,8 @@ TEST(FeesCli, CategoryAndUsage)
     EXPECT_TRUE(category.out.isEmpty());
     for (const QStringList& args :
          {QStringList{"tariff", "4", "1.1.2010"}, QStringList{"tariff", "0"},
-          QStringList{"tariff", "0", "1.1.2010", "--matter", "56"},
+          QStringList{"tariff", "0", "1.1.2010", "--matter", "68"},
+          QStringList{"tariff", "0", "1.1.2016", "--matter", "3", "--begun", "1.1.2015"},
           QStringList{"tariff", "0", "1.1.2010", "--matter", "3", "--stage", "civil"},
           QStringList{"tariff", "3", "1.1.2016", "--amount", "1", "--stage", "x"},
           QStringList{"tariff", "1", "1.1.2010", "--matter", "3"}, QStringList{"flat", "1.1.2010", "36"},
@@ -232,12 +346,14 @@ TEST(FeesCli, Trees)
     const CliRun tariff = runCli({"tree", "tariff"});
     EXPECT_EQ(tariff.status, 0);
     const QStringList lines = tariff.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 56);
+    ASSERT_EQ(lines.size(), 68);
     EXPECT_TRUE(lines.at(47).startsWith(QString::fromUtf8("47\t1.2.13\t5000\tvýkon funkce ustanoveného opatrovníka")));
     EXPECT_EQ(lines.at(0), QString::fromUtf8("0\t1\t-1\tcivilní věci"));
     EXPECT_EQ(lines.at(2), QString::fromUtf8("2\t1.1.1\t0\tdle hodnoty věci <B>(§7)</B>"));
     EXPECT_TRUE(lines.at(12).startsWith(QStringLiteral("12\t1.2.6\t500\t")));
-    EXPECT_TRUE(lines.at(12).endsWith(QStringLiteral(" <")));
+    EXPECT_TRUE(lines.at(12).endsWith(QStringLiteral("<B>(§9/5)</B>")));
+    EXPECT_TRUE(lines.at(18).endsWith(QStringLiteral("<B>(§10/1)</B>"))); // the current wording
+    EXPECT_TRUE(lines.at(66).startsWith(QString::fromUtf8("66\t5.3\t30000\topatrovnická věc")));
 
     const CliRun flat = runCli({"tree", "flat"});
     EXPECT_EQ(flat.out.count(QLatin1Char('\n')), 36);

@@ -19,19 +19,35 @@ QDate d(const char* text)
     return cz::toDate(QString::fromLatin1(text));
 }
 
+// What a matter is valued at on a day, besides a fixed amount.
+constexpr int kTyped = 0;    // the typed amount
+constexpr int kNone = -1;    // nothing yet: added by a later amendment
+constexpr int kEnded = -2;   // no longer covered: choosing it warns
+constexpr int kNoValue = -3; // no value: the fee of the scale's lowest line
+
 struct ValueCase {
     const char* rule;
     int position; // cbTreeOA
     const char* date;
-    int value; // 0: the typed amount; -1: no value that day
+    int value; // crowns, or one of the above
 };
 
 int valueOrNone(int position, const char* date)
 {
+    if (tariffMatterEnded(position, d(date)))
+        return kEnded;
     const auto source = tariffValueSourceAt(position, d(date));
     if (!source)
-        return -1;
-    return source->rule.typed() ? 0 : source->rule.value;
+        return kNone;
+    switch (source->rule.kind) {
+    case TariffValueKind::Typed:
+        return kTyped;
+    case TariffValueKind::NoValue:
+        return kNoValue;
+    case TariffValueKind::Fixed:
+        break;
+    }
+    return source->rule.value;
 }
 
 // Every dated tariff value at both sides of each of its change days: the
@@ -55,7 +71,11 @@ TEST(FeesCurrentLaw, TariffValuesAtBothSidesOfEachChange)
         {"complaint, child", 34, "31.12.2012", 1000},
         {"complaint, child", 34, "01.01.2013", 5000},
         {"complaint, child", 34, "31.12.2024", 5000},
-        {"§ 9(6) 2nd", 34, "01.01.2025", 30000},
+        {"§ 9(2) matters: 5.1 ends", 34, "01.01.2025", kEnded},
+        {"§ 9(6) 2nd: 5.3", 66, "31.12.2024", kNone},
+        {"§ 9(6) 2nd: 5.3", 66, "01.01.2025", 30000},
+        {"§ 9(6) with § 9(2): 5.4", 67, "31.12.2024", kNone},
+        {"§ 9(6) with § 9(2): 5.4", 67, "01.01.2025", 10000},
         {"§ 9(3)", 3, "31.12.2012", 25000},
         {"§ 9(3)", 8, "01.01.2013", 35000},
         {"§ 9(3)", 14, "31.12.2024", 35000},
@@ -72,8 +92,12 @@ TEST(FeesCurrentLaw, TariffValuesAtBothSidesOfEachChange)
         {"§ 9(4)(e)", 35, "01.01.2013", 50000},
         {"§ 9(4)(e)", 35, "31.12.2024", 50000},
         {"§ 9(6)", 35, "01.01.2025", 128000},
+        {"guardian before § 9(5)", 12, "31.08.2006", kNoValue},
+        {"§ 9(5) guardian", 12, "01.09.2006", 500},
         {"§ 9(5) guardian", 12, "31.12.2012", 500},
         {"§ 9(5) guardian", 12, "01.01.2013", 1000},
+        {"§ 10(1) admin.", 30, "31.08.2006", 1000},
+        {"§ 10(1) admin. (276/2006)", 30, "01.09.2006", 5000},
         {"§ 10(1) admin.", 30, "31.12.2024", 5000},
         {"§ 10b(1)", 30, "01.01.2025", 18000},
         {"§ 10(2) closed", 18, "31.12.2024", 500},
@@ -88,6 +112,16 @@ TEST(FeesCurrentLaw, TariffValuesAtBothSidesOfEachChange)
         {"§ 10(2)(c)", 21, "01.01.2025", 75000},
         {"§ 10(3)(d)", 22, "31.12.2024", 50000},
         {"§ 10(2)(d)", 22, "01.01.2025", 113000},
+        // the injured party: the old rule until 2024, by the penalty from 2025
+        {"§ 10(5) civil branch", 5, "31.12.2024", kTyped},
+        {"§ 10(5) civil branch", 5, "01.01.2025", kEnded},
+        {"§ 10(5)", 23, "31.12.2024", kTyped},
+        {"§ 10(5)", 23, "01.01.2025", kEnded},
+        {"§ 10(5) with (2)(a)", 57, "31.12.2024", kNone},
+        {"§ 10(5) with (2)(a)", 57, "01.01.2025", kTyped},
+        {"§ 10(5) with (2)(d)", 60, "01.01.2025", kTyped},
+        {"§ 10(5) harm, (2)(a)", 62, "31.12.2024", kNone},
+        {"§ 10(5) harm, (2)(d)", 65, "01.01.2025", kTyped},
         {"juvenile (a)", 25, "31.12.2012", 1000},
         {"juvenile (a)", 25, "01.01.2013", 5000},
         {"§ 10a (a)", 25, "01.01.2025", 10000},
@@ -130,7 +164,7 @@ TEST(FeesCurrentLaw, TariffValuesAtBothSidesOfEachChange)
         {"part five", 55, "31.12.2024", 50000},
         {"§ 9(5) part five", 55, "01.01.2025", 88000},
         {"before 2006", 36, "31.08.2006", 1000},
-        {"unchanged item", 13, "01.01.2025", -1}, // a category
+        {"unchanged item", 13, "01.01.2025", kNone}, // a category
     };
     for (const ValueCase& c : cases)
         EXPECT_EQ(valueOrNone(c.position, c.date), c.value) << c.rule << " " << c.date;
@@ -145,7 +179,7 @@ TEST(FeesCurrentLaw, TypedTariffValuesKeepTheirLimits)
     const TariffValueRule betweenBusinesses = tariffValueSourceAt(38, d("01.01.2025"))->rule;
     EXPECT_EQ(typedTariffValue(betweenBusinesses, 2000000), 2000000); // § 9a(3): no cap
     const TariffValueRule damages =
-        tariffValueSourceAt(positionOfCode(tariffTree(), QStringLiteral("1.1.4")), d("01.01.2025"))->rule;
+        tariffValueSourceAt(positionOfCode(tariffTree(), QStringLiteral("1.1.4")), d("31.12.2024"))->rule;
     EXPECT_EQ(typedTariffValue(damages, 3000), 10000);
 }
 
@@ -215,7 +249,7 @@ TEST(FeesCurrentLaw, TheAnnulledGuardianItemWarnsAndAddsNothingFromTheFindingsDa
         EXPECT_EQ(r.added, !annulled) << date;
         EXPECT_EQ(messages.isEmpty(), !annulled) << date;
         if (annulled) {
-            EXPECT_EQ(messages.lastText(), annulledTariffItemWarning());
+            EXPECT_EQ(messages.lastText(), tariffMatterEndWarning(positionOfCode(tariffTree(), kAnnulledGuardianCode)));
         }
     }
 }
@@ -257,56 +291,6 @@ TEST(FeesCurrentLaw, TheFlatFeeAfterTheDecreeWasAnnulledIsAddedWithAWarning)
 
 } // namespace
 
-namespace {
-
-// One "Přidat" on the tariff sub-page as the user does it: the kind, the
-// date, the matter, then the typed fields.
-struct TariffAdd {
-    int kind = ActsKind;
-    const char* date = "";
-    int matter = -1;
-    const char* amount = "";
-    const char* persons = "1";
-    int stage = SmallClaimCivil;
-    const char* correction = "100";
-};
-
-struct AddedRow {
-    bool added = false;
-    QStringList messages;
-    QStringList cells; // "datum" … "poznámka"
-    QString sourceNote;
-    QString expensesProposed;
-};
-
-AddedRow addTariff(const TariffAdd& a)
-{
-    Calculation calc;
-    RecordingMessages messages;
-    TariffForm f;
-    resetTariffForm(f);
-    chooseTariffKind(f, a.kind);
-    f.date = QString::fromLatin1(a.date);
-    changeTariffDate(f);
-    if (a.matter >= 0)
-        chooseTariffItem(f, a.matter);
-    AddedRow out;
-    out.expensesProposed = f.expenses;
-    f.value = QString::fromLatin1(a.amount);
-    f.persons = QString::fromLatin1(a.persons);
-    f.smallClaimStage = a.stage;
-    f.correction = QString::fromLatin1(a.correction);
-    const AddResult r = addTariffRow(f, calc, messages);
-    out.added = r.added;
-    out.messages = messages.texts();
-    if (r.added) {
-        out.cells = cellsOf(calc.grid(Calculation::TariffFees), r.row);
-        out.sourceNote = calc.grid(Calculation::TariffFees).rowSourceNote(r.row);
-    }
-    return out;
-}
-
-} // namespace
 
 // § 12(4): before 2025 the fee for each of several persons fell by 20 %; from
 // 2025 by 20 % for the second, 40 % for the third, 60 % for the fourth and
@@ -330,14 +314,15 @@ TEST(FeesCurrentLaw, OneActForSeveralPersons)
     struct FeeCase {
         TariffAdd add;
         QString fee;
-        bool noted; // the pre-2013 wording was not read
+        bool noted; // the wording before 2006 was not read
     };
     const FeeCase fees[] = {
         {{ActsKind, "31.12.2024", 36, "", "3"}, amt("3 600,00"), false},
         {{ActsKind, "01.01.2025", 36, "", "3"}, amt("5 520,00"), false},
         {{ActsKind, "01.01.2025", 36, "", "2", SmallClaimCivil, "50"}, amt("2 070,00"), false},
-        {{ActsKind, "01.01.2025", 36, "", ""}, amt("2 300,00"), false}, // empty: one person
-        {{ActsKind, "31.12.2012", 36, "", "2"}, amt("1 600,00"), true}, // 5 000: 1 000 per act
+        {{ActsKind, "01.01.2025", 36, "", ""}, amt("2 300,00"), false},  // empty: one person
+        {{ActsKind, "31.12.2012", 36, "", "2"}, amt("1 600,00"), false}, // 5 000: 1 000 per act
+        {{ActsKind, "31.08.2006", 36, "", "2"}, "800,00", true},         // the wording of 1996 was not read
     };
     for (const FeeCase& c : fees) {
         SCOPED_TRACE(std::string(c.add.date) + " " + c.add.persons);
@@ -450,9 +435,11 @@ TEST(FeesCurrentLaw, AnAddedMatterBeforeItsFirstDayAndAnUnverifiedRow)
     EXPECT_EQ(early.messages, QStringList{tariffMatterNotYetWarning(48)});
     EXPECT_TRUE(early.messages.value(0).contains(QString::fromUtf8("od 01.01.2025")));
 
-    // The juvenile row of 2013 rests on a wording of § 10a not read.
-    const AddedRow juvenile = addTariff({ActsKind, "01.01.2013", 25});
-    ASSERT_TRUE(juvenile.added);
-    EXPECT_TRUE(juvenile.sourceNote.startsWith(QString::fromUtf8("Částka vychází z údaje, který nebyl ověřen")));
-    EXPECT_TRUE(addTariff({ActsKind, "01.01.2025", 25}).sourceNote.isEmpty());
+    // One act for two persons before 2006 rests on § 12(4) of 1996, whose
+    // text was not read; the juvenile row of 2013 rests on § 10a as 618/2004
+    // worded it, which was.
+    const AddedRow persons = addTariff({ActsKind, "31.08.2006", 36, "", "2"});
+    ASSERT_TRUE(persons.added);
+    EXPECT_TRUE(persons.sourceNote.startsWith(QString::fromUtf8("Částka vychází z údaje, který nebyl ověřen")));
+    EXPECT_TRUE(addTariff({ActsKind, "01.01.2013", 25}).sourceNote.isEmpty());
 }

@@ -3,6 +3,8 @@
 // the memo and the links.
 #include "fees/ui/feespage.h"
 
+#include "fees/feetrees.h"
+
 #include "shell/appsettings.h"
 #include "shell/calculation.h"
 #include "shell/messages.h"
@@ -15,6 +17,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -151,6 +155,73 @@ TEST(FeesPage, PersonsAndSmallClaims)
     f.kind(1)->click();
     EXPECT_FALSE(f.get<QLineEdit>("edOAPocetOsob")->isEnabled());
     EXPECT_EQ(f.text("edOATarifHV"), "450");
+}
+
+// The window shows what the rules give: the acts of § 14b with the day the
+// proceedings began, capped together over the grid and again after a
+// deletion; a further act proposes its own lump sum; the injured party from
+// 2025 without an amount; the guardian before 2006 without one either.
+TEST(FeesPage, SmallClaimsCappedTogetherAndTheMattersOf2025)
+{
+    PageFixture f;
+    EXPECT_FALSE(f.shown("dtpOA14bZahajeni"));
+    auto* add = f.get<QPushButton>("btnOdmenaAdvokataTarifPridat");
+    auto* stage = f.get<QComboBox>("cbOA14b");
+    auto* begun = f.get<DatePicker>("dtpOA14bZahajeni");
+    const CalcGrid& grid = f.calc.grid(Calculation::TariffFees);
+
+    f.kind(3)->click();
+    EXPECT_TRUE(f.shown("dtpOA14bZahajeni"));
+    ASSERT_EQ(stage->count(), fees::kSmallClaimStageCount);
+    f.get<DatePicker>("dtpOADate")->setText("15.7.2014");
+    f.type("edOAValue", "250");
+    begun->setText("30.6.2014");
+    add->click();
+    EXPECT_EQ(grid.dataRowCount(), 0);
+    EXPECT_TRUE(f.messages.lastText().contains(QString::fromUtf8("zahájených od 1. 7. 2014")));
+
+    begun->setText("");
+    f.get<DatePicker>("dtpOADate")->setText("15.3.2026");
+    for (int i = 0; i < 3; ++i) {
+        f.type("edOAValue", "250");
+        add->click();
+    }
+    ASSERT_EQ(grid.dataRowCount(), 3) << f.messages.lastText().toStdString();
+    EXPECT_EQ((QStringList{grid.cell(1, 4), grid.cell(2, 4), grid.cell(3, 4)}),
+              (QStringList{"250,00", "0,00", "0,00"}));
+    EXPECT_TRUE(grid.cell(3, 2).contains(QString::fromUtf8("snížena z 300,00 Kč na 0,00 Kč")));
+
+    stage->setCurrentIndex(fees::SmallClaimFurther);
+    EXPECT_EQ(f.text("edOATarifHV"), "450");
+    stage->setCurrentIndex(fees::SmallClaimCivil);
+    EXPECT_EQ(f.text("edOATarifHV"), "100");
+
+    // The Delete key on the first row: the next act takes what it leaves.
+    auto* view = f.get<CalcGridView>("grdOdmenaAdvokataTarif");
+    view->setCurrentRow(1);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(view->table(), &del);
+    ASSERT_EQ(grid.dataRowCount(), 2);
+    EXPECT_EQ((QStringList{grid.cell(1, 4), grid.cell(2, 4)}), (QStringList{"250,00", "0,00"}));
+
+    // The injured party from 2025 by the penalty, no amount: the act is not
+    // one needed for the claim.
+    f.kind(0)->click();
+    auto* tree = f.get<TreeComboBox>("cbTreeOA");
+    tree->choose(fees::positionOfCode(fees::tariffTree(), QStringLiteral("2.3.2")));
+    EXPECT_TRUE(f.get<QLineEdit>("edOAValue")->isEnabled());
+    f.type("edOAValue", "");
+    add->click();
+    ASSERT_EQ(grid.dataRowCount(), 3) << f.messages.lastText().toStdString();
+    EXPECT_EQ(grid.cell(3, 3), QString::fromUtf8("40\u00a0000,00"));
+
+    // The guardian before 2006: no amount asked, the lowest fee.
+    tree->choose(12);
+    f.get<DatePicker>("dtpOADate")->setText("15.8.2006");
+    EXPECT_FALSE(f.get<QLineEdit>("edOAValue")->isEnabled());
+    add->click();
+    ASSERT_EQ(grid.dataRowCount(), 4) << f.messages.lastText().toStdString();
+    EXPECT_EQ((QStringList{grid.cell(4, 3), grid.cell(4, 4)}), (QStringList{"0,00", "250,00"}));
 }
 
 // The acts of § 11: chosen by keyboard, the act fills the note and an act of

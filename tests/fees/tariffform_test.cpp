@@ -88,7 +88,8 @@ TEST_F(TariffFormTest, CategoriesDisableTheInputsAndOnlySomeMattersTakeAnAmount)
         EXPECT_EQ(form.addEnabled, !tariffTree().isCategory(p));
         // Without a date: the matters of 2006 by the law of 2006, the added
         // ones by their first day.
-        const bool typed = p == 2 || p == 5 || p == 23 || (p >= 37 && p <= 40) || p == 51 || p == 53;
+        const bool typed = p == 2 || p == 5 || p == 23 || (p >= 37 && p <= 40) || p == 51 || p == 53
+                           || (p >= 57 && p <= 60) || (p >= 62 && p <= 65); // the injured party from 2025
         EXPECT_EQ(form.valueEnabled, typed);
     }
 }
@@ -438,18 +439,21 @@ TEST_F(TariffFormTest, ActsOfSection11ByTheWordingOfTheDate)
     EXPECT_EQ(grid().dataRowCount(), 0);
 
     // Letter e) of paragraph 2 gained its exception on 1. 1. 2025; the note
-    // names the wording of the date, and a wording whose first day was not
-    // read says so.
+    // names the wording of the date, and a wording that was not read (the
+    // decree's own of 1996) says so.
     form.date = QStringLiteral("31.12.2024");
     chooseLegalAct(form, QStringLiteral("2e"));
     EXPECT_FALSE(form.note.contains(QString::fromUtf8("§ 268")));
     ASSERT_TRUE(add().added);
-    EXPECT_TRUE(grid().rowSourceNote(1).contains(QString::fromUtf8("výčet úkonů právní služby § 11")));
+    EXPECT_TRUE(grid().rowSourceNote(1).isEmpty());
+    form.date = QStringLiteral("31.8.2006");
+    ASSERT_TRUE(add().added);
+    EXPECT_TRUE(grid().rowSourceNote(2).contains(QString::fromUtf8("výčet úkonů právní služby § 11")));
     form.date = QStringLiteral("2.1.2025");
     chooseLegalAct(form, QStringLiteral("2e"));
     EXPECT_TRUE(form.note.contains(QString::fromUtf8("§ 268 odst. 1 písm. g) nebo h)")));
     ASSERT_TRUE(add().added);
-    EXPECT_TRUE(grid().rowSourceNote(2).isEmpty());
+    EXPECT_TRUE(grid().rowSourceNote(3).isEmpty());
 
     // The act chosen first, the date after: the note follows the wording of
     // the date, unless the user changed it.
@@ -492,17 +496,24 @@ TEST(LegalActs, EveryWordingListsParagraphOneWholeAndParagraphTwoHalf)
             EXPECT_EQ(act.halfFee, code.startsWith(QLatin1Char('2')));
         }
         EXPECT_EQ(codes.removeDuplicates(), 0);
-        EXPECT_EQ(codes.size(), row.from.isValid() ? 23 : 21);
     }
+    // 13 + 6 letters before 2006, then g), h), n) and o)
+    QList<int> sizes;
+    for (const auto& row : legalActLists().rows())
+        sizes << row.value.size();
+    EXPECT_EQ(sizes, (QList<int>{19, 20, 21, 21, 23}));
+    EXPECT_EQ(legalActFirstDay(QStringLiteral("2g")), QDate(2006, 9, 1));
+    EXPECT_EQ(legalActFirstDay(QStringLiteral("2h")), QDate(2013, 1, 1));
     EXPECT_EQ(legalActFirstDay(QStringLiteral("1n")), QDate(2025, 1, 1));
     EXPECT_FALSE(legalActFirstDay(QStringLiteral("1a")).isValid());
 }
 
-TEST_F(TariffFormTest, TheCutTextStaysCutInTheRow)
+// The guardian's text was cut inside its provision; the row names it whole.
+TEST_F(TariffFormTest, TheGuardiansRowEndsWithItsProvision)
 {
     choose(ActsKind, "1.1.2010", 12);
     ASSERT_TRUE(add().added);
-    EXPECT_TRUE(grid().cell(1, 2).endsWith(QStringLiteral(" <")));
+    EXPECT_TRUE(grid().cell(1, 2).endsWith(QString::fromUtf8("z jiných zdravotních důvodů … <B>(§9/5)</B>")));
     EXPECT_EQ(grid().cell(1, 3), "500,00");
 }
 

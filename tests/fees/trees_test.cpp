@@ -6,7 +6,7 @@ namespace {
 
 TEST(FeeTrees, SizesAndOutlines)
 {
-    EXPECT_EQ(fees::tariffTree().size(), 56); // 37 of 2006, then the matters added since
+    EXPECT_EQ(fees::tariffTree().size(), 68); // 37 of 2006, then the matters added since
     EXPECT_EQ(fees::flatTree().size(), 36);
     EXPECT_EQ(fees::lostTimeTree().size(), 3);
 
@@ -23,7 +23,7 @@ TEST(FeeTrees, SizesAndOutlines)
         {&fees::tariffTree(), 3, "1.1.2", 25000,
          "zřízení nebo zrušení věcného břemene a dalších práv a povinností z věcných břemen <B>(§9/3 c)</B>"},
         {&fees::tariffTree(), 12, "1.2.6", 500, nullptr},
-        {&fees::tariffTree(), 14, "1.2.7.1", 25000, "bez návrhu na náhradu nemajetkové újmy <B>(§9/5 d)</B>"},
+        {&fees::tariffTree(), 14, "1.2.7.1", 25000, "bez návrhu na náhradu nemajetkové újmy <B>(§9/3 d)</B>"},
         {&fees::tariffTree(), 16, "2", -1, "trestní řízení"},
         {&fees::tariffTree(), 23, "2.2", 0, nullptr},
         {&fees::tariffTree(), 36, "6", 5000, "ostatní - nelze-li tarifní hodnotu určit <B>(§9/1)</B>"},
@@ -57,8 +57,6 @@ TEST(FeeTrees, LongTextsAreHeldCut)
         const char* ending;
     };
     const Case cases[] = {
-        {&fees::tariffTree(), 4, 255, "a pov. <B>(§9/4)<"},
-        {&fees::tariffTree(), 12, 255, "nemůže nikoliv jen po přechodnou dobu <"},
         {&fees::tariffTree(), 13, 254, "z uplatňování práv a povinností pod"},
         {&fees::tariffTree(), 34, 255, "v oblasti sociální"},
         {&fees::flatTree(), 6, 255, "podle právních předpisů o ochran"},
@@ -71,9 +69,10 @@ TEST(FeeTrees, LongTextsAreHeldCut)
         EXPECT_EQ(text.size(), c.length);
         EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.ending))) << text.toStdString();
     }
-    // The cut tag goes from the combo box text with what follows it.
-    EXPECT_TRUE(fees::tariffTree().plainText(4).endsWith(QStringLiteral("a pov. (§9/4)")));
-    EXPECT_TRUE(fees::tariffTree().plainText(12).endsWith(QStringLiteral("po přechodnou dobu")));
+    // Two texts were cut inside their provision: they end in an ellipsis and
+    // the provision whole.
+    EXPECT_TRUE(fees::tariffTree().plainText(4).endsWith(QString::fromUtf8("z uplatňování … (§9a/1 a)")));
+    EXPECT_TRUE(fees::tariffTree().plainText(12).endsWith(QString::fromUtf8("zdravotních důvodů … (§9/5)")));
 }
 
 TEST(FeeTrees, DescriptionsJoinTheAncestorsAndKeepMarkup)
@@ -84,7 +83,7 @@ TEST(FeeTrees, DescriptionsJoinTheAncestorsAndKeepMarkup)
     const QStringList parts = d14.split(QStringLiteral(" - "));
     ASSERT_EQ(parts.size(), 4);
     EXPECT_EQ(parts.at(2), fees::tariffTree().node(13).text);
-    EXPECT_TRUE(fees::tariffTree().description(12).endsWith(QStringLiteral(" <")));
+    EXPECT_TRUE(fees::tariffTree().description(12).endsWith(QStringLiteral("<B>(§9/5)</B>")));
     EXPECT_EQ(fees::flatTree().description(31),
               QStringLiteral("výkon rozhodnutí nebo exekuce - nařízení výkonu rozhodnutí - "
                              "o vymožení peněžité částky <B>(§12/1 a) 1.)</B>"));
@@ -101,16 +100,22 @@ TEST(FeeTrees, AddedMattersCloseTheirBranchesAndKeepTheOldPositions)
         {1, {37, 38, 39, 40, 41}},              // 1.1 penězi ocenitelné plnění
         {6, {42, 43, 44, 45, 46, 47}},          // 1.2 penězi neocenitelné plnění
         {29, {48, 49, 50, 51, 52, 53, 54, 55}}, // 4 správní řízení
+        {16, {56, 61}},                         // 2 trestní řízení: the injured party from 2025
+        {56, {57, 58, 59, 60}},
+        {61, {62, 63, 64, 65}},
+        {33, {66, 67}}, // 5 ústavní stížnosti
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parent);
         const QList<int> children = tree.children(c.parent);
-        ASSERT_GT(children.size(), c.lastChildren.size());
+        ASSERT_GE(children.size(), c.lastChildren.size());
         EXPECT_EQ(children.mid(children.size() - c.lastChildren.size()), c.lastChildren);
     }
     EXPECT_EQ(tree.node(41).outline, QStringLiteral("1.1.9"));
     EXPECT_EQ(tree.node(47).outline, QStringLiteral("1.2.13"));
     EXPECT_EQ(tree.node(55).outline, QStringLiteral("4.11"));
+    EXPECT_EQ(tree.node(65).outline, QStringLiteral("2.4.4"));
+    EXPECT_EQ(tree.node(67).outline, QStringLiteral("5.4"));
     EXPECT_EQ(tree.node(36).outline, QStringLiteral("6")); // the old tree is untouched
     for (int p = 0; p < tree.size(); ++p)
         if (fees::tariffMatterAt(p)->addedLater()) {

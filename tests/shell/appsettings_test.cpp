@@ -187,6 +187,27 @@ TEST_F(SettingsFolders, TheUsersFilesInTheProgramFolderAreTakenOverOnce)
     EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
 }
 
+// The settings an older version shipped (the reduced travel rate on) are no
+// file of the user's: copied without a word, and a missing key reads as the
+// settings ship now.
+TEST_F(SettingsFolders, TheSettingsAnOlderVersionShippedAreNotTheUsersOwn)
+{
+    ASSERT_EQ(readBytes(program + "Product.ini"), "[SetUp]\nDPH=1\nAmortizace=1\nSnizenaSazba=1\nJuravix=\nUser=\n");
+    RecordingMessages messages;
+    AppSettings s;
+    s.setMessages(&messages);
+    s.locate(program);
+    EXPECT_TRUE(messages.isEmpty()) << messages.lastText().toStdString();
+    EXPECT_EQ(readBytes(ini), readBytes(program + "Product.ini"));
+    EXPECT_TRUE(s.reducedTravelRate()); // the user's choice stands
+    EXPECT_FALSE(s.reducedRateTold());
+
+    writeIni("[SetUp]\nDPH=1\n");
+    AppSettings without;
+    without.locate(program);
+    EXPECT_FALSE(without.reducedTravelRate());
+}
+
 TEST_F(SettingsFolders, AFileThatCannotBeTakenOverIsToldAndStays)
 {
     writeFile(program + "Product.ini", "[SetUp]\nDPH=0\n");
@@ -286,7 +307,7 @@ TEST_F(SettingsFolders, AFileWithoutSetUpGivesTheDefaults)
     s.readInfoSystemSettings();
     EXPECT_TRUE(s.vatPayer());
     EXPECT_TRUE(s.useAmortisation());
-    EXPECT_TRUE(s.reducedTravelRate());
+    EXPECT_FALSE(s.reducedTravelRate());
     EXPECT_EQ(s.infoSystemFolder(), "");
     EXPECT_EQ(s.infoSystemUser(), "");
     EXPECT_EQ(s.infoSystemPassword(), "");
@@ -613,7 +634,8 @@ TEST(ShippedSettings, ProductIniStartsWithTheDefaultsAndNoPassword)
     ASSERT_TRUE(QFile::exists(ini));
     EXPECT_TRUE(ReadIniBool(ini, "SetUp", "DPH", false));
     EXPECT_TRUE(ReadIniBool(ini, "SetUp", "Amortizace", false));
-    EXPECT_TRUE(ReadIniBool(ini, "SetUp", "SnizenaSazba", false));
+    // an attorney's travel compensation bears the standard rate
+    EXPECT_FALSE(ReadIniBool(ini, "SetUp", "SnizenaSazba", true));
     EXPECT_TRUE(IniKeyExists(ini, "SetUp", "Juravix"));
     EXPECT_TRUE(IniKeyExists(ini, "SetUp", "User"));
     EXPECT_FALSE(IniKeyExists(ini, "SetUp", "Password"));

@@ -260,7 +260,7 @@ TEST(Calculation, TheNineGridsCarryTheirHeadersAndSummedColumns)
     } cases[] = {
         {Calculation::Claims, 12, "náklady", {6, 7, 10}},    {Calculation::Payments, 4, "pohledávka č.", {1}},
         {Calculation::CourtProceedings, 5, "poznámka", {3}}, {Calculation::CourtActs, 5, "poznámka", {3}},
-        {Calculation::TariffFees, 10, "poznámka", {6, 8}},   {Calculation::FlatFees, 7, "poznámka", {3, 5}},
+        {Calculation::TariffFees, 11, "poznámka", {6, 8}},   {Calculation::FlatFees, 7, "poznámka", {3, 5}},
         {Calculation::LostTime, 7, "poznámka", {3, 5}},      {Calculation::Travel, 10, "poznámka", {6, 8}},
         {Calculation::ProvenFares, 6, "poznámka", {2, 4}},
     };
@@ -277,6 +277,10 @@ TEST(Calculation, TheNineGridsCarryTheirHeadersAndSummedColumns)
     EXPECT_EQ(calc.claims().header(10), QString::fromUtf8("náklady"));
     EXPECT_TRUE(calc.claims().isShown(10));
     EXPECT_TRUE(calc.claims().isShown(8));
+    // The tariff grid keeps what an act of § 14b was computed from in a
+    // hidden eleventh column.
+    EXPECT_EQ(calc.grid(Calculation::TariffFees).visibleColumnCount(), 10);
+    EXPECT_FALSE(calc.grid(Calculation::TariffFees).isShown(10));
     // Column 11 holds the rate as shown; "sazba" shows it where it is set
     // and keeps its own text for what the file stores.
     EXPECT_FALSE(calc.claims().isShown(11));

@@ -164,9 +164,10 @@ TEST(TravelPage, OneTripAndOneFareThroughTheControls)
     ASSERT_TRUE(f.messages.isEmpty()) << f.messages.lastText().toStdString();
     const CalcGrid& trips = f.calc.grid(Calculation::Travel);
     ASSERT_EQ(trips.dataRowCount(), 1);
-    // 6,5 l × 30,80 = 200,20; 100 km × 3,70 = 370,00; 10 % VAT of 570,20
+    // 6,5 l × 30,80 = 200,20; 100 km × 3,70 = 370,00; the standard rate as
+    // the settings ship: 20 % VAT of 570,20
     EXPECT_EQ(trips.rowCells(1).mid(1), QStringList({"15.3.2011", QString::fromUtf8("Služební - 1AB 2345"), "100",
-                                                     "200,20", "370,00", "570,20", "57,02", "627,22", "Brno"}));
+                                                     "200,20", "370,00", "570,20", "114,04", "684,24", "Brno"}));
     EXPECT_EQ(f.text("edKm"), QStringLiteral("100")); // kept for the next trip
 
     // A refused trip empties and focuses the field.
@@ -178,12 +179,16 @@ TEST(TravelPage, OneTripAndOneFareThroughTheControls)
 
     // The fare date sets the VAT; the amount with VAT is written back.
     f.get<DatePicker>("dtDatumJizdne")->setText(QStringLiteral("2.1.2010"));
-    EXPECT_EQ(f.text("edDPHJizdne"), QStringLiteral("10"));
+    EXPECT_EQ(f.text("edDPHJizdne"), QStringLiteral("20"));
     f.type("edCastkaBezJizdne", QStringLiteral("100"));
     f.get<QPushButton>("btnJizdne")->click();
     EXPECT_EQ(f.calc.grid(Calculation::ProvenFares).rowCells(1).mid(1),
-              QStringList({"2.1.2010", "100,00", "10,00", "110,00", ""}));
-    EXPECT_EQ(f.text("edCastkaSJizdne"), QStringLiteral("110"));
+              QStringList({"2.1.2010", "100,00", "20,00", "120,00", ""}));
+    EXPECT_EQ(f.text("edCastkaSJizdne"), QStringLiteral("120"));
+    // The reduced rate only where the user turns it on.
+    f.settings.setReducedTravelRate(true);
+    f.get<DatePicker>("dtDatumJizdne")->setText(QStringLiteral("3.1.2010"));
+    EXPECT_EQ(f.text("edDPHJizdne"), QStringLiteral("10"));
 
     // The Delete key in the fare grid removes the fare only.
     auto* fares = f.get<CalcGridView>("grdProkazaneJizdne");
@@ -351,4 +356,47 @@ TEST(TravelPage, FitsTheWindowsDefaultSize)
     EXPECT_GE(fares->height(), 7 * fares->fontMetrics().height());
     const QRect inPage(fares->mapTo(&f.page, QPoint(0, 0)), fares->size());
     EXPECT_TRUE(f.page.rect().contains(inPage));
+}
+
+// The reduced VAT rate on travel compensation ships off. A user whose
+// settings still have it on is told once, when the page is first shown; the
+// settings remember it, and a later start says nothing. The setting itself
+// is left as the user has it.
+TEST(TravelPage, TellsOnceThatTheReducedRateIsOn)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    QFile ini(program.filePath(QStringLiteral("Product.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[SetUp]\nDPH=1\nSnizenaSazba=1\n");
+    ini.close();
+    const QString folder = program.path() + QLatin1Char('/');
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first start" : "next start");
+        PageHarness<TravelPage> h(folder);
+        h.settings.locate(folder);
+        h.page.prepareFirstActivation();
+        h.page.resetInputs();
+        h.messages.clear();
+        EXPECT_TRUE(h.page.finishFirstActivation());
+        EXPECT_TRUE(h.settings.reducedTravelRate());
+        EXPECT_TRUE(h.settings.reducedRateTold());
+        if (first) {
+            ASSERT_EQ(h.messages.entries().size(), 1);
+            EXPECT_EQ(h.messages.lastText(), travel::reducedRateNotice());
+            EXPECT_EQ(h.messages.entries().last().kind, msg::code(msg::Kind::InformationIcon));
+        } else {
+            EXPECT_TRUE(h.messages.isEmpty()) << h.messages.lastText().toStdString();
+        }
+    }
+}
+
+TEST(TravelPage, SaysNothingWhenTheReducedRateIsOff)
+{
+    PageFixture f; // settings as they ship
+    f.messages.clear();
+    f.page.finishFirstActivation();
+    EXPECT_FALSE(f.settings.reducedTravelRate());
+    EXPECT_TRUE(f.messages.isEmpty());
+    EXPECT_FALSE(f.settings.reducedRateTold());
 }

@@ -124,14 +124,24 @@ QWidget* FeesPage::buildTariffPage()
     m_cbOA14b->setObjectName(QStringLiteral("cbOA14b"));
     for (int stage = 0; stage < fees::kSmallClaimStageCount; ++stage)
         m_cbOA14b->addItem(fees::smallClaimStageText(stage));
-    choice->addWidget(m_cbTreeOA, 1, 0);
+    choice->addWidget(m_cbTreeOA, 1, 0, 1, 4);
     choice->addWidget(m_edOdmenaAdvokataTarif, 1, 0, Qt::AlignLeft);
     choice->addWidget(m_cbOA14b, 1, 0, Qt::AlignLeft);
+    // § 14b applies by the day its proceedings began; empty: the act's day.
+    m_lbOA14bZahajeni = new QLabel(u("Zahájení řízení:"), page);
+    m_dtpOA14bZahajeni = datePicker("dtpOA14bZahajeni", page);
+    m_dtpOA14bZahajeni->setToolTip(
+        u("Den zahájení řízení: § 14b advokátního tarifu platí jen v řízeních zahájených od 1. 7. 2014. "
+          "Prázdné pole znamená den úkonu."));
+    m_lbOA14bZahajeni->setBuddy(m_dtpOA14bZahajeni);
+    choice->addWidget(m_lbOA14bZahajeni, 1, 1);
+    choice->addWidget(m_dtpOA14bZahajeni, 1, 2, Qt::AlignLeft);
+    choice->setColumnStretch(3, 1);
     layout->addLayout(choice);
     connect(m_cbTreeOA, &TreeComboBox::positionChosen, this, &FeesPage::chooseTariffItem);
     connect(m_cbOA14b, &QComboBox::currentIndexChanged, this, [this](int stage) {
         if (!m_showing && stage >= 0)
-            m_tariff.smallClaimStage = stage;
+            chooseSmallClaimStage(stage);
     });
 
     auto* inputs = new QGridLayout;
@@ -359,6 +369,7 @@ void FeesPage::readTariff()
     m_tariff.note = m_edOANote->text();
     m_tariff.act = m_cbUkon->currentData().toString();
     m_tariff.persons = m_edOAPocetOsob->text();
+    m_tariff.begun = m_dtpOA14bZahajeni->text();
     if (m_cbOA14b->currentIndex() >= 0)
         m_tariff.smallClaimStage = m_cbOA14b->currentIndex();
 }
@@ -399,6 +410,7 @@ void FeesPage::showTariff(bool texts)
     m_btnOdmenaAdvokataTarifPridat->setEnabled(f.addEnabled);
     m_edOAPocetOsob->setEnabled(f.personsEnabled);
     m_cbOA14b->setVisible(f.smallClaimVisible);
+    showWith(m_dtpOA14bZahajeni, m_lbOA14bZahajeni, f.smallClaimVisible);
     showWith(m_cbUkon, m_lbUkon, f.actVisible);
     m_cbUkon->setEnabled(f.noteEnabled);
     if (const int act = std::max(0, m_cbUkon->findData(f.act)); m_cbUkon->currentIndex() != act)
@@ -420,6 +432,7 @@ void FeesPage::showTariff(bool texts)
         setTextIfChanged(m_edOATarifHV, f.expenses);
         setTextIfChanged(m_edOANote, f.note);
         setTextIfChanged(m_edOAPocetOsob, f.persons);
+        setTextIfChanged(m_dtpOA14bZahajeni, f.begun);
     }
     m_showing = false;
 }
@@ -478,6 +491,17 @@ void FeesPage::chooseTariffKind(int kind)
     fees::chooseTariffKind(m_tariff, kind);
     showTariff(false);
     setTextIfChanged(m_edOATarifHV, m_tariff.expenses); // § 14b has its own lump sum
+}
+
+void FeesPage::chooseSmallClaimStage(int stage)
+{
+    // The combo box already shows the new stage; the handler needs the one it
+    // leaves.
+    const int previous = m_tariff.smallClaimStage;
+    readTariff();
+    m_tariff.smallClaimStage = previous;
+    fees::chooseSmallClaimStage(m_tariff, stage);
+    setTextIfChanged(m_edOATarifHV, m_tariff.expenses); // a further act has its own lump sum
 }
 
 void FeesPage::chooseLegalAct(int index)

@@ -70,6 +70,7 @@ private:
     void chooseTariffKind(int kind);
     void chooseTariffItem(int position);
     void chooseLegalAct(int index);
+    void chooseSmallClaimStage(int stage);
     void changeTariffDate();
     void chooseFlatItem(int position);
     void chooseLostTimeItem(int position);
@@ -102,7 +103,9 @@ private:
     QLabel* m_lbOAValue = nullptr;
     QLineEdit* m_edOAValue = nullptr;
     QLineEdit* m_edOAKorekce = nullptr;
-    QComboBox* m_cbOA14b = nullptr; // the proceedings of § 14b
+    QComboBox* m_cbOA14b = nullptr; // the acts of § 14b
+    QLabel* m_lbOA14bZahajeni = nullptr;
+    DatePicker* m_dtpOA14bZahajeni = nullptr; // the day the proceedings of § 14b began
     QLineEdit* m_edOAPocetOsob = nullptr;
     QLineEdit* m_edOATarifHV = nullptr;
     QLabel* m_lbUkon = nullptr;

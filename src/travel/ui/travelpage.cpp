@@ -329,6 +329,12 @@ void TravelPage::resetInputs()
     m_fares->fitRowHeights();
 }
 
+bool TravelPage::finishFirstActivation()
+{
+    travel::tellReducedRateOnce(m_context.settings, m_context.messages);
+    return true;
+}
+
 void TravelPage::reloadCodeTables()
 {
     m_tables = travel::loadTravelTables(m_context.programFolder, m_context.settings.userFolder(), m_context.messages);

@@ -37,6 +37,9 @@ public:
     // The inputs emptied, the default VAT of fares for today, the note
     // emptied, and the vehicle register and both code lists read again.
     void resetInputs() override;
+    // Tells a user whose settings still have the reduced VAT rate on what
+    // it does, once (travel::tellReducedRateOnce).
+    bool finishFirstActivation() override;
     int helpTopic(int index) const override;
     void refreshFromCalculation() override;
 
